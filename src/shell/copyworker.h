@@ -1,0 +1,31 @@
+// Copying one file on a worker thread in fixed chunks, reporting each chunk.
+#ifndef COPYWORKER_H
+#define COPYWORKER_H
+
+#include <QString>
+#include <QThread>
+
+class copyfileT : public QThread
+{
+    Q_OBJECT
+
+public:
+    static const qint64 chunkSize = 262144;
+
+    QString sourcePath;
+    QString destinationPath;
+
+    // Set when run() has ended: whether every byte reached the destination,
+    // and what went wrong otherwise.
+    bool completed = false;
+    QString errorText;
+
+signals:
+    void datacopied64(qint64 dlbytes, qint64 maxbytes);
+    void finished();
+
+protected:
+    void run() override;
+};
+
+#endif

@@ -1,0 +1,310 @@
+#include "shell/filehelpers.h"
+#include "shell/korvalinth.h"
+#include "shell/copyworker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QRegExp>
+#include <QSaveFile>
+#include <QTextCodec>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+// ---- free functions --------------------------------------------------------
+
+randtmpfile::randtmpfile(const QString &dir, const QString &extension)
+    : QFile()
+{
+    setFileName(randomFileName(dir, extension));
+}
+
+QString randomFileName(const QString &dir, const QString &extension)
+{
+    QRandomGenerator *rng = QRandomGenerator::global();
+    QString candidate = QStringLiteral("%1kv%2.%3").arg(dir).arg(rng->bounded(999999)).arg(extension);
+    while (QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink())
+        candidate = QStringLiteral("%1%2.%3").arg(dir).arg(rng->bounded(999999)).arg(extension);
+    return candidate;
+}
+
+QString firstNonSpaceWord(const QString &text)
+{
+    const QStringList parts = text.split(QRegExp(QStringLiteral("\\s{1,}")));
+    for (const QString &p : parts) {
+        if (p.contains(QRegExp(QStringLiteral("\\S{1,}"))))
+            return p;
+    }
+    return QString();
+}
+
+bool removePathNoFollow(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (lstat(native.constData(), &st) != 0)
+        return true;
+    if (S_ISDIR(st.st_mode))
+        return false;
+    if (::unlink(native.constData()) == 0)
+        return true;
+    if (errno == EACCES || errno == EPERM) {
+        // A read-only file on a file system that honours it: make it writable
+        // (not through a link, which unlink never follows) and try again.
+        if (!S_ISLNK(st.st_mode))
+            ::chmod(native.constData(), S_IWUSR);
+        return ::unlink(native.constData()) == 0;
+    }
+    return false;
+}
+
+void removeDirectoryWithFiles(const QString &dir)
+{
+    QDir d(dir);
+    const QStringList files = d.entryList(QDir::Files, QDir::Unsorted);
+    for (const QString &name : files)
+        removePathNoFollow(QDir::toNativeSeparators(dir + QLatin1Char('/') + name));
+    d.rmdir(dir);
+}
+
+QString makePrivateTempDir(const QString &baseDir)
+{
+    QString base = baseDir;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    QByteArray templ = QFile::encodeName(base + QStringLiteral("korvalinth-XXXXXX"));
+    if (!mkdtemp(templ.data()))
+        return QString();
+    ::chmod(templ.constData(), S_IRWXU);
+    return QFile::decodeName(templ) + QLatin1Char('/');
+}
+
+// ---- window helpers --------------------------------------------------------
+
+void korvalinth::removeFile(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    removePathNoFollow(path);
+    ::sync();
+}
+
+void korvalinth::removeOpenFile(QFile &file)
+{
+    QFileInfo info(file.fileName());
+    if (!info.exists() && !info.isSymLink())
+        return;
+    file.close();
+    removePathNoFollow(file.fileName());
+    ::sync();
+}
+
+bool korvalinth::storeTextFile(const QString &text, const QString &path)
+{
+    QFile existing(path);
+    removeOpenFile(existing);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    const bool ok = out.write(bytes) == bytes.size();
+    out.close();
+    return ok && out.error() == QFile::NoError;
+}
+
+bool korvalinth::rewriteFileLines(const QString &path, const QRegExp &pattern, const QString &replacement)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray original = in.readAll();
+    if (in.error() != QFile::NoError)
+        return false;
+    in.close();
+
+    QList<QByteArray> lines = original.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QByteArray result;
+    result.reserve(original.size() + 64);
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // Decode as UTF-8 where the line is valid UTF-8, else byte by byte, so a
+        // line that the pattern leaves alone is written back byte for byte.
+        QTextCodec::ConverterState state;
+        QString text = utf8->toUnicode(line.constData(), line.size(), &state);
+        const bool isUtf8 = state.invalidChars == 0;
+        if (!isUtf8)
+            text = QString::fromLatin1(line);
+        const QString changed = QString(text).replace(pattern, replacement);
+        if (changed == text)
+            result += line;
+        else
+            result += isUtf8 ? changed.toUtf8() : changed.toLatin1();
+        result += '\n';
+    }
+
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    QSaveFile out(canonical.isEmpty() ? path : canonical);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(result) != result.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit())
+        return false;
+    ::sync();
+    return true;
+}
+
+bool korvalinth::confirmOverwrite(const QString &path)
+{
+    if (overwriteWithoutAsking) {
+        removeFile(path);
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning,
+                    tr("%1 exists, overwrite?").arg(path),
+                    tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes to All'.").arg(path),
+                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) {
+        removeFile(path);
+        return true;
+    }
+    if (answer == QMessageBox::YesToAll) {
+        removeFile(path);
+        overwriteWithoutAsking = true;
+        return true;
+    }
+    return false;
+}
+
+bool korvalinth::extractResourceFile(const QString &resourceName, const QString &destination)
+{
+    QFile resource(QStringLiteral(":/%1").arg(resourceName));
+    if (!resource.exists())
+        return false;
+    QFileInfo info(destination);
+    if ((info.exists() || info.isSymLink()) && !confirmOverwrite(destination))
+        return false;
+    removePathNoFollow(destination);
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (!resource.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = resource.readAll();
+    const bool ok = out.write(data) == data.size() && out.flush();
+    out.close();
+    resource.close();
+    return ok && out.error() == QFile::NoError;
+}
+
+QStringList korvalinth::makeDirectories(const QString &baseDir, const QStringList &names)
+{
+    QStringList created;
+    QDir base(baseDir);
+    for (const QString &name : names) {
+        if (base.mkdir(name))
+            created.append(name);
+    }
+    return created;
+}
+
+bool korvalinth::guardFreeSpace(const QString &dir)
+{
+    if (outOfSpaceIgnored)
+        return false;
+    struct statvfs st;
+    if (statvfs(QFile::encodeName(dir + QStringLiteral("/.")).constData(), &st) != 0)
+        return false;
+    // Out of space: nothing left for ordinary users, or less than 64 KiB.
+    const unsigned long long available = (unsigned long long)st.f_bavail * st.f_frsize;
+    if (st.f_bavail == 0 || available < 65536ULL)
+        return !askAbortOnOutOfSpace(dir);
+    return false;
+}
+
+bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
+{
+    QMessageBox box(QMessageBox::Warning,
+                    tr("%1 is out of space, abort installation?").arg(dir),
+                    tr("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(dir),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) {
+        // Abandon the installation at once: nothing after this may write to
+        // the target, so the program ends here.
+        installationAbandoned = true;
+        QCoreApplication::quit();
+        fflush(stdout);
+        std::exit(0);
+    }
+    if (answer == QMessageBox::NoToAll)
+        outOfSpaceIgnored = true;
+    return true;
+}
+
+bool korvalinth::renameReplacing(const QString &oldPath, const QString &newPath)
+{
+    removeFile(newPath);
+    const bool ok = QFile::rename(oldPath, newPath);
+    ::sync();
+    return ok;
+}
+
+QString korvalinth::extractResourceToTempFile(const QString &resourceName, const QString &extension)
+{
+    const QString path = randomFileName(tempDirPath, extension);
+    extractResourceFile(resourceName, path);
+    return path;
+}
+
+bool korvalinth::moveFileReplacing(QFile &source, QFile &destination)
+{
+    removeOpenFile(destination);
+    const bool ok = source.rename(destination.fileName());
+    ::sync();
+    return ok;
+}
+
+bool korvalinth::copyFileWithProgress(const QString &source, const QString &destination)
+{
+    pdesc5->setText(QString());
+    pdesc4->setText(tr("Copying file, please wait..."));
+    pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(source));
+    pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination));
+    pdesc1->setText(tr("<b>Copied:</b> 0 bytes"));
+
+    QEventLoop loop;
+    copyfileT worker;
+    worker.sourcePath = source;
+    worker.destinationPath = destination;
+    connect(&worker, &copyfileT::datacopied64, this, &korvalinth::cpprogressupdate64);
+    connect(&worker, &copyfileT::finished, &loop, &QEventLoop::quit);
+    worker.start(QThread::InheritPriority);
+    loop.exec();
+    worker.wait();
+    // Progress signals still queued when the loop ended early are delivered now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
+    pdesc4->setText(QString());
+    pdesc3->setText(QString());
+    pdesc2->setText(QString());
+    pdesc1->setText(QString());
+    tprogress->setValue(0);
+    return worker.completed;
+}

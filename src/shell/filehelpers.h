@@ -1,0 +1,46 @@
+// File helpers that need no window: temporary names, words, marker classes.
+#ifndef FILEHELPERS_H
+#define FILEHELPERS_H
+
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+// A file in the given directory with a random free name and the given extension.
+// Nothing is created until the caller opens it (with QIODevice::NewOnly).
+class randtmpfile : public QFile
+{
+public:
+    randtmpfile(const QString &dir, const QString &extension);
+};
+
+// A free name "<dir>kv<number>.<ext>"; a name drawn again because the first one
+// exists has no "kv".  Creates nothing.
+QString randomFileName(const QString &dir, const QString &extension);
+
+// The first word of a text, split at white space; "" when there is none.
+QString firstNonSpaceWord(const QString &text);
+
+// Removes the regular files directly inside dir, then dir itself.
+void removeDirectoryWithFiles(const QString &dir);
+
+// Makes a private directory (mode 0700) for this process's temporary files
+// under baseDir and returns it with a trailing separator, or "" on failure.
+QString makePrivateTempDir(const QString &baseDir);
+
+// Removes a file or symbolic link without following links.  Returns false when
+// something was there and could not be removed.
+bool removePathNoFollow(const QString &path);
+
+// Text contexts without behaviour: start-up and removal texts, custom builds.
+class uninstaller : public QObject
+{
+    Q_OBJECT
+};
+
+class customver : public QObject
+{
+    Q_OBJECT
+};
+
+#endif

@@ -1,0 +1,164 @@
+// The program's one window and the state of one installation run.
+//
+// The installation logic is spread over member functions that live in the
+// source directories of their concern (shell, catalogue, target, image, fetch,
+// recipes); this header declares them all.  Each group below is owned by the
+// directory named in its heading.
+#ifndef KORVALINTH_H
+#define KORVALINTH_H
+
+#include <QMap>
+#include <QPair>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "shell/ui_korvalinthui.h"
+
+class QFile;
+
+// The command line as (key, value) pairs, in argument order.
+typedef QList<QPair<QString, QString>> OptionPairs;
+
+class korvalinth : public QWidget, private Ui::korvalinthui
+{
+    Q_OBJECT
+
+public:
+    explicit korvalinth(QWidget *parent = nullptr);
+    ~korvalinth() override;
+
+    // Tests and the start-up routine reach the form through this.
+    Ui::korvalinthui *form() { return this; }
+
+    // ---- shell: step markers and run state --------------------------------
+    QString currentStepMarker;
+    QString doneStepMarker;
+    QString tempDirPath;
+    QString selectedDistroName;
+    QString selectedDistroVersion;
+    bool skipImageExtraction = false;
+    bool is64Bit = false;
+    bool isLiveVariant = false;
+    bool isNetInstallVariant = false;
+    bool isHdMediaVariant = false;
+    bool overwriteWithoutAsking = false;
+    bool ftpIncludeSymlinks = false;
+    bool outOfSpaceIgnored = false;
+    bool imageHasSyslinuxConfig = false;
+    bool downloadFailureSeen = false;
+    bool quitWhenDone = false;
+    bool downloadTestOnly = false;
+    bool saltImageMode = false;
+    bool stripCommonTopDir = false;
+    QString commonTopDir;
+    QString saltImageRoot;
+    int persistenceSizeMiB = 0;
+    QStringList imageSyslinuxConfigs;
+    QString targetRootDir;
+    QString bootFilesDir;
+    QString targetKind;
+    QString targetDevice;
+    QString targetDisk;
+    QString rootDeviceSpec;
+    QString targetLabel;
+    QString postInstallNote;
+    QString kernelKeyword;
+    QString kernelTypeArgument;
+    QString kernelPath;
+    QString kernelOptions;
+    QString initrdKeyword;
+    QString initrdPath;
+    QString initrdTypeArgument;
+    QString syslinuxInitrdPrefix;
+    QString sevenZipPath;
+    QStringList menuEntryKernels;
+    QStringList menuEntryInitrds;
+    QStringList menuEntryLabels;
+    QStringList menuEntryOptions;
+    QMap<QString, QString> grubVariables;
+    QString fdiskPath;
+    QString sfdiskPath;
+    QString dfPath;
+    QString blkidPath;
+    QString volIdPath;
+    QString syslinuxInstallerPath;
+    QString extlinuxInstallerPath;
+    QString mke2fsPath;
+    QString mlabelPath;
+    QString e2labelPath;
+    bool targetIsExtFs = false;
+
+    // Set once the user answered "Yes" to the out-of-space question: the run
+    // is abandoned and no later step writes anything.
+    bool installationAbandoned = false;
+    // Set while the OK slot runs, so that a second press is ignored.
+    bool okInProgress = false;
+
+    // ---- shell: file helpers ---------------------------------------------
+    void removeFile(const QString &path);
+    void removeOpenFile(QFile &file);
+    bool storeTextFile(const QString &text, const QString &path);
+    bool rewriteFileLines(const QString &path, const QRegExp &pattern, const QString &replacement);
+    bool confirmOverwrite(const QString &path);
+    bool extractResourceFile(const QString &resourceName, const QString &destination);
+    QStringList makeDirectories(const QString &baseDir, const QStringList &names);
+    bool guardFreeSpace(const QString &dir);
+    bool askAbortOnOutOfSpace(const QString &dir);
+    bool renameReplacing(const QString &oldPath, const QString &newPath);
+    QString extractResourceToTempFile(const QString &resourceName, const QString &extension);
+    bool moveFileReplacing(QFile &source, QFile &destination);
+    // Copies a file on a worker thread while the progress page shows it.
+    // Returns false when the copy did not complete.
+    bool copyFileWithProgress(const QString &source, const QString &destination);
+    QString findRequiredCommand(const QString &name, const QString &mode, const QString &package);
+    QString formatByteSize(quint64 bytes);
+
+    // ---- catalogue: window initialisation and options --------------------
+    bool initializeMainWindow(OptionPairs optionPairs);
+
+    // ---- target: drives, volume identifiers, boot loaders ----------------
+    QString findMountPoint(const QString &device);
+    QString findDeviceOfMountPoint(const QString &mountDir);
+    QString readVolumeUuid(const QString &device);
+    QString readVolumeLabel(const QString &device);
+    QString makeRootDeviceSpec(const QString &device);
+    void setVolumeLabel(const QString &device, const QString &label);
+    QStringList collectTargetDrives();
+    QStringList currentTargetDrives();
+    void refillDriveList();
+    QStringList listAllPartitions();
+
+    // ---- image: unpacking and boot menus ----------------------------------
+    QString adaptKernelOptions(const QString &options);
+    QString firstSyslinuxAppendOptions(const QString &cfgPath, const QString &imagePath,
+                                       const QStringList &archiveFiles, QStringList visited);
+    QString firstGrubLegacyKernelOptions(const QString &menuPath);
+
+    // ---- fetch: downloads --------------------------------------------------
+
+    // ---- recipes: the installation run -------------------------------------
+    void fetchFilesAndInstall();
+
+private slots:
+    void on_distroselect_currentIndexChanged(int distroselectIndex);
+    void on_typeselect_currentIndexChanged(int typeselectIndex);
+    void on_dverselect_currentIndexChanged();
+    void on_diskimagetypeselect_currentIndexChanged();
+    void on_FloppyFileSelector_clicked();
+    void on_KernelFileSelector_clicked();
+    void on_InitrdFileSelector_clicked();
+    void on_CfgFileSelector_clicked();
+    void on_cancelbutton_clicked();
+    void on_fexitbutton_clicked();
+
+public slots:
+    void dlprogressupdate(int dlbytes, int maxbytes);
+    void dlprogressupdate64(qint64 dlbytes, qint64 maxbytes);
+    void cpprogressupdate64(qint64 dlbytes, qint64 maxbytes);
+    void on_okbutton_clicked();
+    void killApplication();
+};
+
+#endif

@@ -1,0 +1,111 @@
+#include "shell/filehelpers.h"
+#include "shell/korvalinth.h"
+#include "shell/startup.h"
+#include "target/removal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(korvalinth);
+    QApplication app(argc, argv);
+    QTranslator additionalTranslator;
+    QTranslator standardTranslator;
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const OptionPairs optionPairs = buildOptionPairs(arguments);
+
+    QString localeText;
+    if (!findOption(optionPairs, QStringLiteral("lang"), &localeText) || localeText.isEmpty())
+        localeText = QLocale::system().name();
+    const LanguageCodes codes = languageCodesFromLocale(localeText);
+    const QString programDir = QCoreApplication::applicationDirPath();
+
+    const QStringList qmFiles = QDir(programDir).entryList(QStringList() << QStringLiteral("*.qm"),
+                                                           QDir::Files, QDir::NoSort);
+    const QString additional = chooseAdditionalTranslation(qmFiles, codes);
+    if (!additional.isEmpty() && additionalTranslator.load(additional, programDir))
+        app.installTranslator(&additionalTranslator);
+
+    for (const QString &candidate : standardTranslationCandidates(programDir, codes)) {
+        if (QFile::exists(candidate) && standardTranslator.load(candidate))
+            break;
+    }
+    app.installTranslator(&standardTranslator);
+
+    if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+
+    QString rootcheck;
+    const bool skipRootCheck = findOption(optionPairs, QStringLiteral("rootcheck"), &rootcheck)
+        && rootcheck.contains(QLatin1Char('n'), Qt::CaseInsensitive);
+    if (!skipRootCheck) {
+        QProcess whoami;
+        whoami.start(QStringLiteral("whoami"), QStringList());
+        whoami.waitForFinished(30000);
+        QString user = QString::fromLocal8Bit(whoami.readAllStandardOutput());
+        user.remove(QLatin1Char('\r'));
+        user.remove(QLatin1Char('\n'));
+        if (whoami.state() != QProcess::NotRunning) {
+            whoami.kill();
+            whoami.waitForFinished(1000);
+        }
+        if (user != QLatin1String("root")) {
+            const QString line = relaunchCommandLine(QCoreApplication::applicationFilePath(), arguments.mid(1));
+            const char *frontEnds[] = {"gksu", "kdesu", "gnomesu", "kdesudo"};
+            for (const char *frontEnd : frontEnds) {
+                const QString path = findCommandPath(QString::fromLatin1(frontEnd));
+                if (path == QLatin1String("REQCNOTFOUND"))
+                    continue;
+                if (QProcess::startDetached(path, QStringList() << line))
+                    return 0;
+                break;  // it would not start: carry on as if none was found
+            }
+            QMessageBox box(QMessageBox::Warning,
+                            QCoreApplication::translate("uninstaller", "Must run as root"),
+                            QCoreApplication::translate("uninstaller", "%2 must be run as root. Close it, and re-run using either:<br/><b>sudo QT_X11_NO_MITSHM=1 %1</b><br/>or:<br/><b>su -c 'QT_X11_NO_MITSHM=1 %1'</b>")
+                                .arg(QCoreApplication::applicationFilePath(), QStringLiteral("Korvalinth")),
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::RichText);
+            box.exec();
+        }
+    }
+
+    {
+        QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+        if (settings.contains(QStringLiteral("Location"))) {
+            QMessageBox box(QMessageBox::Information,
+                            QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg(QStringLiteral("Korvalinth")),
+                            QCoreApplication::translate("uninstaller", "%1 is currently installed. Remove the existing version?").arg(QStringLiteral("Korvalinth")),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            if (box.exec() == QMessageBox::Ok)
+                uninstallPreviousInstall();
+            return 0;
+        }
+    }
+
+    korvalinth window(nullptr);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/korvalinth_16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/korvalinth_22.png"), QSize(22, 22));
+    icon.addFile(QStringLiteral(":/korvalinth_24.png"), QSize(24, 24));
+    icon.addFile(QStringLiteral(":/korvalinth_32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/korvalinth_48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral("/usr/share/pixmaps/korvalinth.png"));
+    icon.addFile(QStringLiteral("/usr/share/pixmaps/korvalinth.xpm"));
+    window.setWindowIcon(icon);
+    QObject::connect(&app, SIGNAL(lastWindowClosed()), &window, SLOT(killApplication()));
+    const bool autoInstall = window.initializeMainWindow(optionPairs);
+    window.show();
+    if (autoInstall)
+        QTimer::singleShot(0, &window, SLOT(on_okbutton_clicked()));
+    return app.exec();
+}

@@ -1,0 +1,103 @@
+#include "shell/startup.h"
+
+#include <QFile>
+#include <QProcess>
+
+OptionPairs buildOptionPairs(const QStringList &arguments)
+{
+    OptionPairs pairs;
+    for (const QString &arg : arguments) {
+        const int eq = arg.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        pairs.append(qMakePair(arg.left(eq).simplified(), arg.mid(eq + 1).simplified()));
+    }
+    return pairs;
+}
+
+bool findOption(const OptionPairs &pairs, const QString &word, QString *value)
+{
+    for (const auto &pair : pairs) {
+        if (pair.first.contains(word, Qt::CaseInsensitive)) {
+            if (value)
+                *value = pair.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isYesValue(const QString &value)
+{
+    return value.contains(QLatin1Char('y'), Qt::CaseInsensitive);
+}
+
+LanguageCodes languageCodesFromLocale(const QString &localeText)
+{
+    LanguageCodes codes;
+    codes.language = localeText.left(2);
+    if (localeText.contains(QLatin1Char('_')) && localeText.size() == 5)
+        codes.country = localeText.mid(localeText.lastIndexOf(QLatin1Char('_')) + 1);
+    return codes;
+}
+
+QString chooseAdditionalTranslation(const QStringList &qmFiles, const LanguageCodes &codes)
+{
+    if (qmFiles.isEmpty())
+        return QString();
+    QString choice = qmFiles.first();
+    QStringList stage = qmFiles;
+    QStringList words;
+    words << QStringLiteral("korvalinth") << codes.language;
+    if (!codes.country.isEmpty())
+        words << codes.country;
+    for (const QString &word : words) {
+        const QStringList kept = stage.filter(word, Qt::CaseSensitive);
+        if (kept.isEmpty())
+            break;
+        choice = kept.first();
+        stage = kept;
+    }
+    return choice;
+}
+
+QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes)
+{
+    QStringList c;
+    if (!codes.country.isEmpty()) {
+        c << QStringLiteral("%1/korvalinth_%2_%3.qm").arg(programDir, codes.language, codes.country)
+          << QStringLiteral(":/korvalinth_%1_%2.qm").arg(codes.language, codes.country)
+          << QStringLiteral("/usr/share/korvalinth/korvalinth_%1_%2.qm").arg(codes.language, codes.country);
+    }
+    c << QStringLiteral("%1/korvalinth_%2.qm").arg(programDir, codes.language)
+      << QStringLiteral(":/korvalinth_%1.qm").arg(codes.language)
+      << QStringLiteral("/usr/share/korvalinth/korvalinth_%1.qm").arg(codes.language);
+    return c;
+}
+
+QString shellQuote(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString relaunchCommandLine(const QString &programPath, const QStringList &arguments)
+{
+    QString inner = QStringLiteral("QT_X11_NO_MITSHM=1 ") + shellQuote(programPath);
+    for (const QString &arg : arguments)
+        inner += QLatin1Char(' ') + shellQuote(arg);
+    inner += QLatin1Char(' ') + shellQuote(QStringLiteral("rootcheck=no"));
+    return QStringLiteral("bash -c ") + shellQuote(inner);
+}
+
+QString findCommandPath(const QString &name)
+{
+    QProcess which;
+    which.start(QStringLiteral("which"), QStringList() << name);
+    which.waitForFinished(-1);
+    const QString path = QString::fromLocal8Bit(which.readAllStandardOutput()).trimmed();
+    if (!path.isEmpty() && QFile::exists(path))
+        return path;
+    return QStringLiteral("REQCNOTFOUND");
+}

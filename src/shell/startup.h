@@ -1,0 +1,45 @@
+// Start-up pieces that work without a window.
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+#include <QStringList>
+
+#include "shell/korvalinth.h"
+
+// Every argument with an "=" as (key, value), split at the first "=", both
+// simplified, in argument order (the program's own path included).
+OptionPairs buildOptionPairs(const QStringList &arguments);
+
+// The option named word: the first pair whose key contains it, ignoring case.
+// Returns false when there is none.
+bool findOption(const OptionPairs &pairs, const QString &word, QString *value);
+
+// A value that contains "y" in either case.
+bool isYesValue(const QString &value);
+
+struct LanguageCodes
+{
+    QString language;
+    QString country;
+};
+LanguageCodes languageCodesFromLocale(const QString &localeText);
+
+// Which of the program directory's .qm files is loaded as the additional
+// translation ("" when there is none).
+QString chooseAdditionalTranslation(const QStringList &qmFiles, const LanguageCodes &codes);
+
+// The standard translation candidates, in the order they are tried.
+QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes);
+
+// POSIX shell quoting: the text in single quotes, a quote inside as '\''.
+QString shellQuote(const QString &text);
+
+// The one argument handed to a graphical su front-end: bash -c with the program,
+// its arguments and "rootcheck=no", each quoted so that no shell interprets them.
+QString relaunchCommandLine(const QString &programPath, const QStringList &arguments);
+
+// The full path of a command found through "which", or "REQCNOTFOUND".
+QString findCommandPath(const QString &name);
+
+#endif

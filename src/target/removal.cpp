@@ -1,0 +1,6 @@
+#include "target/removal.h"
+
+void uninstallPreviousInstall()
+{
+    // placeholder until the removal is built
+}
