@@ -129,12 +129,15 @@ public:
     QStringList currentTargetDrives();
     void refillDriveList();
     QStringList listAllPartitions();
+    // boot loaders
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);
     QString firstSyslinuxAppendOptions(const QString &cfgPath, const QString &imagePath,
                                        const QStringList &archiveFiles, QStringList visited);
     QString firstGrubLegacyKernelOptions(const QString &menuPath);
+    // menu readers
+    // unpacking
 
     // ---- fetch: downloads --------------------------------------------------
 
