@@ -23,26 +23,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     const OptionPairs optionPairs = buildOptionPairs(arguments);
 
-    QString localeText;
-    if (!findOption(optionPairs, QStringLiteral("lang"), &localeText) || localeText.isEmpty())
-        localeText = QLocale::system().name();
-    const LanguageCodes codes = languageCodesFromLocale(localeText);
-    const QString programDir = QCoreApplication::applicationDirPath();
-
-    const QStringList qmFiles = QDir(programDir).entryList(QStringList() << QStringLiteral("*.qm"),
-                                                           QDir::Files, QDir::NoSort);
-    const QString additional = chooseAdditionalTranslation(qmFiles, codes);
-    if (!additional.isEmpty() && additionalTranslator.load(additional, programDir))
-        app.installTranslator(&additionalTranslator);
-
-    for (const QString &candidate : standardTranslationCandidates(programDir, codes)) {
-        if (QFile::exists(candidate) && standardTranslator.load(candidate))
-            break;
-    }
-    app.installTranslator(&standardTranslator);
-
-    if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    installTranslations(app, optionPairs, additionalTranslator, standardTranslator);
 
     QString rootcheck;
     const bool skipRootCheck = findOption(optionPairs, QStringLiteral("rootcheck"), &rootcheck)

@@ -1,6 +1,10 @@
 #include "shell/startup.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QTranslator>
 #include <QProcess>
 
 OptionPairs buildOptionPairs(const QStringList &arguments)
@@ -100,4 +104,29 @@ QString findCommandPath(const QString &name)
     if (!path.isEmpty() && QFile::exists(path))
         return path;
     return QStringLiteral("REQCNOTFOUND");
+}
+
+void installTranslations(QApplication &app, const OptionPairs &optionPairs,
+                         QTranslator &additionalTranslator, QTranslator &standardTranslator)
+{
+    QString localeText;
+    if (!findOption(optionPairs, QStringLiteral("lang"), &localeText) || localeText.isEmpty())
+        localeText = QLocale::system().name();
+    const LanguageCodes codes = languageCodesFromLocale(localeText);
+    const QString programDir = QCoreApplication::applicationDirPath();
+
+    const QStringList qmFiles = QDir(programDir).entryList(QStringList() << QStringLiteral("*.qm"),
+                                                           QDir::Files, QDir::NoSort);
+    const QString additional = chooseAdditionalTranslation(qmFiles, codes);
+    if (!additional.isEmpty() && additionalTranslator.load(additional, programDir))
+        app.installTranslator(&additionalTranslator);
+
+    for (const QString &candidate : standardTranslationCandidates(programDir, codes)) {
+        if (QFile::exists(candidate) && standardTranslator.load(candidate))
+            break;
+    }
+    app.installTranslator(&standardTranslator);
+
+    if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
 }

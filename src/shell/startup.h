@@ -32,6 +32,15 @@ QString chooseAdditionalTranslation(const QStringList &qmFiles, const LanguageCo
 // The standard translation candidates, in the order they are tried.
 QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes);
 
+class QApplication;
+class QTranslator;
+
+// Loads the additional translation from the program's directory and the
+// standard translation for the "lang" option (or the system locale), installs
+// both, and turns the layout right-to-left when the translation says so.
+void installTranslations(QApplication &app, const OptionPairs &optionPairs,
+                         QTranslator &additionalTranslator, QTranslator &standardTranslator);
+
 // POSIX shell quoting: the text in single quotes, a quote inside as '\''.
 QString shellQuote(const QString &text);
 
