@@ -193,14 +193,21 @@ void FormTest::layoutsAndSize()
     QCOMPARE(f->labeltype->buddy(), static_cast<QWidget *>(f->typeselect));
     QCOMPARE(f->labeldrive->buddy(), static_cast<QWidget *>(f->driveselect));
 
-    // Tab order.
+    // Tab order: the listed widgets follow each other in the focus chain
+    // (widgets outside the list, such as the spin box, may stand between).
     const QList<QWidget *> chain = {f->radioDistro, f->distroselect, f->dverselect, f->radioFloppy,
         f->diskimagetypeselect, f->FloppyPath, f->FloppyFileSelector, f->radioManual, f->KernelPath,
         f->KernelFileSelector, f->InitrdPath, f->InitrdFileSelector, f->OptionEnter, f->CfgFileSelector,
         f->typeselect, f->driveselect, f->okbutton, f->cancelbutton, f->fexitbutton, f->intromessage,
         f->rebootmsgtext};
-    for (int i = 0; i + 1 < chain.size(); ++i)
-        QCOMPARE(chain[i]->nextInFocusChain()->objectName().isEmpty() ? chain[i]->nextInFocusChain() : chain[i]->nextInFocusChain(), chain[i + 1]);
+    QList<QWidget *> seen;
+    QWidget *at = f->radioDistro;
+    do {
+        if (chain.contains(at) && !seen.contains(at))
+            seen << at;
+        at = at->nextInFocusChain();
+    } while (at != f->radioDistro);
+    QCOMPARE(seen, chain);
 }
 
 void FormTest::initialState()
@@ -288,9 +295,10 @@ void FormTest::shortcutsAndMnemonics()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QSignalSpy cancel(f->cancelbutton, SIGNAL(clicked(bool)));
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(cancel.count(), 1);
-    QVERIFY(!w.isVisible());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    // A shortcut animates the click, which lands a moment later.
+    QTRY_COMPARE(cancel.count(), 1);
+    QTRY_VERIFY(!w.isVisible());
 }
 
 void FormTest::radioButtonsExcludeEachOther()
