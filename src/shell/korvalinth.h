@@ -117,6 +117,14 @@ public:
 
     // ---- catalogue: window initialisation and options --------------------
     bool initializeMainWindow(OptionPairs optionPairs);
+    void fillCatalogue();
+    void applyCustomBuild();
+    void locateHelperCommands();
+    // The option step: returns true when "autoinstall" took effect; clears
+    // *hideManualMode when "showcustom" asks to keep the manual mode.
+    bool applyWindowOptions(const OptionPairs &optionPairs, bool *hideManualMode);
+    void printComboItems(const QComboBox *combo, int firstIndex);
+    void hideManualMode();
 
     // ---- target: drives, volume identifiers, boot loaders ----------------
     QString findMountPoint(const QString &device);
