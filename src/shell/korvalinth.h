@@ -138,6 +138,24 @@ public:
     void refillDriveList();
     QStringList listAllPartitions();
     // boot loaders
+    void dispatchInstallByType();
+    void installSyslinux();
+    bool installMenuModule(const QString &dir);
+    void configureHardDiskGrub();
+    void configureGrub2Menu();
+    void configureGrubLegacyMenu();
+    void recordHardDiskInstallation();
+    QString grub2DeviceName(const QString &device);
+    QString grubLegacyDeviceName(const QString &device);
+    int indexFromSecondLastChar(const QString &device);
+    int indexFromLastChar(const QString &device);
+    int letterToIndex(QChar c);
+    void finishInstallation();
+    bool writePersistenceFile();
+    void noteInstallFailure(const QString &what, const QString &output = QString());
+    // What went wrong in the boot-loader and finishing steps, shown on the
+    // final page; empty when everything succeeded.
+    QStringList installFailures;
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);

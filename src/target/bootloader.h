@@ -1,0 +1,27 @@
+// Installing syslinux or extlinux on a USB drive: the generated menu, the
+// disk that holds a partition, the boot flag and the master boot record.
+#ifndef BOOTLOADER_H
+#define BOOTLOADER_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The generated "syslinux.cfg": the default entry and one block per extra entry.
+QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
+                         const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,
+                         const QStringList &initrds, const QStringList &options);
+
+// Writes the 440 bytes of boot code to the start of an existing block device
+// (never creating a file); the disk signature and partition table stay.
+bool writeMasterBootRecord(const QString &disk, const QByteArray &code, QString *error);
+
+// The lines of an "fdisk -l" listing whose first field is the device itself.
+QStringList fdiskLinesNaming(const QString &listing, const QString &device);
+
+// Directory of an image menu, relative to the target root with a trailing
+// "/" ("" for a menu at the root), and as the boot loader sees it ("/...").
+QString syslinuxMenuDirectory(const QString &menuPath);
+QString syslinuxMenuAbsoluteDirectory(const QString &menuDirectory);
+
+#endif

@@ -1,0 +1,140 @@
+#include "target/finish.h"
+#include "target/removal.h"
+#include "shell/externalcommand.h"
+#include "shell/korvalinth.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+QString persistenceFileName(bool saltImage, const QString &saltRoot)
+{
+    if (saltImage && !saltRoot.isEmpty())
+        return QStringLiteral("%1/persistence/%1.save").arg(saltRoot);
+    return QStringLiteral("casper-rw");
+}
+
+int largestPersistenceMiB(bool fatFileSystem)
+{
+    // FAT keeps file sizes in 32 bits: 4 GiB less one byte.
+    return fatFileSystem ? 4095 : 0;
+}
+
+bool directoryIsOnFat(const QString &dir)
+{
+    struct statfs st;
+    if (::statfs(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    return st.f_type == 0x4d44;  // MSDOS_SUPER_MAGIC
+}
+
+bool korvalinth::writePersistenceFile()
+{
+    const int blocks = persistenceSizeMiB;
+    pdesc1->setText(tr("Setting up persistence"));
+    tprogress->setMaximum(blocks);
+    tprogress->setValue(0);
+
+    const bool fat = directoryIsOnFat(bootFilesDir) || (targetKind == tr("USB Drive") && !targetIsExtFs);
+    const int limit = largestPersistenceMiB(fat);
+    if (limit > 0 && blocks > limit) {
+        noteInstallFailure(tr("A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).")
+                               .arg(blocks).arg(targetDevice).arg(limit));
+        return false;
+    }
+
+    const QString name = persistenceFileName(saltImageMode, saltImageRoot);
+    if (saltImageMode && !saltImageRoot.isEmpty())
+        makeDirectories(bootFilesDir + saltImageRoot, QStringList() << QStringLiteral("persistence"));
+    const QString path = bootFilesDir + name;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        removeFile(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), file.errorString());
+        return false;
+    }
+    const QByteArray zeros(1048576, '\0');
+    int written = 0;
+    for (int i = 0; i < blocks; ++i) {
+        tprogress->setValue(i);
+        if (file.write(zeros) != zeros.size())
+            break;
+        ++written;
+    }
+    const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    tprogress->setValue(tprogress->maximum());
+    if (written < blocks || !flushed || file.error() != QFile::NoError) {
+        noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
+                               .arg(path).arg(written).arg(blocks),
+                           file.errorString());
+        // A partial file is of no use and would only hold the space.
+        removeFile(path);
+        return false;
+    }
+    if (targetKind == tr("Hard Disk")) {
+        InstallationRecord record = readInstallationRecord(bootFilesDir);
+        record.createdFiles.append(name);
+        storeInstallationRecord(bootFilesDir, record);
+    }
+    const CommandResult r = runCommand(mke2fsPath, {QStringLiteral("-F"), path});
+    if (!r.succeeded()) {
+        noteInstallFailure(tr("The persistence file %1 could not be formatted.").arg(path), r.combinedOutput());
+        return false;
+    }
+    return true;
+}
+
+void korvalinth::finishInstallation()
+{
+    tprogress->setValue(tprogress->maximum() * 2 / 3);
+    pdesc1->setText(tr("Syncing filesystems"));
+    runExternalCommand(QStringLiteral("sync"));
+    if (persistenceSizeMiB > 0)
+        writePersistenceFile();
+    pdesc1->setText(QString());
+
+    progresslayer->setEnabled(false);
+    progresslayer->hide();
+    rebootlayer->setEnabled(true);
+    rebootlayer->show();
+
+    QString step3 = sdesc3->text();
+    step3.remove(QStringLiteral("<b>"));
+    step3.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
+    sdesc3->setText(step3);
+    sdesc4->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc4->text(), currentStepMarker));
+
+    if (installFailures.isEmpty()) {
+        if (targetKind == tr("Hard Disk"))
+            rebootmsgtext->setText(tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote));
+        if (targetKind == tr("USB Drive"))
+            rebootmsgtext->setText(tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote));
+    } else {
+        QStringList items;
+        for (const QString &f : installFailures)
+            items.append(f.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+        rebootmsgtext->setText(tr("<b>The installation did not complete:</b>") + QStringLiteral("<br/>")
+                               + items.join(QStringLiteral("<br/><br/>")));
+    }
+
+    if (quitWhenDone) {
+        const bool ok = installFailures.isEmpty();
+        if (!ok) {
+            for (const QString &f : installFailures)
+                fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
+        }
+        printf("%s\n", ok ? "exitstatus:success" : "exitstatus:installfailed");
+        fflush(stdout);
+        fflush(stderr);
+        QCoreApplication::exit(ok ? 0 : 1);
+        std::exit(ok ? 0 : 1);
+    }
+}

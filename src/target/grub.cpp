@@ -1,0 +1,469 @@
+#include "target/grub.h"
+#include "target/removal.h"
+#include "shell/korvalinth.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegExp>
+#include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---- free functions --------------------------------------------------------
+
+QByteArray sha256Hex(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+int grubLetterIndex(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= 'a' && u <= 'z')
+        return u - 'a';
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A';
+    return 999;
+}
+
+namespace {
+
+// The old character rule: a letter is its place in the alphabet, a digit its
+// value minus one; a missing character counts as 999.
+int characterIndex(const QString &text, int fromEnd)
+{
+    if (text.size() < fromEnd)
+        return 999;
+    const QChar c = text.at(text.size() - fromEnd);
+    if (c.unicode() >= '0' && c.unicode() <= '9')
+        return c.unicode() - '0' - 1;
+    return grubLetterIndex(c);
+}
+
+// "a" = 0 ... "z" = 25, "aa" = 26, as the kernel names its disks.
+int diskLettersIndex(const QString &letters)
+{
+    int n = 0;
+    for (const QChar c : letters)
+        n = n * 26 + (c.unicode() - 'a' + 1);
+    return n - 1;
+}
+
+// Blank-free text for one line of a menu: line breaks would end the line.
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// The fields of a line joined by blanks, as they come (empty fields give
+// doubled blanks, which GRUB ignores).
+QString joinFields(const QStringList &fields)
+{
+    return fields.join(QLatin1Char(' '));
+}
+
+QList<QByteArray> splitLines(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    if (content.isEmpty())
+        return QList<QByteArray>();
+    if (content.endsWith('\n'))
+        lines.removeLast();
+    return lines;
+}
+
+QString decodeLine(const QByteArray &line)
+{
+    QByteArray l = line;
+    if (l.endsWith('\r'))
+        l.chop(1);
+    return QString::fromUtf8(l);
+}
+
+} // namespace
+
+QString grubDeviceNameOf(const QString &device, bool grub2)
+{
+    int disk = -1;
+    int partition = -1;   // counted from 1
+    QRegExp letters(QStringLiteral("^/dev/(?:sd|hd|vd|xvd)([a-z]+)(\\d+)$"));
+    QRegExp nvme(QStringLiteral("^/dev/nvme(\\d+)n\\d+p(\\d+)$"));
+    QRegExp mmc(QStringLiteral("^/dev/mmcblk(\\d+)p(\\d+)$"));
+    if (letters.exactMatch(device)) {
+        disk = diskLettersIndex(letters.cap(1));
+        partition = letters.cap(2).toInt();
+    } else if (nvme.exactMatch(device)) {
+        disk = nvme.cap(1).toInt();
+        partition = nvme.cap(2).toInt();
+    } else if (mmc.exactMatch(device)) {
+        disk = mmc.cap(1).toInt();
+        partition = mmc.cap(2).toInt();
+    }
+    if (disk >= 0 && partition >= 1)
+        return QStringLiteral("(hd%1,%2)").arg(disk).arg(grub2 ? partition : partition - 1);
+    const int last = characterIndex(device, 1);
+    return QStringLiteral("(hd%1,%2)").arg(characterIndex(device, 2)).arg(grub2 && last != 999 ? last + 1 : last);
+}
+
+QString grubQuoteWord(const QString &word)
+{
+    static const QRegExp plain(QStringLiteral("[A-Za-z0-9_./:=,+@%^~-]+"));
+    if (word.isEmpty() || plain.exactMatch(word))
+        return word;
+    QString q = word;
+    q.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QStringLiteral("'%1'").arg(q);
+}
+
+QString grubQuoteWords(const QString &words)
+{
+    const QStringList parts = oneLine(words).split(QRegExp(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
+    QStringList quoted;
+    for (const QString &p : parts)
+        quoted.append(grubQuoteWord(p));
+    return quoted.join(QLatin1Char(' '));
+}
+
+QString grubEscapeTitle(const QString &title)
+{
+    QString t;
+    for (const QChar c : oneLine(title)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'))
+            t += QLatin1Char('\\');
+        t += c;
+    }
+    return t;
+}
+
+QString grub2EntriesText(const GrubEntrySet &e)
+{
+    QString keyword = e.kernelKeyword;
+    keyword.replace(QStringLiteral("kernel"), QStringLiteral("linux"));
+    // The device name is made by this program: "(hd<n>,<n>)".
+    const QString root = oneLine(e.rootName);
+    QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\tset root=") + root
+        + QStringLiteral("\n\t")
+        + joinFields({grubQuoteWord(oneLine(keyword)), grubQuoteWords(e.kernelTypeArgument),
+                      grubQuoteWord(oneLine(e.kernelPath)), grubQuoteWords(e.kernelOptions)})
+        + QStringLiteral("\n\t")
+        + joinFields({grubQuoteWord(oneLine(e.initrdKeyword)), grubQuoteWord(oneLine(e.initrdPath)),
+                      grubQuoteWords(e.initrdTypeArgument)})
+        + QStringLiteral("\n}\n");
+    for (int i = 0; i < e.kernels.size(); ++i) {
+        QString label = e.labels.value(i);
+        label.remove(QLatin1Char('^'));
+        text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\tset root=")
+            + root + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
+            + grubQuoteWords(e.options.value(i)) + QStringLiteral("\n\tinitrd ")
+            + grubQuoteWord(oneLine(e.initrds.value(i))) + QStringLiteral("\n}\n");
+    }
+    return text;
+}
+
+QString grubLegacyEntriesText(const GrubEntrySet &e)
+{
+    const QString root = oneLine(e.rootName);
+    QString text = QStringLiteral("\n\n\ntitle Korvalinth\nroot ") + root + QLatin1Char('\n')
+        + oneLine(joinFields({e.kernelKeyword, e.kernelTypeArgument, e.kernelPath, e.kernelOptions}))
+        + QLatin1Char('\n')
+        + oneLine(joinFields({e.initrdKeyword, e.initrdPath, e.initrdTypeArgument}))
+        + QStringLiteral("\nboot\n");
+    for (int i = 0; i < e.kernels.size(); ++i) {
+        QString label = e.labels.value(i);
+        label.remove(QLatin1Char('^'));
+        text += QStringLiteral("\ntitle ") + oneLine(label) + QStringLiteral("\nroot ") + root
+            + QStringLiteral("\nkernel ") + oneLine(e.kernels.at(i) + QLatin1Char(' ') + e.options.value(i))
+            + QStringLiteral("\ninitrd ") + oneLine(e.initrds.value(i)) + QStringLiteral("\nboot\n");
+    }
+    return text;
+}
+
+namespace {
+
+MenuRewrite rewriteMenu(const QByteArray &oldContent, const QList<QPair<QRegExp, QByteArray>> &rules,
+                        const QString &entries)
+{
+    MenuRewrite r;
+    QVector<bool> used(rules.size(), false);
+    QList<QByteArray> lines = splitLines(oldContent);
+    for (QByteArray &line : lines) {
+        const QString text = decodeLine(line);
+        for (int k = 0; k < rules.size(); ++k) {
+            if (used[k])
+                continue;
+            QRegExp re = rules.at(k).first;
+            if (re.exactMatch(text)) {
+                r.replacedLines.append(qMakePair(line, rules.at(k).second));
+                line = rules.at(k).second;
+                used[k] = true;
+                break;
+            }
+        }
+    }
+    QByteArray joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i)
+            joined += '\n';
+        joined += lines.at(i);
+    }
+    r.added = entries.toUtf8() + '\n';
+    r.content = joined + r.added;
+    return r;
+}
+
+} // namespace
+
+MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &entries)
+{
+    QList<QPair<QRegExp, QByteArray>> rules;
+    rules.append(qMakePair(QRegExp(QStringLiteral("\\s{0,}set\\s{1,}timeout=\\d{1,}.{0,}"), Qt::CaseInsensitive),
+                           QByteArray("set timeout=15")));
+    return rewriteMenu(oldContent, rules, grub2EntriesText(entries));
+}
+
+MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntrySet &entries)
+{
+    QList<QPair<QRegExp, QByteArray>> rules;
+    rules.append(qMakePair(QRegExp(QStringLiteral("\\s{0,}hiddenmenu.{0,}"), Qt::CaseInsensitive),
+                           QByteArray("#hiddenmenu")));
+    rules.append(qMakePair(QRegExp(QStringLiteral("\\s{0,}timeout\\s{1,}\\d{1,}.{0,}"), Qt::CaseInsensitive),
+                           QByteArray("timeout\t\t15")));
+    return rewriteMenu(oldContent, rules, grubLegacyEntriesText(entries));
+}
+
+bool replaceFileContent(const QString &path, const QByteArray &content, QString *error)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? path : canonical;
+    const QByteArray targetName = QFile::encodeName(target);
+    mode_t mode = 0644;
+    struct stat st;
+    if (::stat(targetName.constData(), &st) == 0)
+        mode = st.st_mode & 07777;
+    const QByteArray tmpName = QFile::encodeName(target + QStringLiteral(".kvlnew"));
+    ::unlink(tmpName.constData());
+    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(tmpName), QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    qint64 done = 0;
+    bool ok = true;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += n;
+    }
+    const int savedErrno = errno;
+    if (ok)
+        ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && ::rename(tmpName.constData(), targetName.constData()) != 0)
+        ok = false;
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno ? errno : savedErrno)));
+        ::unlink(tmpName.constData());
+        return false;
+    }
+    ::sync();
+    return true;
+}
+
+bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bool createWhenMissing,
+                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error)
+{
+    const QString path = bootDir + menu;
+    const QString backup = path + QStringLiteral(".bak");
+    MenuChangeRecord rec;
+    rec.menu = menu;
+    QByteArray old;
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("%1: %2").arg(path, in.errorString());
+            return false;
+        }
+        old = in.readAll();
+        if (in.error() != QFile::NoError) {
+            *error = QStringLiteral("%1: %2").arg(path, in.errorString());
+            return false;
+        }
+        in.close();
+        // The backup holds exactly what was read; without it nothing changes.
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+            QFile::remove(backup);
+        QFile out(backup);
+        bool ok = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        ok = ok && out.write(old) == old.size() && out.flush();
+        ok = ok && ::fsync(out.handle()) == 0;
+        out.close();
+        ok = ok && out.error() == QFile::NoError;
+        QFile check(backup);
+        ok = ok && check.open(QIODevice::ReadOnly) && check.readAll() == old;
+        if (!ok) {
+            *error = QStringLiteral("%1: %2").arg(backup, out.errorString());
+            QFile::remove(backup);
+            return false;
+        }
+        rec.backupSha256 = sha256Hex(old);
+    } else {
+        if (!createWhenMissing)
+            return true;
+        if (!QFileInfo(QFileInfo(path).path()).isDir()) {
+            *error = QStringLiteral("%1: no such directory").arg(QFileInfo(path).path());
+            return false;
+        }
+        rec.created = true;
+    }
+    const MenuRewrite r = legacy ? rewriteGrubLegacyMenu(old, entries) : rewriteGrub2Menu(old, entries);
+    if (!replaceFileContent(path, r.content, error))
+        return false;
+    rec.writtenSha256 = sha256Hex(r.content);
+    rec.added = r.added;
+    rec.replacedLines = r.replacedLines;
+    *record = rec;
+    return true;
+}
+
+// ---- window members --------------------------------------------------------
+
+int korvalinth::letterToIndex(QChar c)
+{
+    return grubLetterIndex(c);
+}
+
+int korvalinth::indexFromSecondLastChar(const QString &device)
+{
+    return characterIndex(device, 2);
+}
+
+int korvalinth::indexFromLastChar(const QString &device)
+{
+    return characterIndex(device, 1);
+}
+
+QString korvalinth::grub2DeviceName(const QString &device)
+{
+    return grubDeviceNameOf(device, true);
+}
+
+QString korvalinth::grubLegacyDeviceName(const QString &device)
+{
+    return grubDeviceNameOf(device, false);
+}
+
+namespace {
+
+const char *const hardDiskBootDir = "/boot/";
+
+GrubEntrySet entriesOf(korvalinth *w, const QString &rootName)
+{
+    GrubEntrySet e;
+    e.rootName = rootName;
+    e.kernelKeyword = w->kernelKeyword;
+    e.kernelTypeArgument = w->kernelTypeArgument;
+    e.kernelPath = w->kernelPath;
+    e.kernelOptions = w->kernelOptions;
+    e.initrdKeyword = w->initrdKeyword;
+    e.initrdPath = w->initrdPath;
+    e.initrdTypeArgument = w->initrdTypeArgument;
+    e.labels = w->menuEntryLabels;
+    e.kernels = w->menuEntryKernels;
+    e.initrds = w->menuEntryInitrds;
+    e.options = w->menuEntryOptions;
+    return e;
+}
+
+void keepMenuRecord(const MenuChangeRecord &rec)
+{
+    const QString bootDir = QString::fromLatin1(hardDiskBootDir);
+    InstallationRecord all = readInstallationRecord(bootDir);
+    for (int i = all.menus.size() - 1; i >= 0; --i) {
+        if (all.menus.at(i).menu == rec.menu)
+            all.menus.removeAt(i);
+    }
+    all.menus.append(rec);
+    storeInstallationRecord(bootDir, all);
+}
+
+} // namespace
+
+void korvalinth::configureGrub2Menu()
+{
+    MenuChangeRecord rec;
+    QString error;
+    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/grub.cfg"), false, false,
+                        entriesOf(this, grub2DeviceName(targetDevice)), &rec, &error)) {
+        noteInstallFailure(tr("The GRUB 2 menu could not be changed."), error);
+        return;
+    }
+    keepMenuRecord(rec);
+}
+
+void korvalinth::configureGrubLegacyMenu()
+{
+    MenuChangeRecord rec;
+    QString error;
+    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/menu.lst"), true, true,
+                        entriesOf(this, grubLegacyDeviceName(targetDevice)), &rec, &error)) {
+        noteInstallFailure(tr("The GRUB menu could not be changed."), error);
+        return;
+    }
+    keepMenuRecord(rec);
+}
+
+void korvalinth::recordHardDiskInstallation()
+{
+    QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+    settings.setValue(QStringLiteral("Location"), QStringLiteral("/"));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        noteInstallFailure(tr("The installation could not be recorded for its later removal."),
+                           settings.fileName());
+}
+
+void korvalinth::configureHardDiskGrub()
+{
+    tprogress->setValue(tprogress->maximum() / 3);
+    const QString bootDir = QString::fromLatin1(hardDiskBootDir);
+    // A record of an earlier installation that was never removed describes
+    // menus that no longer exist as it says: start a new one.
+    storeInstallationRecord(bootDir, InstallationRecord());
+
+    const QString kernelFile = kernelPath.startsWith(QStringLiteral("/boot/"))
+        ? kernelPath : QStringLiteral("/boot") + kernelPath;
+    if (!QFileInfo(kernelFile).isFile() && !QFileInfo(targetRootDir + kernelPath).isFile())
+        noteInstallFailure(tr("There is no kernel at %1.").arg(kernelPath));
+
+    if (QFile::exists(bootDir + QStringLiteral("grub/grub.cfg"))) {
+        pdesc1->setText(tr("Configuring grub2 on %1").arg(targetDevice));
+        configureGrub2Menu();
+        if (!QFile::exists(bootDir + QStringLiteral("grub/menu.lst"))) {
+            recordHardDiskInstallation();
+            finishInstallation();
+            return;
+        }
+    }
+    pdesc1->setText(tr("Configuring grub on %1").arg(targetDevice));
+    configureGrubLegacyMenu();
+    recordHardDiskInstallation();
+    finishInstallation();
+}

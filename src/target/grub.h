@@ -1,0 +1,71 @@
+// Boot entries for an installed GRUB (GRUB 2 "grub.cfg", GRUB legacy
+// "menu.lst"): entry text, device names and the safe rewrite of a menu.
+#ifndef GRUB_H
+#define GRUB_H
+
+#include "target/removal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The main entry and the extra entries of one installation.
+struct GrubEntrySet
+{
+    QString rootName;            // GRUB device name, such as (hd0,1)
+    QString kernelKeyword;       // "kernel" as a rule; GRUB 2 writes "linux" for it
+    QString kernelTypeArgument;
+    QString kernelPath;
+    QString kernelOptions;
+    QString initrdKeyword;
+    QString initrdPath;
+    QString initrdTypeArgument;
+    QStringList labels, kernels, initrds, options;
+};
+
+// A letter's place in the alphabet (either case), 999 for anything else.
+int grubLetterIndex(QChar c);
+
+// GRUB device name of a partition: "(hd<disk>,<partition>)", partitions
+// counted from 1 for GRUB 2 and from 0 for GRUB legacy.  Understands
+// /dev/sdXN, /dev/hdXN, /dev/vdXN, /dev/xvdXN (also with several disk letters
+// and partition numbers of more than one digit) and /dev/nvmeKnMpN,
+// /dev/mmcblkMpN; other names fall back to the last two characters.
+QString grubDeviceNameOf(const QString &device, bool grub2);
+
+// One word for a GRUB 2 command line: unchanged when it holds only harmless
+// characters, otherwise in single quotes.
+QString grubQuoteWord(const QString &word);
+// Every blank-separated word of an option string, quoted as above.
+QString grubQuoteWords(const QString &words);
+// A text for the inside of a GRUB 2 double-quoted string.
+QString grubEscapeTitle(const QString &title);
+
+// The text appended to an old menu (begins with the two empty lines).
+QString grub2EntriesText(const GrubEntrySet &entries);
+QString grubLegacyEntriesText(const GrubEntrySet &entries);
+
+// An old menu with its timeout (and hiddenmenu) lines rewritten and the
+// entries appended.  Lines that are not rewritten keep their bytes.
+struct MenuRewrite
+{
+    QByteArray content;
+    QByteArray added;
+    QList<QPair<QByteArray, QByteArray>> replacedLines;
+};
+MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &entries);
+MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntrySet &entries);
+
+// Writes content to a new file in the same directory and renames it over
+// path, keeping the old file's permissions.
+bool replaceFileContent(const QString &path, const QByteArray &content, QString *error);
+
+// Backs up bootDir + menu to "<menu>.bak" (which must succeed first), then
+// writes the rewritten menu.  A missing menu is created only when
+// createWhenMissing is set.  On success the record describes the change.
+bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bool createWhenMissing,
+                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error);
+
+QByteArray sha256Hex(const QByteArray &data);
+
+#endif
