@@ -74,7 +74,7 @@ void callexternappWriteToStdinT::run()
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = text.toLocal8Bit();
     result = execute(program, arguments, &bytes);
     output = result.output;
 }
