@@ -137,6 +137,9 @@ public:
     QStringList currentTargetDrives();
     void refillDriveList();
     QStringList listAllPartitions();
+    // The whole disk that holds a partition (from sysfs), with the partition
+    // number; a whole device gives itself and 0.
+    static QString diskOfPartition(const QString &device, int *partitionNumber = nullptr);
     // boot loaders
     void dispatchInstallByType();
     void installSyslinux();

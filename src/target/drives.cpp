@@ -1,23 +1,160 @@
+// Target drives, mount points and volume identifiers.
+//
+// Everything is learned from "mount", "blkid" (or "vol_id"), "e2label",
+// "mlabel", "df" and "fdisk"; nothing is cached, every call asks again.
 #include "shell/korvalinth.h"
+
+#include "shell/externalcommand.h"
+#include "target/volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegExp>
+
+namespace {
+
+const char notMounted[] = "NOT MOUNTED";
+const char notFound[] = "NOT FOUND";
+const char noValue[] = "None";
+
+} // namespace
 
 QString korvalinth::findMountPoint(const QString &device)
 {
-    Q_UNUSED(device);
-    return QStringLiteral("NOT MOUNTED");  // placeholder until the drive code is built
+    const QString table = runExternalCommand(QStringLiteral("mount"));
+    for (const QString &point : mountPointsOfDevice(table, device)) {
+        if (QDir(point).exists())
+            return point;
+    }
+    return QString::fromLatin1(notMounted);
+}
+
+QString korvalinth::findDeviceOfMountPoint(const QString &mountDir)
+{
+    const QString device = deviceMountedOn(runExternalCommand(QStringLiteral("mount")), mountDir);
+    if (device.isNull())
+        return QString::fromLatin1(notFound);
+    return QFileInfo(device).canonicalFilePath();
+}
+
+namespace {
+
+// One identifier of a volume: "u" (UUID), "l" (label) or "t" (type) for vol_id,
+// the matching blkid tag otherwise.  Empty when the volume has none.
+QString volumeValue(const QString &volIdPath, const QString &blkidPath,
+                    const QString &volIdFlag, const QString &blkidTag, const QString &device)
+{
+    if (!volIdPath.isEmpty())
+        return parseVolIdValue(runExternalCommand(volIdPath, {volIdFlag, device}));
+    // "-o value" prints the value as it is stored; the default form spells
+    // non-ASCII letters in "M-" notation.
+    return parseBlkidValue(runExternalCommand(blkidPath, {QStringLiteral("-o"), QStringLiteral("value"),
+                                                          QStringLiteral("-s"), blkidTag, device}));
+}
+
+QString orNone(const QString &value)
+{
+    return value.isEmpty() ? QString::fromLatin1(noValue) : value;
+}
+
+} // namespace
+
+QString korvalinth::readVolumeUuid(const QString &device)
+{
+    return orNone(volumeValue(volIdPath, blkidPath, QStringLiteral("-u"), QStringLiteral("UUID"), device));
+}
+
+QString korvalinth::readVolumeLabel(const QString &device)
+{
+    return orNone(volumeValue(volIdPath, blkidPath, QStringLiteral("-l"), QStringLiteral("LABEL"), device));
+}
+
+QString korvalinth::makeRootDeviceSpec(const QString &device)
+{
+    const QString uuid = readVolumeUuid(device);
+    if (uuid == QLatin1String(noValue))
+        return QStringLiteral("LABEL=%1").arg(readVolumeLabel(device));
+    return QStringLiteral("UUID=%1").arg(uuid);
+}
+
+void korvalinth::setVolumeLabel(const QString &device, const QString &label)
+{
+    // The labelling command follows the file system actually on the device:
+    // during a run the label is set before the boot-loader step knows whether
+    // the target is an ext file system.
+    const QString type = volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
+    const bool ext = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(type) >= 0;
+    if (ext)
+        runExternalCommand(e2labelPath, {device, label});
+    else
+        runExternalCommand(mlabelPath, {QStringLiteral("-i"), device, QStringLiteral("::") + label});
+
+    // mlabel upper-cases and e2label shortens labels, and either may fail:
+    // what goes into kernel options must be the label the volume really has.
+    const QString actual = readVolumeLabel(device);
+    targetLabel = actual;
+    if (rootDeviceSpec.startsWith(QLatin1String("LABEL=")))
+        rootDeviceSpec = QStringLiteral("LABEL=") + actual;
+}
+
+QStringList korvalinth::collectTargetDrives()
+{
+    const QString kind = typeselect->currentText();
+    if (kind == tr("Hard Disk"))
+        return QStringList(QDir::toNativeSeparators(QDir::rootPath()));
+    if (kind != tr("USB Drive"))
+        return QStringList();
+
+    QStringList drives;
+    const QFileInfoList links = QDir(QStringLiteral("/dev/disk/by-id/"))
+                                    .entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    const QRegExp usable(QStringLiteral("(vfat|ext2|ext3|ext4)"), Qt::CaseSensitive);
+    for (const QFileInfo &link : links) {
+        if (!isTargetDriveLinkName(link.fileName()))
+            continue;
+        const QString device = link.canonicalFilePath();
+        if (device.isEmpty())
+            continue;
+        const QString type = volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
+        if (QRegExp(usable).indexIn(type) >= 0)
+            drives.append(device);
+    }
+    return drives;
+}
+
+QStringList korvalinth::currentTargetDrives()
+{
+    return collectTargetDrives();
+}
+
+void korvalinth::refillDriveList()
+{
+    // The probes wait in nested event loops, so the install type can change
+    // (and start another refill) meanwhile.  A list that no longer matches the
+    // install type shown is dropped: the later refill fills the box.
+    const QString kind = typeselect->currentText();
+    const QStringList drives = currentTargetDrives();
+    if (typeselect->currentText() != kind)
+        return;
+    driveselect->clear();
+    for (const QString &drive : drives)
+        driveselect->addItem(drive);
 }
 
 void korvalinth::on_typeselect_currentIndexChanged(int typeselectIndex)
 {
     Q_UNUSED(typeselectIndex);
+    refillDriveList();
 }
 
-// placeholders until the drive code is built
-QString korvalinth::findDeviceOfMountPoint(const QString &) { return QStringLiteral("NOT FOUND"); }
-QString korvalinth::readVolumeUuid(const QString &) { return QStringLiteral("None"); }
-QString korvalinth::readVolumeLabel(const QString &) { return QStringLiteral("None"); }
-QString korvalinth::makeRootDeviceSpec(const QString &) { return QStringLiteral("LABEL=None"); }
-void korvalinth::setVolumeLabel(const QString &, const QString &) {}
-QStringList korvalinth::collectTargetDrives() { return QStringList(); }
-QStringList korvalinth::currentTargetDrives() { return collectTargetDrives(); }
-void korvalinth::refillDriveList() {}
-QStringList korvalinth::listAllPartitions() { return QStringList(); }
+QStringList korvalinth::listAllPartitions()
+{
+    const QString fdisk = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
+    const QString df = runExternalCommand(dfPath);
+    return partitionWords(df, fdisk);
+}
+
+QString korvalinth::diskOfPartition(const QString &device, int *partitionNumber)
+{
+    return diskOfBlockDevice(device, partitionNumber);
+}
