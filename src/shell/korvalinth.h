@@ -166,6 +166,32 @@ public:
                                        const QStringList &archiveFiles, QStringList visited);
     QString firstGrubLegacyKernelOptions(const QString &menuPath);
     // menu readers
+    // ((kernels, initrds), (labels, options)), the same type as the global
+    // BootEntryLists of image/menureaders.h.
+    typedef QPair<QPair<QStringList, QStringList>, QPair<QStringList, QStringList>> BootEntryLists;
+    BootEntryLists parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
+                                       const QStringList &archiveFiles, QStringList visited);
+    BootEntryLists parseSyslinuxInclude(const QString &includePath, const QString &archive,
+                                        const QStringList &archiveFiles, QStringList visited);
+    QString firstSyslinuxAppendOptionsFromInclude(const QString &includePath, const QString &archive,
+                                                  const QStringList &archiveFiles, QStringList visited);
+    void readGrubVariables(const QString &cfgFile);
+    BootEntryLists parseGrub2Config(const QString &cfgFile, const QString &archive,
+                                    const QStringList &archiveFiles, QStringList visited);
+    BootEntryLists parseGrub2Include(const QString &includePath, const QString &archive,
+                                     const QStringList &archiveFiles, QStringList visited);
+    QString firstGrub2LinuxOptions(const QString &cfgFile, const QString &archive,
+                                   const QStringList &archiveFiles, QStringList visited);
+    QString firstGrub2LinuxOptionsFromInclude(const QString &includePath, const QString &archive,
+                                              const QStringList &archiveFiles, QStringList visited);
+    BootEntryLists parseGrubLegacyMenu(const QString &menuFile);
+    // All boot entries of an image's menus, and its default kernel options
+    // ("*SaLT*" for an image of the SaLT kind).
+    BootEntryLists collectBootEntries(const QString &archive, const QStringList &archiveFiles);
+    QString findDefaultKernelOptions(const QString &archive, const QStringList &archiveFiles);
+    // The text of one file of the image, read from a temporary copy that is
+    // removed again; "" when nothing could be extracted.
+    QString readImageEntryText(const QString &entry, const QString &archive, const QString &extension);
     // unpacking
 
     // ---- fetch: downloads --------------------------------------------------

@@ -1,0 +1,198 @@
+// Every menu of an image is copied out and read with the reader of its kind;
+// the entries of all menus are merged, and their kernels and initrds resolved
+// to files of the image.
+#include "image/bootentries.h"
+#include "image/kernellocate.h"
+#include "shell/korvalinth.h"
+
+const QStringList grubLegacyMenuNames = {QStringLiteral("menu.lst"), QStringLiteral("grub.conf")};
+const QStringList entryMenuNames = {
+    QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"), QStringLiteral("extlinux.cfg"),
+    QStringLiteral("pxelinux.cfg"), QStringLiteral("grubenv"),      QStringLiteral("extlinux.conf"),
+    QStringLiteral("grub.cfg")};
+const QStringList defaultOptionsMenuNames = {
+    QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"), QStringLiteral("extlinux.cfg"),
+    QStringLiteral("pxelinux.cfg"), QStringLiteral("grubenv"),      QStringLiteral("menu_en.cfg"),
+    QStringLiteral("en.cfg"),       QStringLiteral("extlinux.conf"), QStringLiteral("grub.cfg"),
+    QStringLiteral(".cfg")};
+const QStringList saltMarkerNames = {QStringLiteral("boot/grub2-linux.img"), QStringLiteral("boot/grub/salt.env")};
+
+namespace {
+
+QStringList filesMatching(const QString &menuName, const QStringList &fileNames)
+{
+    QStringList matching;
+    for (const QString &name : fileNames) {
+        if (name.contains(menuName, Qt::CaseInsensitive))
+            matching << name;
+    }
+    return matching;
+}
+
+QString menuCopy(const ImageMenuEnv &env, const QString &name, const QString &extension)
+{
+    return env.menus.readEntry ? env.menus.readEntry(name, extension) : QString();
+}
+
+enum class MenuKind { Variables, Grub2, Syslinux };
+
+// By the name as listed; the "grub" tests are case-sensitive.
+MenuKind kindOf(const QString &name)
+{
+    if (name.contains(QLatin1String("grubenv")))
+        return MenuKind::Variables;
+    if (name.contains(QLatin1String("grub")))
+        return MenuKind::Grub2;
+    return MenuKind::Syslinux;
+}
+
+// Reads the GRUB variables of an environment block into the shared map.
+void readVariables(const ImageMenuEnv &env, const QString &text)
+{
+    if (env.menus.grubVariables)
+        readGrubVariablesText(text, *env.menus.grubVariables);
+}
+
+QString resolvedPath(const ImageMenuEnv &env, const QString &path, const QString &fallback)
+{
+    if (path.isEmpty())
+        return fallback;
+    const QString found = env.findArchivePath ? env.findArchivePath(path, env.menus.archiveFiles) : QString();
+    return found.isEmpty() ? fallback : found;
+}
+
+QString withoutTopDir(QString path, const QString &topDir)
+{
+    if (path.startsWith(topDir))
+        path.remove(0, topDir.size());
+    if (path.startsWith(QLatin1Char('/') + topDir))
+        path.remove(0, topDir.size() + 1);
+    return path;
+}
+
+} // namespace
+
+BootEntryLists collectImageBootEntries(const ImageMenuEnv &env)
+{
+    const QStringList &files = env.menus.archiveFiles;
+    BootEntryLists collected;
+
+    for (const QString &menuName : grubLegacyMenuNames) {
+        for (const QString &name : filesMatching(menuName, files))
+            appendBootEntries(collected, parseGrubLegacyText(menuCopy(env, name, QStringLiteral("lst")), env.menus));
+    }
+    for (const QString &menuName : entryMenuNames) {
+        for (const QString &name : filesMatching(menuName, files)) {
+            const QString text = menuCopy(env, name, QStringLiteral("cfg"));
+            switch (kindOf(name)) {
+            case MenuKind::Variables:
+                readVariables(env, text);
+                break;
+            case MenuKind::Grub2:
+                appendBootEntries(collected, parseGrub2Text(text, env.menus, QStringList(name)));
+                break;
+            case MenuKind::Syslinux:
+                appendBootEntries(collected, parseSyslinuxText(text, env.menus, QStringList(name)));
+                break;
+            }
+        }
+    }
+
+    BootEntryLists result;
+    for (int i = 0; i < entryKernels(collected).size(); ++i) {
+        const QString kernel = entryKernels(collected).at(i);
+        const QString initrd = entryInitrds(collected).at(i);
+        const QString label = entryLabels(collected).at(i);
+        const QString options = entryOptions(collected).at(i);
+        if (entryLabels(result).contains(label))
+            continue;
+        if (kernel == env.menus.kernelPath && initrd == env.menus.initrdPath
+            && label.contains(QLatin1String("Untitled Entry")) && options.isEmpty())
+            continue;
+        entryKernels(result) << resolvedPath(env, kernel, env.menus.kernelPath);
+        entryInitrds(result) << resolvedPath(env, initrd, env.menus.initrdPath);
+        entryLabels(result) << label;
+        entryOptions(result) << options;
+    }
+
+    if (env.stripCommonTopDir && !env.commonTopDir.isEmpty()) {
+        for (QString &kernel : entryKernels(result))
+            kernel = withoutTopDir(kernel, env.commonTopDir);
+        for (QString &initrd : entryInitrds(result))
+            initrd = withoutTopDir(initrd, env.commonTopDir);
+    }
+    return result;
+}
+
+QString findImageDefaultOptions(const ImageMenuEnv &env)
+{
+    const QStringList &files = env.menus.archiveFiles;
+
+    bool salt = true;
+    for (const QString &marker : saltMarkerNames) {
+        if (filesMatching(marker, files).isEmpty())
+            salt = false;
+    }
+    if (salt)
+        return saltMarker;
+
+    QString legacy;
+    for (const QString &menuName : grubLegacyMenuNames) {
+        for (const QString &name : filesMatching(menuName, files)) {
+            legacy = firstGrubLegacyOptionsText(menuCopy(env, name, QStringLiteral("lst")), env.menus).trimmed();
+            if (!legacy.isEmpty())
+                break;
+        }
+        if (!legacy.isEmpty())
+            break;
+    }
+
+    for (const QString &menuName : defaultOptionsMenuNames) {
+        for (const QString &name : filesMatching(menuName, files)) {
+            const QString text = menuCopy(env, name, QStringLiteral("cfg"));
+            QString options;
+            switch (kindOf(name)) {
+            case MenuKind::Variables:
+                readVariables(env, text);
+                break;
+            case MenuKind::Grub2:
+                options = firstGrub2OptionsText(text, env.menus, QStringList(name)).trimmed();
+                break;
+            case MenuKind::Syslinux:
+                options = firstSyslinuxOptionsText(text, env.menus, QStringList(name)).trimmed();
+                break;
+            }
+            if (!options.isEmpty())
+                return options;
+        }
+    }
+    return legacy;
+}
+
+namespace {
+
+ImageMenuEnv windowImageEnv(korvalinth *window, const QString &archive, const QStringList &archiveFiles)
+{
+    ImageMenuEnv env;
+    env.menus = windowMenuEnv(window, archive, archiveFiles);
+    env.findArchivePath = [](const QString &menuPath, const QStringList &fileNames) {
+        return findArchivePath(menuPath, fileNames);
+    };
+    env.stripCommonTopDir = window->stripCommonTopDir;
+    env.commonTopDir = window->commonTopDir;
+    return env;
+}
+
+} // namespace
+
+korvalinth::BootEntryLists korvalinth::collectBootEntries(const QString &archive, const QStringList &archiveFiles)
+{
+    pdesc1->setText(tr("Extracting bootloader configuration"));
+    return collectImageBootEntries(windowImageEnv(this, archive, archiveFiles));
+}
+
+QString korvalinth::findDefaultKernelOptions(const QString &archive, const QStringList &archiveFiles)
+{
+    pdesc1->setText(tr("Extracting bootloader configuration"));
+    return findImageDefaultOptions(windowImageEnv(this, archive, archiveFiles));
+}

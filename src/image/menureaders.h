@@ -1,0 +1,99 @@
+// Boot menus of disk images: syslinux/isolinux/extlinux menus, GRUB 2 menus
+// with their variables, GRUB legacy menus, and the adaptation of the kernel
+// options found in them to the target drive.
+//
+// Everything here works on text and on callbacks, so that it runs without a
+// window and without an image: the window supplies the callbacks that extract
+// a file of the image, adapt options to the target and keep GRUB variables.
+#ifndef MENUREADERS_H
+#define MENUREADERS_H
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Boot entries as four parallel lists: ((kernels, initrds), (labels, options)).
+// Entry i is element i of every list.
+typedef QPair<QPair<QStringList, QStringList>, QPair<QStringList, QStringList>> BootEntryLists;
+
+inline QStringList &entryKernels(BootEntryLists &e) { return e.first.first; }
+inline QStringList &entryInitrds(BootEntryLists &e) { return e.first.second; }
+inline QStringList &entryLabels(BootEntryLists &e) { return e.second.first; }
+inline QStringList &entryOptions(BootEntryLists &e) { return e.second.second; }
+inline const QStringList &entryKernels(const BootEntryLists &e) { return e.first.first; }
+inline const QStringList &entryInitrds(const BootEntryLists &e) { return e.first.second; }
+inline const QStringList &entryLabels(const BootEntryLists &e) { return e.second.first; }
+inline const QStringList &entryOptions(const BootEntryLists &e) { return e.second.second; }
+
+// Appends every entry of more to entries.
+void appendBootEntries(BootEntryLists &entries, const BootEntryLists &more);
+
+// ---- kernel options ---------------------------------------------------------
+
+// What the option adaptation knows about the target and how it reads and
+// writes the target's volume label.
+struct KernelOptionTarget
+{
+    QString label;           // last label read or set; "" or "None" when missing
+    QString rootDeviceSpec;  // "UUID=..." or "LABEL=..."
+    QString device;          // target partition; "" before any installation run
+    bool usbDrive = false;   // the install type is "USB Drive"
+    std::function<QString(const QString &device)> readLabel;
+    // Labels the partition and returns the label it has afterwards (labelling
+    // tools may change the case or shorten it).  The adaptation stores that
+    // in label and, for a "LABEL=" specification, in rootDeviceSpec.
+    std::function<QString(const QString &device, const QString &label)> writeLabel;
+};
+
+// Rewrites kernel options written for the image's own medium so that the
+// kernel finds its files on the target; may label the target partition.
+QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target);
+
+// ---- menu readers -------------------------------------------------------------
+
+// What a menu reader needs besides the menu text.
+struct MenuReaderEnv
+{
+    QString kernelPath;        // kernel of an entry that names none
+    QString initrdPath;        // initrd of an entry that names none
+    QStringList archiveFiles;  // file names of the image; empty for a local file
+    // The text of one file of the image ("" when it cannot be extracted);
+    // extension names the kind of temporary copy ("cfg" or "lst").
+    std::function<QString(const QString &entry, const QString &extension)> readEntry;
+    // Adapts one options text to the target; identity when unset.
+    std::function<QString(const QString &options)> adaptOptions;
+    // GRUB 2 variables, kept across files; a private map is used when unset.
+    QMap<QString, QString> *grubVariables = nullptr;
+};
+
+// A menu file's lines, each trimmed and cut before its first "#".
+QStringList menuLines(const QString &text);
+// The text of a local file; "" when it cannot be read.
+QString readMenuFile(const QString &path);
+
+// The image files that an include line names, in listing order.  visited
+// lists the files already read on the current chain of includes.
+QStringList includeCandidates(const QString &includePath, const QStringList &archiveFiles);
+
+BootEntryLists parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+BootEntryLists parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                         const QStringList &visited);
+QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                             const QStringList &visited);
+
+void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables);
+BootEntryLists parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+BootEntryLists parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                      const QStringList &visited);
+QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                          const QStringList &visited);
+
+BootEntryLists parseGrubLegacyText(const QString &text, const MenuReaderEnv &env);
+QString firstGrubLegacyOptionsText(const QString &text, const MenuReaderEnv &env);
+
+#endif
