@@ -195,6 +195,31 @@ public:
     // unpacking
 
     // ---- fetch: downloads --------------------------------------------------
+    void readArchiveListing(const QString &archive, QStringList &fileNames,
+                            QList<quint64> &fileSizes, QStringList &directoryNames);
+    // expectedSize < 0: the listing gave no size to check the result against.
+    bool unpackArchiveEntry(const QString &entry, const QString &destination,
+                            const QString &archive, qint64 expectedSize = -1);
+    QStringList unpackArchiveEntries(const QString &archive, const QString &destPrefix,
+                                     const QStringList &fileNames, const QList<quint64> &fileSizes,
+                                     const QStringList &destNames);
+    bool extractEntryToFile(const QString &entry, const QString &destination, const QString &archive,
+                            qint64 expectedSize, bool wholeStream);
+    bool placeStagedFile(const QString &staged, const QString &destination);
+    QString locateKernelFile(const QString &archive, const QStringList &fileNames,
+                             const QList<quint64> &fileSizes);
+    QString locateInitrdFile(const QString &archive, const QStringList &fileNames,
+                             const QList<quint64> &fileSizes);
+    bool copyKernelFromImage(const QString &archive, const QString &destination,
+                             const QStringList &fileNames, const QList<quint64> &fileSizes);
+    bool copyInitrdFromImage(const QString &archive, const QString &destination,
+                             const QStringList &fileNames, const QList<quint64> &fileSizes);
+    QString findArchivePath(const QString &menuPath, const QStringList &fileNames);
+    void unpackImage(const QString &imagePath);
+    void unpackImageLayer(const QString &imagePath, int depth);
+    void installRescueImage(const QString &imagePath);
+    void moveStepLinesToExtraction();
+    void writeRemovalRecord(const QString &name, const QStringList &lines);
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();

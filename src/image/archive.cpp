@@ -1,0 +1,354 @@
+#include "image/archive.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+// ---- listing -----------------------------------------------------------------
+
+QString unnamedStreamName(const QString &archivePath)
+{
+    const QString base = QFileInfo(archivePath).fileName();
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? base.left(dot) : base;
+}
+
+ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath)
+{
+    ArchiveListing listing;
+    QStringList lines = output.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    const QString pathKey = QStringLiteral("Path = ");
+    const QString sizeKey = QStringLiteral("Size = ");
+    const QString self = pathKey + archivePath;
+    const QString selfNative = pathKey + QDir::toNativeSeparators(archivePath);
+
+    auto readSize = [&](const QString &line) -> quint64 {
+        bool ok = false;
+        const quint64 size = QString(line).remove(sizeKey).trimmed().toULongLong(&ok);
+        return ok ? size : 0;
+    };
+
+    bool inEntries = false;     // past the "----------" line
+    bool blockHasPath = false;  // the current entry block had a "Path = " line
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.startsWith(QLatin1String("----------"))) {
+            inEntries = true;
+            blockHasPath = false;
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            blockHasPath = false;
+            continue;
+        }
+        if (line.contains(pathKey)) {
+            blockHasPath = true;
+            if (line.contains(QLatin1String("Path = [BOOT]")) || line == self || line == selfNative)
+                continue;
+            const QString name = QString(line).remove(pathKey);
+            const QString next = i + 1 < lines.size() ? lines.at(i + 1) : QString();
+            ++i;
+            if (next.contains(QLatin1String("Folder = 1")) || next.contains(QLatin1String("Folder = +"))) {
+                listing.directoryNames.append(name);
+                continue;
+            }
+            // The size is read from the line after the "Folder = -" line.  A
+            // compressed single file (.gz) prints no folder line, so its size
+            // reads as 0; nothing relies on the size of such an inner file.
+            listing.fileNames.append(name);
+            const QString after = i + 1 < lines.size() ? lines.at(i + 1) : QString();
+            ++i;
+            listing.fileSizes.append(readSize(after));
+            continue;
+        }
+        // A compressed stream without a stored name (.xz, .bz2): its block
+        // starts with the size.
+        if (inEntries && !blockHasPath && line.startsWith(sizeKey) && listing.fileNames.isEmpty()
+            && listing.directoryNames.isEmpty() && !listing.unnamedStream) {
+            listing.unnamedStream = true;
+            listing.fileNames.append(unnamedStreamName(archivePath));
+            listing.fileSizes.append(readSize(line));
+            blockHasPath = true;
+        }
+    }
+    // Only a single stream counts as unnamed; anything else listed with it
+    // means the format names its entries after all.
+    if (listing.unnamedStream && listing.fileNames.size() != 1)
+        listing.unnamedStream = false;
+    return listing;
+}
+
+bool isUnsafeEntryName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')))
+        return true;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral(".."));
+}
+
+bool directoryIsInside(const QString &rootDir, const QString &existingDir)
+{
+    const QString root = QFileInfo(rootDir).canonicalFilePath();
+    const QString dir = QFileInfo(existingDir).canonicalFilePath();
+    if (root.isEmpty() || dir.isEmpty())
+        return false;
+    if (dir == root || root == QLatin1String("/"))
+        return true;
+    return dir.startsWith(root + QLatin1Char('/'));
+}
+
+QStringList sevenZipListArguments(const QString &archivePath)
+{
+    return {QStringLiteral("-bd"), QStringLiteral("-slt"), QStringLiteral("l"),
+            QStringLiteral("-spd"), QStringLiteral("--"), archivePath};
+}
+
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries)
+{
+    // The output directory is the working directory, so no path of ours is
+    // ever read by 7-Zip as a switch value.
+    QStringList args = {QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-bb1"),
+                        QStringLiteral("-y"), QStringLiteral("-spd"), QStringLiteral("-o."),
+                        QStringLiteral("--"), archivePath};
+    args += entries;
+    return args;
+}
+
+// ---- staging directories ------------------------------------------------------
+
+namespace {
+
+// Staging directories and 7-Zip processes of this process: when the program
+// ends in the middle of an extraction (the out-of-space question, closing the
+// window), they are cleaned up on the way out.
+QSet<QString> &liveStages()
+{
+    static QSet<QString> stages;
+    return stages;
+}
+QSet<qint64> &liveProcesses()
+{
+    static QSet<qint64> pids;
+    return pids;
+}
+
+void removeTreeNoFollow(const QByteArray &path)
+{
+    struct stat st;
+    if (lstat(path.constData(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        if (DIR *d = opendir(path.constData())) {
+            while (struct dirent *e = readdir(d)) {
+                const QByteArray name(e->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                removeTreeNoFollow(path + '/' + name);
+            }
+            closedir(d);
+        }
+        rmdir(path.constData());
+    } else {
+        unlink(path.constData());
+    }
+}
+
+void cleanUpAtExit()
+{
+    for (qint64 pid : liveProcesses())
+        ::kill(pid_t(pid), SIGKILL);
+    for (const QString &dir : liveStages())
+        removeTreeNoFollow(QFile::encodeName(dir));
+}
+
+void registerCleanup()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(cleanUpAtExit);
+    }
+}
+
+} // namespace
+
+QString makeStagingDirectory(const QString &dir, const QString &prefix)
+{
+    QString base = dir;
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QByteArray templ = QFile::encodeName(base + QLatin1Char('/') + prefix + QStringLiteral("XXXXXX"));
+    if (!mkdtemp(templ.data()))
+        return QString();
+    registerCleanup();
+    const QString made = QFile::decodeName(templ);
+    liveStages().insert(made);
+    return made;
+}
+
+void removeStagingDirectory(const QString &dir)
+{
+    if (dir.isEmpty())
+        return;
+    removeTreeNoFollow(QFile::encodeName(dir));
+    liveStages().remove(dir);
+}
+
+// ---- running 7-Zip ----------------------------------------------------------
+
+QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
+                    const QString &workDir, bool *exitOk)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    QByteArray out;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] { out += process.readAllStandardOutput(); });
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            loop.quit();
+    });
+    process.start(sevenZip, arguments, QIODevice::ReadOnly);
+    if (process.waitForStarted(-1)) {
+        registerCleanup();
+        const qint64 pid = process.processId();
+        liveProcesses().insert(pid);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec();
+        process.waitForFinished(-1);
+        liveProcesses().remove(pid);
+    }
+    out += process.readAllStandardOutput();
+    if (exitOk)
+        *exitOk = process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit
+                  && process.exitCode() == 0;
+    const int nul = out.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? out : out.left(nul));
+}
+
+StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath,
+                                   const QString &stageDir, const QStringList &entries)
+    : sevenZip_(sevenZip), archive_(archivePath), stage_(stageDir), entries_(entries)
+{
+    for (int i = entries_.size() - 1; i >= 0; --i)
+        index_.insert(entries_.at(i), i);
+    process_.setStandardInputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.setWorkingDirectory(stage_);
+    connect(&process_, &QProcess::readyReadStandardOutput, this, [this] { readOutput(); });
+}
+
+StagedExtraction::~StagedExtraction()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(-1);
+    }
+    liveProcesses().remove(pid_);
+}
+
+bool StagedExtraction::start()
+{
+    process_.start(sevenZip_, sevenZipExtractArguments(archive_, entries_), QIODevice::ReadOnly);
+    if (!process_.waitForStarted(-1)) {
+        finished_ = true;
+        return false;
+    }
+    registerCleanup();
+    pid_ = process_.processId();
+    liveProcesses().insert(pid_);
+    return true;
+}
+
+QString StagedExtraction::stagedPath(int i) const
+{
+    return stage_ + QLatin1Char('/') + entries_.at(i);
+}
+
+void StagedExtraction::readOutput()
+{
+    pending_ += process_.readAllStandardOutput();
+    int nl;
+    while ((nl = pending_.indexOf('\n')) >= 0) {
+        QByteArray line = pending_.left(nl);
+        pending_.remove(0, nl + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.startsWith("- "))
+            continue;
+        const auto it = index_.constFind(QString::fromUtf8(line.mid(2)));
+        if (it != index_.constEnd() && it.value() > reported_)
+            reported_ = it.value();
+    }
+}
+
+bool StagedExtraction::entryComplete(int i)
+{
+    if (finished_ || reported_ > i)
+        return true;
+    // 7-Zip writes the entries one after another in archive order; once the
+    // next one exists, this one is closed.
+    if (i + 1 < entries_.size()) {
+        struct stat st;
+        if (lstat(QFile::encodeName(stagedPath(i + 1)).constData(), &st) == 0)
+            return true;
+    }
+    return false;
+}
+
+void StagedExtraction::waitForEntry(int i)
+{
+    if (entryComplete(i))
+        return;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(20);
+    connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    tick.start();
+    while (!entryComplete(i)) {
+        if (process_.state() == QProcess::NotRunning) {
+            waitForFinished();
+            break;
+        }
+        loop.exec();
+    }
+}
+
+bool StagedExtraction::waitForFinished()
+{
+    if (!finished_) {
+        if (process_.state() != QProcess::NotRunning) {
+            QEventLoop loop;
+            connect(&process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+            if (process_.state() != QProcess::NotRunning)
+                loop.exec();
+            process_.waitForFinished(-1);
+        }
+        readOutput();
+        liveProcesses().remove(pid_);
+        finished_ = true;
+        succeeded_ = process_.error() != QProcess::FailedToStart
+                     && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    }
+    return succeeded_;
+}

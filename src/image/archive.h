@@ -1,0 +1,98 @@
+// Reading disk images with the external 7-Zip command: the technical listing
+// and the extraction of entries through a private staging directory.
+//
+// 7-Zip always gets an argument list with "-spd" (no wildcards) and "--"
+// before the archive, so that no entry name can act as a switch, a list file
+// or a wildcard.
+#ifndef IMAGE_ARCHIVE_H
+#define IMAGE_ARCHIVE_H
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The contents of an image as its technical listing names them.
+struct ArchiveListing
+{
+    QStringList fileNames;       // file entries, in listing order
+    QList<quint64> fileSizes;    // same length as fileNames
+    QStringList directoryNames;  // directory entries, in listing order
+    // A single compressed stream (.xz, .bz2) for which 7-Zip prints no path:
+    // fileNames then holds one name made from the archive's own name.
+    bool unnamedStream = false;
+};
+
+// Parses the output of "7z -slt l" for the archive at archivePath (as passed
+// to 7-Zip).  The header entry naming the archive and the El Torito
+// pseudo-entries under "[BOOT]" are left out.
+ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath);
+
+// The name an unnamed compressed stream gets: the archive's file name without
+// its last suffix ("image.iso.xz" -> "image.iso").
+QString unnamedStreamName(const QString &archivePath);
+
+// True for a name that begins with "/" or holds a ".." path component.
+bool isUnsafeEntryName(const QString &name);
+
+// True when the path of existingDir, with symbolic links resolved, is rootDir
+// or lies below it.  rootDir is taken as it is canonicalised; both must exist.
+bool directoryIsInside(const QString &rootDir, const QString &existingDir);
+
+// Arguments of the listing command.
+QStringList sevenZipListArguments(const QString &archivePath);
+// Arguments of an extraction into the current directory, keeping the entries'
+// paths; an empty entry list extracts everything.
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries);
+
+// Makes a private directory "<dir>/<prefix>XXXXXX"; returns it without a
+// trailing separator, or "" when it could not be made.
+QString makeStagingDirectory(const QString &dir, const QString &prefix);
+// Removes a staging directory with everything in it, following no links.
+void removeStagingDirectory(const QString &dir);
+
+// One 7-Zip run that extracts entries into a staging directory.  The caller
+// waits for the entries one after another, in the order given; an entry is
+// complete once 7-Zip has gone on to a later entry or has ended.  The process
+// runs on the calling thread; waiting runs a nested event loop, so the window
+// keeps repainting.
+class StagedExtraction : public QObject
+{
+public:
+    StagedExtraction(const QString &sevenZip, const QString &archivePath,
+                     const QString &stageDir, const QStringList &entries);
+    ~StagedExtraction() override;
+
+    bool start();
+    // Waits until entry i is complete (or the run ended).
+    void waitForEntry(int i);
+    // Waits for the end of the run; true when 7-Zip exited with status 0.
+    bool waitForFinished();
+    bool isFinished() const { return finished_; }
+    QString stagedPath(int i) const;
+
+private:
+    void readOutput();
+    bool entryComplete(int i);
+
+    QString sevenZip_;
+    QString archive_;
+    QString stage_;
+    QStringList entries_;
+    QHash<QString, int> index_;
+    QProcess process_;
+    QByteArray pending_;
+    qint64 pid_ = 0;
+    int reported_ = -1;   // highest entry index 7-Zip has named so far
+    bool finished_ = false;
+    bool succeeded_ = false;
+};
+
+// Runs 7-Zip once to its end (nested event loop) and returns its standard
+// output, read as UTF-8; exitOk tells whether it exited with status 0.
+QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
+                    const QString &workDir, bool *exitOk);
+
+#endif

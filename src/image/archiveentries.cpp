@@ -1,0 +1,263 @@
+// Listing an image and extracting its entries onto the target.
+//
+// Entries are never written straight to their place: 7-Zip extracts them into
+// a private staging directory on the same file system, and each file is
+// renamed into place once it is complete, has the size the listing gave it,
+// and the user agreed to replace whatever was there.  Many entries share one
+// 7-Zip run, since every run re-reads the image's whole directory.
+#include "image/archive.h"
+#include "shell/filehelpers.h"
+#include "shell/korvalinth.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QVector>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+// At most this many entries, and names of this many bytes, per 7-Zip run.
+const int maxEntriesPerRun = 4096;
+const int maxNameBytesPerRun = 512 * 1024;
+
+bool existsNoFollow(const QString &path)
+{
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// A regular file (not a link) of the expected size; expectedSize < 0 checks
+// only that it is there.
+bool stagedFileMatches(const QString &path, qint64 expectedSize)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return expectedSize < 0 || qint64(st.st_size) == expectedSize;
+}
+
+// The only regular file in a directory tree, or "" when there is not exactly one.
+QString onlyFileIn(const QString &dir)
+{
+    QStringList found;
+    QStringList pending = {dir};
+    while (!pending.isEmpty() && found.size() < 2) {
+        const QString d = pending.takeFirst();
+        DIR *h = opendir(QFile::encodeName(d).constData());
+        if (!h)
+            continue;
+        while (struct dirent *e = readdir(h)) {
+            const QByteArray name(e->d_name);
+            if (name == "." || name == "..")
+                continue;
+            const QString path = d + QLatin1Char('/') + QFile::decodeName(name);
+            struct stat st;
+            if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode))
+                pending.append(path);
+            else if (S_ISREG(st.st_mode))
+                found.append(path);
+        }
+        closedir(h);
+    }
+    return found.size() == 1 ? found.first() : QString();
+}
+
+// Makes the directory that will hold a destination when it is missing, as
+// 7-Zip itself would for its output directory, but only below the root and
+// never through a link that leads out of it.
+bool prepareDestinationDirectory(const QString &root, const QString &destination)
+{
+    const QString dir = QFileInfo(destination).absolutePath();
+    QString existing = dir;
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).absolutePath();
+        if (up == existing)
+            return false;
+        existing = up;
+    }
+    if (!directoryIsInside(root, existing))
+        return false;
+    if (existing != dir && !QDir().mkpath(dir))
+        return false;
+    return directoryIsInside(root, dir);
+}
+
+} // namespace
+
+void korvalinth::readArchiveListing(const QString &archive, QStringList &fileNames,
+                                    QList<quint64> &fileSizes, QStringList &directoryNames)
+{
+    const QString absolute = QFileInfo(archive).absoluteFilePath();
+    const ArchiveListing listing =
+        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    fileNames = listing.fileNames;
+    fileSizes = listing.fileSizes;
+    directoryNames = listing.directoryNames;
+}
+
+bool korvalinth::placeStagedFile(const QString &staged, const QString &destination)
+{
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(destination);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return false;
+    // The destination lies on another file system than the staging directory.
+    if (existsNoFollow(destination))
+        return false;
+    const bool copied = QFile::copy(staged, destination);
+    QFile::remove(staged);
+    return copied;
+}
+
+bool korvalinth::extractEntryToFile(const QString &entry, const QString &destination, const QString &archive,
+                                    qint64 expectedSize, bool wholeStream)
+{
+    const QString destDir = QFileInfo(destination).absolutePath();
+    const QString stage = makeStagingDirectory(destDir, QStringLiteral(".kvlstage-"));
+    if (stage.isEmpty())
+        return false;
+    bool exitOk = false;
+    const QString absolute = QFileInfo(archive).absoluteFilePath();
+    runSevenZip(sevenZipPath, sevenZipExtractArguments(absolute, wholeStream ? QStringList() : QStringList{entry}),
+                stage, &exitOk);
+    const QString staged = wholeStream ? onlyFileIn(stage) : stage + QLatin1Char('/') + entry;
+    const bool ok = exitOk && !staged.isEmpty() && stagedFileMatches(staged, expectedSize)
+                    && placeStagedFile(staged, destination);
+    removeStagingDirectory(stage);
+    return ok;
+}
+
+bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination,
+                                    const QString &archive, qint64 expectedSize)
+{
+    if (targetKind != tr("USB Drive") && entry.contains(QLatin1String("boot/grub")))
+        return false;
+    const QString destDir = QFileInfo(destination).absolutePath();
+    if (existsNoFollow(destination) && !confirmOverwrite(destination))
+        return false;
+    const bool ok = extractEntryToFile(entry, destination, archive, expectedSize, false);
+    guardFreeSpace(destDir);
+    return ok;
+}
+
+QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QString &destPrefix,
+                                             const QStringList &fileNames, const QList<quint64> &fileSizes,
+                                             const QStringList &destNames)
+{
+    const int n = fileNames.size();
+    tprogress->setRange(0, n);
+    tprogress->setValue(0);
+    pdesc5->setText(tr("Extracting files, please wait..."));
+    pdesc4->setText(tr("<b>Archive:</b> %1").arg(archive));
+    pdesc3->setText(tr("<b>Source:</b>"));
+    pdesc2->setText(tr("<b>Destination:</b>"));
+    pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(n));
+
+    const bool hardDisk = targetKind != tr("USB Drive");
+    const QString absolute = QFileInfo(archive).absoluteFilePath();
+
+    // Which entries are extracted at all: never a name that could leave the
+    // destination, never "boot/grub" on the hard disk.
+    QVector<bool> wanted(n, false);
+    bool anyWanted = false;
+    for (int i = 0; i < n; ++i) {
+        const QString &entry = fileNames.at(i);
+        const QString dest = destNames.value(i);
+        wanted[i] = !dest.isEmpty() && !isUnsafeEntryName(dest) && !isUnsafeEntryName(entry)
+                    && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
+        anyWanted = anyWanted || wanted[i];
+    }
+
+    QVector<bool> extracted(n, false);
+    const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
+
+    auto showEntry = [&](int i) {
+        pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))));
+        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destPrefix, destNames.value(i)));
+        pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
+        tprogress->setValue(i);
+    };
+
+    int i = 0;
+    while (i < n) {
+        if (!wanted[i] || stage.isEmpty()) {
+            showEntry(i);
+            ++i;
+            continue;
+        }
+        // One 7-Zip run for the next stretch of entries.
+        QList<int> batch;
+        QStringList entries;
+        int nameBytes = 0;
+        int last = i;
+        for (int k = i; k < n && batch.size() < maxEntriesPerRun && nameBytes < maxNameBytesPerRun; ++k) {
+            last = k;
+            if (!wanted[k])
+                continue;
+            batch.append(k);
+            entries.append(fileNames.at(k));
+            nameBytes += fileNames.at(k).toUtf8().size() + 1;
+        }
+
+        StagedExtraction run(sevenZipPath, absolute, stage, entries);
+        run.start();
+        QList<int> placed;
+        int b = 0;
+        for (int k = i; k <= last; ++k) {
+            showEntry(k);
+            if (!wanted[k])
+                continue;
+            run.waitForEntry(b);
+            const QString staged = run.stagedPath(b);
+            ++b;
+            const QString destination = destPrefix + destNames.at(k);
+            const QString destDir = QFileInfo(destination).absolutePath();
+            bool ok = stagedFileMatches(staged, qint64(fileSizes.value(k)))
+                      && prepareDestinationDirectory(destPrefix, destination);
+            if (ok && existsNoFollow(destination))
+                ok = confirmOverwrite(destination);
+            ok = ok && placeStagedFile(staged, destination);
+            if (ok)
+                placed.append(k);
+            else
+                removePathNoFollow(staged);
+            extracted[k] = ok;
+            guardFreeSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
+        }
+        // A run that failed says nothing about which entry it failed on: the
+        // files it gave are extracted once more, each on its own.
+        if (!run.waitForFinished()) {
+            for (int k : placed) {
+                const QString destination = destPrefix + destNames.at(k);
+                if (!extractEntryToFile(fileNames.at(k), destination, archive, qint64(fileSizes.value(k)), false)) {
+                    removePathNoFollow(destination);
+                    extracted[k] = false;
+                }
+            }
+        }
+        i = last + 1;
+    }
+    removeStagingDirectory(stage);
+
+    QStringList list;
+    for (int k = 0; k < n; ++k) {
+        if (extracted[k])
+            list.append(destNames.at(k));
+    }
+    pdesc1->setText(QString());
+    pdesc2->setText(QString());
+    pdesc3->setText(QString());
+    pdesc4->setText(QString());
+    pdesc5->setText(QString());
+    tprogress->setValue(0);
+    return list;
+}

@@ -1,0 +1,351 @@
+// Unpacking an ISO image onto the target: compressed, nested and rescue
+// images, the common top directory, the image's own syslinux menus, default
+// options and boot entries, kernel and initrd, directories, files and the two
+// removal records.
+#include "image/unpack.h"
+
+#include "image/archive.h"
+#include "image/kernellocate.h"
+#include "shell/filehelpers.h"
+#include "shell/korvalinth.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const QStringList &fileNames)
+{
+    TopDirectoryPlan plan;
+    plan.directoriesToCreate = directoryNames;
+    plan.destinationNames = fileNames;
+    if (directoryNames.isEmpty())
+        return plan;
+
+    QString top = directoryNames.first();
+    for (const QString &d : directoryNames) {
+        if (d.size() < top.size())
+            top = d;
+    }
+    plan.topDir = top;
+    static const QStringList bootDirs = {"boot", "syslinux", "grub", "isolinux", "extlinux", "pxelinux"};
+    plan.strip = !bootDirs.contains(top);
+    for (const QString &d : directoryNames)
+        plan.strip = plan.strip && d.startsWith(top);
+    for (const QString &f : fileNames)
+        plan.strip = plan.strip && f.startsWith(top);
+    if (!plan.strip)
+        return plan;
+
+    auto shorten = [&](const QString &name) {
+        QString rest = name.mid(top.size());
+        if (rest.startsWith(QLatin1Char('/')))
+            rest.remove(0, 1);
+        return rest;
+    };
+    plan.directoriesToCreate.clear();
+    for (const QString &d : directoryNames) {
+        const QString rest = shorten(d);
+        if (!rest.isEmpty())
+            plan.directoriesToCreate.append(rest);
+    }
+    plan.destinationNames.clear();
+    for (const QString &f : fileNames)
+        plan.destinationNames.append(shorten(f));
+    return plan;
+}
+
+int findNestedImage(const QStringList &fileNames, const QList<quint64> &fileSizes, quint64 imageSize)
+{
+    if (fileNames.size() >= 10)
+        return -1;
+    const quint64 threshold = imageSize / 4 * 3;
+    const QRegExp iso(QStringLiteral(".iso$"), Qt::CaseInsensitive);
+    for (int i = 0; i < fileNames.size(); ++i) {
+        if (iso.indexIn(fileNames.at(i)) < 0)
+            continue;
+        return fileSizes.value(i) > threshold ? i : -1;
+    }
+    return -1;
+}
+
+QString saltRootFrom(const QStringList &directoryNames, bool *found)
+{
+    const QRegExp modules(QStringLiteral("/modules$"), Qt::CaseInsensitive);
+    for (const QString &d : directoryNames) {
+        if (modules.indexIn(d) >= 0) {
+            if (found)
+                *found = true;
+            return QString(d).replace(QRegExp(QStringLiteral("(.*)/modules")), QStringLiteral("\\1"));
+        }
+    }
+    if (found)
+        *found = false;
+    return QString();
+}
+
+QStringList reversedList(const QStringList &list)
+{
+    QStringList out;
+    out.reserve(list.size());
+    for (int i = list.size() - 1; i >= 0; --i)
+        out.append(list.at(i));
+    return out;
+}
+
+namespace {
+
+// Directory names that stay below the root they are made in: no "/" at the
+// start, no ".." component.
+QStringList safeDirectories(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names) {
+        if (name.isEmpty() || isUnsafeEntryName(name))
+            continue;
+        out.append(name);
+    }
+    return out;
+}
+
+bool existsNoFollow(const QString &path)
+{
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+} // namespace
+
+void korvalinth::moveStepLinesToExtraction()
+{
+    if (sdesc2->text().contains(currentStepMarker))
+        return;
+    QString first = sdesc1->text();
+    first.remove(QStringLiteral("<b>"));
+    first.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
+    sdesc1->setText(first);
+    sdesc2->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc2->text(), currentStepMarker));
+}
+
+void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
+{
+    const QString path = QDir::toNativeSeparators(bootFilesDir) + name;
+    QFile old(path);
+    removeOpenFile(old);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLocal8Bit() + '\n';
+    out.write(bytes);
+    out.close();
+}
+
+void korvalinth::unpackImage(const QString &imagePath)
+{
+    unpackImageLayer(imagePath, 0);
+}
+
+void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
+{
+    moveStepLinesToExtraction();
+    tprogress->setValue(0);
+
+    const QString absolute = QFileInfo(imagePath).absoluteFilePath();
+    const ArchiveListing listing =
+        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const QStringList &fileNames = listing.fileNames;
+    const QList<quint64> &fileSizes = listing.fileSizes;
+    const QStringList &directoryNames = listing.directoryNames;
+
+    // An image inside this one (compressed, or a large ISO in a small image)
+    // is unpacked in its place.
+    auto unpackInner = [&](int index) {
+        const QString inner = fileNames.at(index);
+        if (depth >= maxImageLayers) {
+            pdesc1->setText(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
+                                .arg(inner).arg(maxImageLayers));
+            writeRemovalRecord(QStringLiteral("kvlpathl.txt"), QStringList());
+            writeRemovalRecord(QStringLiteral("kvlfilel.txt"), QStringList());
+            return;
+        }
+        randtmpfile temporary(tempDirPath, inner.right(3));
+        pdesc1->setText(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
+        if (listing.unnamedStream) {
+            const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;
+            extractEntryToFile(inner, temporary.fileName(), absolute, size, true);
+        } else {
+            unpackArchiveEntry(inner, temporary.fileName(), absolute);
+        }
+        unpackImageLayer(temporary.fileName(), depth + 1);
+    };
+
+    if (fileNames.size() == 1) {
+        unpackInner(0);
+        return;
+    }
+    for (const QString &name : fileNames) {
+        if (name.compare(QLatin1String("rescue/KRD.VERSION"), Qt::CaseInsensitive) == 0) {
+            installRescueImage(imagePath);
+            return;
+        }
+    }
+    const int nested = findNestedImage(fileNames, fileSizes, quint64(QFileInfo(absolute).size()));
+    if (nested >= 0) {
+        unpackInner(nested);
+        return;
+    }
+
+    const TopDirectoryPlan plan = planCommonTopDirectory(directoryNames, fileNames);
+    if (!directoryNames.isEmpty()) {
+        stripCommonTopDir = plan.strip;
+        commonTopDir = plan.topDir;
+    }
+
+    if (targetKind == tr("USB Drive")) {
+        static const QStringList menus = {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg",
+                                          "isolinux.cfg", "extlinux.conf"};
+        for (const QString &menu : menus) {
+            removeFile(bootFilesDir + menu);
+            if (plan.destinationNames.contains(menu)) {
+                imageHasSyslinuxConfig = true;
+                imageSyslinuxConfigs.append(menu);
+            }
+        }
+    }
+
+    if (!imageHasSyslinuxConfig) {
+        kernelOptions = findDefaultKernelOptions(absolute, fileNames);
+        saltImageMode = kernelOptions == saltMarker;
+        if (!saltImageMode) {
+            const BootEntryLists entries = collectBootEntries(absolute, fileNames);
+            menuEntryKernels = entries.first.first;
+            menuEntryInitrds = entries.first.second;
+            menuEntryLabels = entries.second.first;
+            menuEntryOptions = entries.second.second;
+        } else {
+            bool found = false;
+            const QString root = saltRootFrom(directoryNames, &found);
+            if (found)
+                saltImageRoot = root;
+            kernelKeyword = QStringLiteral("linux");
+            kernelOptions.clear();
+            initrdKeyword.clear();
+            initrdPath.clear();
+            initrdTypeArgument.clear();
+            syslinuxInitrdPrefix.clear();
+        }
+        copyKernelFromImage(absolute, bootFilesDir + QStringLiteral("kvlkern"), fileNames, fileSizes);
+        if (!saltImageMode)
+            copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
+    }
+
+    // Directories one at a time, each only when the directory it goes into
+    // lies inside the target root.
+    QStringList created;
+    for (const QString &dir : safeDirectories(plan.directoriesToCreate)) {
+        const int slash = dir.lastIndexOf(QLatin1Char('/'));
+        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
+        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
+            continue;
+        created += makeDirectories(targetRootDir, {dir});
+    }
+    writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
+
+    QStringList extracted;
+    if (!skipImageExtraction)
+        extracted = unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames);
+    writeRemovalRecord(QStringLiteral("kvlfilel.txt"), extracted);
+}
+
+void korvalinth::installRescueImage(const QString &imagePath)
+{
+    moveStepLinesToExtraction();
+    tprogress->setValue(0);
+
+    const QString absolute = QFileInfo(imagePath).absoluteFilePath();
+    const ArchiveListing listing =
+        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+
+    auto targetForm = [](const QString &path) {
+        QString p = QDir::fromNativeSeparators(path);
+        if (!p.startsWith(QLatin1Char('/')))
+            p.prepend(QLatin1Char('/'));
+        return p;
+    };
+    kernelPath = targetForm(locateKernelFile(absolute, listing.fileNames, listing.fileSizes));
+    initrdPath = targetForm(locateInitrdFile(absolute, listing.fileNames, listing.fileSizes));
+    kernelOptions = findDefaultKernelOptions(absolute, listing.fileNames);
+
+    menuEntryKernels.clear();
+    menuEntryInitrds.clear();
+    menuEntryLabels.clear();
+    menuEntryOptions.clear();
+    const BootEntryLists entries = collectBootEntries(absolute, listing.fileNames);
+    const QStringList &options = entries.second.second;
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i).isEmpty())
+            continue;
+        menuEntryKernels.append(entries.first.first.value(i));
+        menuEntryInitrds.append(entries.first.second.value(i));
+        menuEntryLabels.append(entries.second.first.value(i));
+        menuEntryOptions.append(options.at(i));
+    }
+
+    QStringList bootFiles;
+    QList<quint64> bootSizes;
+    for (int i = 0; i < listing.fileNames.size(); ++i) {
+        if (listing.fileNames.at(i).startsWith(QLatin1String("boot"), Qt::CaseInsensitive)) {
+            bootFiles.append(listing.fileNames.at(i));
+            bootSizes.append(listing.fileSizes.value(i));
+        }
+    }
+    QStringList bootDirs;
+    for (const QString &d : listing.directoryNames) {
+        if (d.startsWith(QLatin1String("boot"), Qt::CaseInsensitive))
+            bootDirs.append(d);
+    }
+    if (!bootDirs.contains(QStringLiteral("rescue")))
+        bootDirs.append(QStringLiteral("rescue"));
+
+    QStringList created;
+    for (const QString &dir : safeDirectories(bootDirs)) {
+        const int slash = dir.lastIndexOf(QLatin1Char('/'));
+        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
+        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
+            continue;
+        created += makeDirectories(targetRootDir, {dir});
+    }
+    writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
+
+    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
+
+    const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
+    auto createEmpty = [](const QString &path) {
+        QFile f(path);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        f.close();
+        return ok;
+    };
+    if (!existsNoFollow(marker)) {
+        if (createEmpty(marker))
+            extracted.append(marker);
+    } else if (confirmOverwrite(marker)) {
+        createEmpty(marker);
+    }
+
+    const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(targetRootDir, QDir::separator());
+    pdesc1->setText(QStringLiteral("Copying %1 to %2").arg(imagePath, copy));
+    const QString rescueDir = targetRootDir + QStringLiteral("rescue");
+    if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
+        if (!existsNoFollow(copy)) {
+            if (copyFileWithProgress(imagePath, copy))
+                extracted.append(copy);
+        } else if (confirmOverwrite(copy)) {
+            copyFileWithProgress(imagePath, copy);
+        }
+    }
+    writeRemovalRecord(QStringLiteral("kvlfilel.txt"), extracted);
+}

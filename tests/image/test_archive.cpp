@@ -1,0 +1,270 @@
+// Listing images and extracting their entries with the real 7-Zip, on ISO
+// files made with xorriso: the listing parser on captured output, single and
+// multi-entry extraction, hostile entry names and destinations.
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "image/archive.h"
+#include "shell/korvalinth.h"
+#include "test_archive_fixture.h"
+#include "testsupport.h"
+
+class ArchiveTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString isoPath;  // the ISO of plainTree()
+
+    void prepare(korvalinth &w, bool usb)
+    {
+        w.sevenZipPath = sevenZip();
+        w.targetKind = usb ? korvalinth::tr("USB Drive") : korvalinth::tr("Hard Disk");
+        w.overwriteWithoutAsking = false;
+    }
+    QString freshDir(const QString &name)
+    {
+        const QString d = dir.path() + "/" + name;
+        QDir(d).removeRecursively();
+        QDir().mkpath(d);
+        return d;
+    }
+
+private slots:
+    void initTestCase();
+    void listing_data();
+    void listing();
+    void unsafeNames_data();
+    void unsafeNames();
+    void singleEntry();
+    void singleEntryRefusedOrMissing();
+    void multiEntryHostileNames();
+    void multiEntryUnsafeDestinations();
+    void multiEntryDeclinedAndProgress();
+};
+
+void ArchiveTest::initTestCase()
+{
+    KVL_REQUIRE_TOOLS("7z", "xorriso");
+    QVERIFY(dir.isValid());
+    const QString tree = dir.path() + "/tree";
+    QVERIFY(writeFile(tree + "/casper/vmlinuz", QByteArray(700000, 'k')));
+    QVERIFY(writeFile(tree + "/casper/initrd.gz", QByteArray(200000, 'i')));
+    QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg", "default live\n"));
+    QVERIFY(writeFile(tree + "/boot/grub/grub.cfg", "set timeout=5\n"));
+    QVERIFY(writeFile(tree + "/Boot/Grub/x", "case\n"));
+    isoPath = dir.path() + "/plain.iso";
+    QVERIFY(makeIso(tree, isoPath));
+}
+
+void ArchiveTest::listing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<quint64>>("sizes");
+    QTest::addColumn<QStringList>("dirs");
+    QTest::addColumn<bool>("unnamed");
+
+    auto fixture = [](const char *name) { return QString::fromUtf8(readFile(QStringLiteral(KVL_TEST_DATA "/archive/") + name)); };
+    const QString iso = "/tmp/kvlfixture/image.iso";
+
+    // El Torito image: the header entry and "[BOOT]" are no entries.
+    QTest::newRow("iso with boot record")
+        << fixture("image.iso.slt") << iso
+        << QStringList{"boot/grub/grub.cfg", "casper/initrd.gz", "casper/vmlinuz", "casper/with space.txt",
+                       "isolinux/boot.cat", "isolinux/isolinux.bin", "isolinux/isolinux.cfg"}
+        << QList<quint64>{14, 200000, 700000, 6, 2048, 38912, 93}
+        << QStringList{"boot", "boot/grub", "casper", "casper/empty", "isolinux"} << false;
+    // gzip prints the size right after the path: the line after it is read.
+    QTest::newRow("gz") << fixture("image.iso.gz.slt") << iso + ".gz" << QStringList{"image.iso"}
+                        << QList<quint64>{0} << QStringList() << false;
+    QTest::newRow("xz without inner path") << fixture("image.iso.xz.slt") << iso + ".xz" << QStringList{"image.iso"}
+                                           << QList<quint64>{2097152} << QStringList() << true;
+    QTest::newRow("bz2 without inner path or size") << fixture("image.iso.bz2.slt") << iso + ".bz2"
+                                                    << QStringList{"image.iso"} << QList<quint64>{0} << QStringList()
+                                                    << true;
+    QTest::newRow("size that is no number")
+        << "----------\nPath = a\nFolder = -\nSize = lots\n\nPath = b\nFolder = -\nSize = 7\n" << "/x.iso"
+        << QStringList{"a", "b"} << QList<quint64>{0, 7} << QStringList() << false;
+    QTest::newRow("only directories")
+        << "----------\nPath = d\nFolder = +\n\nPath = d/e\nFolder = 1\n" << "/x.iso" << QStringList()
+        << QList<quint64>() << QStringList{"d", "d/e"} << false;
+    QTest::newRow("empty output") << "" << "/x.iso" << QStringList() << QList<quint64>() << QStringList() << false;
+}
+
+void ArchiveTest::listing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, archive);
+    QFETCH(QStringList, files);
+    QFETCH(QList<quint64>, sizes);
+    QFETCH(QStringList, dirs);
+    QFETCH(bool, unnamed);
+    QVERIFY(!text.isNull());
+    const ArchiveListing l = parseArchiveListing(text, archive);
+    QCOMPARE(l.fileNames, files);
+    QCOMPARE(l.fileSizes, sizes);
+    QCOMPARE(l.directoryNames, dirs);
+    QCOMPARE(l.unnamedStream, unnamed);
+}
+
+void ArchiveTest::unsafeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unsafe");
+    QTest::newRow("plain") << "casper/vmlinuz" << false;
+    QTest::newRow("dots in a name") << "a..b/..c" << false;
+    QTest::newRow("parent first") << "../etc/x" << true;
+    QTest::newRow("parent inside") << "a/../../x" << true;
+    QTest::newRow("parent last") << "a/.." << true;
+    QTest::newRow("absolute") << "/etc/x" << true;
+}
+
+void ArchiveTest::unsafeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unsafe);
+    QCOMPARE(isUnsafeEntryName(name), unsafe);
+}
+
+void ArchiveTest::singleEntry()
+{
+    korvalinth w;
+    prepare(w, true);
+    const QString target = freshDir("single");
+    // An unrelated file that shares the entry's base name stays untouched.
+    QVERIFY(writeFile(target + "/vmlinuz", "host kernel"));
+    QVERIFY(writeFile(target + "/kvlkern", "old"));
+    w.overwriteWithoutAsking = true;
+    QVERIFY(w.unpackArchiveEntry("casper/vmlinuz", target + "/kvlkern", isoPath, 700000));
+    QCOMPARE(readFile(target + "/kvlkern"), QByteArray(700000, 'k'));
+    QCOMPARE(readFile(target + "/vmlinuz"), QByteArray("host kernel"));
+    QCOMPARE(filesBelow(target), (QStringList{"kvlkern", "vmlinuz"}));
+
+    // Same base name at both places: one question, answered by "No".
+    QVERIFY(writeFile(target + "/isolinux.cfg", "mine"));
+    w.overwriteWithoutAsking = false;
+    MessageBoxAnswer answer;
+    answerNextMessageBox(QMessageBox::No, &answer);
+    QVERIFY(!w.unpackArchiveEntry("isolinux/isolinux.cfg", target + "/isolinux.cfg", isoPath));
+    QVERIFY(answer.seen);
+    QCOMPARE(readFile(target + "/isolinux.cfg"), QByteArray("mine"));
+    answerNextMessageBox(QMessageBox::Yes, &answer);
+    QVERIFY(w.unpackArchiveEntry("isolinux/isolinux.cfg", target + "/isolinux.cfg", isoPath));
+    QCOMPARE(readFile(target + "/isolinux.cfg"), QByteArray("default live\n"));
+    // No staging directory is left behind.
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"isolinux.cfg", "kvlkern", "vmlinuz"}));
+}
+
+void ArchiveTest::singleEntryRefusedOrMissing()
+{
+    korvalinth w;
+    prepare(w, false);
+    const QString target = freshDir("refused");
+    // On the hard disk "boot/grub" is refused (case-sensitive), on USB not.
+    QVERIFY(!w.unpackArchiveEntry("boot/grub/grub.cfg", target + "/grub.cfg", isoPath));
+    QVERIFY(!QFile::exists(target + "/grub.cfg"));
+    QVERIFY(w.unpackArchiveEntry("Boot/Grub/x", target + "/x", isoPath));
+    prepare(w, true);
+    QVERIFY(w.unpackArchiveEntry("boot/grub/grub.cfg", target + "/grub.cfg", isoPath));
+    // 7-Zip exits 0 for an entry that is not there: still not extracted.
+    QVERIFY(!w.unpackArchiveEntry("casper/nothing", target + "/nothing", isoPath));
+    QVERIFY(!QFile::exists(target + "/nothing"));
+    // A file of another size than the listed one does not count.
+    QVERIFY(!w.unpackArchiveEntry("casper/initrd.gz", target + "/kvlinit", isoPath, 12345));
+    QVERIFY(!QFile::exists(target + "/kvlinit"));
+    QCOMPARE(filesBelow(target), (QStringList{"grub.cfg", "x"}));
+}
+
+void ArchiveTest::multiEntryHostileNames()
+{
+    const QString tree = freshDir("hostile-tree");
+    const QMap<QString, QByteArray> files = {
+        {"-y", "dash y\n"},          {"@list", "at list\n"}, {"a*b", "star\n"},   {"q\"u'o", "quotes\n"},
+        {"list", "d/ab\n"},          {"d/ab", "ab\n"},       {"d/axb", "axb\n"},  {"d/-r", "dash r\n"},
+        {"d/--", "double dash\n"},   {"d/a?b", "question\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
+    const QString iso = dir.path() + "/hostile.iso";
+    QVERIFY(makeIso(tree, iso));
+
+    korvalinth w;
+    prepare(w, true);
+    QStringList names, dirs;
+    QList<quint64> sizes;
+    w.readArchiveListing(iso, names, sizes, dirs);
+    QStringList sortedNames = names;
+    sortedNames.sort();
+    QCOMPARE(sortedNames, files.keys());
+    QCOMPARE(dirs, QStringList{"d"});
+
+    const QString outer = freshDir("hostile-target");
+    const QString target = outer + "/root";
+    QDir().mkpath(target + "/d");
+    const QStringList list = w.unpackArchiveEntries(iso, target + "/", names, sizes, names);
+    QCOMPARE(list, names);
+    QStringList expected = files.keys();
+    expected.sort();
+    QCOMPARE(filesBelow(target), expected);
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QCOMPARE(readFile(target + "/" + it.key()), it.value());
+    QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"root"});
+}
+
+void ArchiveTest::multiEntryUnsafeDestinations()
+{
+    korvalinth w;
+    prepare(w, true);
+    const QString outer = freshDir("unsafe");
+    const QString target = outer + "/root";
+    const QString outside = outer + "/outside";
+    QDir().mkpath(target);
+    QDir().mkpath(outside);
+    // A link already on the target that leads out of it.
+    QVERIFY(QFile::link(outside, target + "/link"));
+    const QStringList names = {"casper/vmlinuz", "casper/initrd.gz", "isolinux/isolinux.cfg", "boot/grub/grub.cfg",
+                               "Boot/Grub/x"};
+    const QList<quint64> sizes = {700000, 200000, 13, 14, 5};
+    const QStringList dests = {"../outside/vmlinuz", "link/initrd.gz", "ok/isolinux.cfg", "/abs/grub.cfg",
+                               "sub/../../x"};
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
+    QCOMPARE(list, QStringList{"ok/isolinux.cfg"});
+    QCOMPARE(filesBelow(outside), QStringList());
+    QCOMPARE(filesBelow(target), QStringList{"ok/isolinux.cfg"});
+    QVERIFY(!QFile::exists("/abs/grub.cfg"));
+}
+
+void ArchiveTest::multiEntryDeclinedAndProgress()
+{
+    korvalinth w;
+    prepare(w, false);
+    const QString target = freshDir("declined");
+    QVERIFY(writeFile(target + "/initrd.gz", "keep me"));
+    const QStringList names = {"casper/vmlinuz", "casper/initrd.gz", "isolinux/isolinux.cfg", "boot/grub/grub.cfg"};
+    const QList<quint64> sizes = {700000, 200000, 13, 14};
+    const QStringList dests = {"vmlinuz", "initrd.gz", "isolinux.cfg", "grub.cfg"};
+    w.form()->pdesc1->setText("stale");
+    MessageBoxAnswer answer;
+    answerNextMessageBox(QMessageBox::No, &answer);
+    // Hard disk: "boot/grub" refused, the second entry declined.
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
+    QVERIFY(answer.seen);
+    QVERIFY(answer.title.contains(target + "/initrd.gz"));
+    QCOMPARE(list, (QStringList{"vmlinuz", "isolinux.cfg"}));
+    QCOMPARE(readFile(target + "/initrd.gz"), QByteArray("keep me"));
+    QCOMPARE(filesBelow(target), (QStringList{"initrd.gz", "isolinux.cfg", "vmlinuz"}));
+    for (QLabel *l : {w.form()->pdesc1, w.form()->pdesc2, w.form()->pdesc3, w.form()->pdesc4, w.form()->pdesc5})
+        QCOMPARE(l->text(), QString());
+    QCOMPARE(w.form()->tprogress->value(), 0);
+
+    // Nothing to extract still sets and clears the lines.
+    QCOMPARE(w.unpackArchiveEntries(isoPath, target + "/", {}, {}, {}), QStringList());
+    QCOMPARE(w.form()->tprogress->maximum(), 0);
+    QCOMPARE(w.form()->pdesc5->text(), QString());
+}
+
+QTEST_MAIN(ArchiveTest)
+#include "test_archive.moc"
