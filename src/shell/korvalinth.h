@@ -144,6 +144,8 @@ public:
     void dispatchInstallByType();
     void installSyslinux();
     bool installMenuModule(const QString &dir);
+    void writeGeneratedMenu();
+    void installImageMenus();
     void configureHardDiskGrub();
     void configureGrub2Menu();
     void configureGrubLegacyMenu();

@@ -230,67 +230,78 @@ void korvalinth::installSyslinux()
             noteInstallFailure(tr("The master boot record could not be written to %1.").arg(targetDisk), error);
     }
 
-    if (!imageHasSyslinuxConfig) {
-        QString kernelFile = kernelPath;
-        while (kernelFile.startsWith(QLatin1Char('/')))
-            kernelFile.remove(0, 1);
-        if (!QFileInfo(bootFilesDir + kernelFile).isFile())
-            noteInstallFailure(tr("There is no kernel at %1 on %2.").arg(kernelPath, targetDevice));
-        const QString text = syslinuxMenuText(kernelPath, initrdPath, kernelOptions, syslinuxInitrdPrefix,
-                                              menuEntryLabels, menuEntryKernels, menuEntryInitrds,
-                                              menuEntryOptions);
-        const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
-        if (!storeTextFile(text, cfg))
-            noteInstallFailure(tr("%1 could not be written.").arg(cfg));
-        if (targetIsExtFs && !copyReplacing(cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
-            noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
-        installMenuModule(bootFilesDir);
-    } else {
-        for (const QString &c : imageSyslinuxConfigs) {
-            const QString d = syslinuxMenuDirectory(c);
-            const QString m = syslinuxMenuAbsoluteDirectory(d);
-            // d is "/" for a menu at the root; the files then lie in bootFilesDir itself.
-            const QString rel = d == QLatin1String("/") ? QString() : d;
-            const QString dir = bootFilesDir + rel;
-            installMenuModule(dir);
-            QString c2 = c;
-            c2.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
-            c2.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
-            // A copy that the image brought itself is kept; one left by an
-            // earlier installation is replaced.
-            if (c2 != c && !imageSyslinuxConfigs.contains(c2)
-                && !copyReplacing(bootFilesDir + c, bootFilesDir + c2))
-                noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + c2));
-            if (!rewriteFileLines(bootFilesDir + c2, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
-                                  m + QStringLiteral("menu.c32")))
-                noteInstallFailure(tr("%1 could not be rewritten.").arg(bootFilesDir + c2));
-            if (targetIsExtFs) {
-                const QString ext = dir + QStringLiteral("extlinux.conf");
-                if (!imageSyslinuxConfigs.contains(rel + QStringLiteral("extlinux.conf"))
-                    && !copyReplacing(bootFilesDir + c, ext))
-                    noteInstallFailure(tr("%1 could not be written.").arg(ext));
-                QString e = d;
-                e.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
-                if (e != d) {
-                    // A relative link beside d, so that it also leads there when booted.
-                    QString linkPath = bootFilesDir + e;
-                    linkPath.chop(1);
-                    QString dirName = d;
-                    dirName.chop(1);
-                    dirName = QFileInfo(dirName).fileName();
-                    const QFileInfo link(linkPath);
-                    if (link.isSymLink())
-                        removePathNoFollow(linkPath);
-                    if (!QFileInfo(linkPath).exists()) {
-                        const CommandResult r = runCommand(QStringLiteral("ln"),
-                                                           {QStringLiteral("-s"), QStringLiteral("--"), dirName, linkPath});
-                        if (!r.succeeded())
-                            noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), r.combinedOutput());
-                    }
+    if (!imageHasSyslinuxConfig)
+        writeGeneratedMenu();
+    else
+        installImageMenus();
+
+    finishInstallation();
+}
+
+void korvalinth::writeGeneratedMenu()
+{
+    QString kernelFile = kernelPath;
+    while (kernelFile.startsWith(QLatin1Char('/')))
+        kernelFile.remove(0, 1);
+    if (!QFileInfo(bootFilesDir + kernelFile).isFile())
+        noteInstallFailure(tr("There is no kernel at %1 on %2.").arg(kernelPath, targetDevice));
+    const QString text = syslinuxMenuText(kernelPath, initrdPath, kernelOptions, syslinuxInitrdPrefix,
+                                          menuEntryLabels, menuEntryKernels, menuEntryInitrds,
+                                          menuEntryOptions);
+    const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
+    if (!storeTextFile(text, cfg))
+        noteInstallFailure(tr("%1 could not be written.").arg(cfg));
+    if (targetIsExtFs && !copyReplacing(cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
+        noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
+    installMenuModule(bootFilesDir);
+}
+
+void korvalinth::installImageMenus()
+{
+    for (const QString &c : imageSyslinuxConfigs) {
+        const QString d = syslinuxMenuDirectory(c);
+        const QString m = syslinuxMenuAbsoluteDirectory(d);
+        // d is "/" for a menu at the root; the files then lie in bootFilesDir itself.
+        const QString rel = d == QLatin1String("/") ? QString() : d;
+        const QString dir = bootFilesDir + rel;
+        installMenuModule(dir);
+        QString c2 = c;
+        c2.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
+        c2.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
+        // A copy that the image brought itself is kept; one left by an
+        // earlier installation is replaced.
+        if (c2 != c && !imageSyslinuxConfigs.contains(c2)
+            && !copyReplacing(bootFilesDir + c, bootFilesDir + c2))
+            noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + c2));
+        if (!rewriteFileLines(bootFilesDir + c2, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
+                              m + QStringLiteral("menu.c32")))
+            noteInstallFailure(tr("%1 could not be rewritten.").arg(bootFilesDir + c2));
+        if (targetIsExtFs) {
+            const QString ext = dir + QStringLiteral("extlinux.conf");
+            // From the rewritten menu: the image's own menu modules belong to
+            // an older syslinux than the one installed here.
+            if (!imageSyslinuxConfigs.contains(rel + QStringLiteral("extlinux.conf"))
+                && !copyReplacing(bootFilesDir + c2, ext))
+                noteInstallFailure(tr("%1 could not be written.").arg(ext));
+            QString e = d;
+            e.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
+            if (e != d) {
+                // A relative link beside d, so that it also leads there when booted.
+                QString linkPath = bootFilesDir + e;
+                linkPath.chop(1);
+                QString dirName = d;
+                dirName.chop(1);
+                dirName = QFileInfo(dirName).fileName();
+                const QFileInfo link(linkPath);
+                if (link.isSymLink())
+                    removePathNoFollow(linkPath);
+                if (!QFileInfo(linkPath).exists()) {
+                    const CommandResult r = runCommand(QStringLiteral("ln"),
+                                                       {QStringLiteral("-s"), QStringLiteral("--"), dirName, linkPath});
+                    if (!r.succeeded())
+                        noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), r.combinedOutput());
                 }
             }
         }
     }
-
-    finishInstallation();
 }

@@ -1,0 +1,237 @@
+// USB boot loader: the generated menu (golden file), the image's own menus on
+// a scratch target, the fdisk listing match and the master boot record on a
+// real loop device.
+#include <QtTest>
+
+#include "shell/externalcommand.h"
+#include "shell/korvalinth.h"
+#include "target/bootloader.h"
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+// Fails in CI, skips elsewhere.
+#define REQUIRE(cond, why)                                   \
+    do {                                                     \
+        if (!(cond)) {                                       \
+            if (qEnvironmentVariableIsSet("CI"))             \
+                QFAIL(why);                                  \
+            QSKIP(why);                                      \
+        }                                                    \
+    } while (0)
+
+} // namespace
+
+class BootloaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(korvalinth); }
+    void generatedMenuMatchesGolden();
+    void generatedMenuOnExtTarget();
+    void missingKernelIsAFailure();
+    void imageMenus_data();
+    void imageMenus();
+    void fdiskListingMatchesWholeName();
+    void mbrOnlyOnBlockDevices();
+    void mbrOnLoopDisk();
+};
+
+void BootloaderTest::generatedMenuMatchesGolden()
+{
+    const QString text = syslinuxMenuText("/kvlkern", "/kvlinit", "quiet persistent", "initrd=",
+                                          {"^Install", "Rescue"}, {"/install/vmlinuz", "/live/vmlinuz"},
+                                          {"/install/initrd.gz", "/live/initrd.img"},
+                                          {"vga=788 --- quiet", "rescue/enable=true"});
+    QCOMPARE(text.toUtf8() + '\n', readFile(KVL_TEST_DATA "/syslinux-entries.cfg"));
+    QCOMPARE(syslinuxMenuText("/kvlkern", "/kvlinit", "quiet", "initrd=", {}, {}, {}, {}),
+             QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
+                     "label korvalinthdefault\nmenu label Default\nkernel /kvlkern\n"
+                     "append initrd=/kvlinit quiet\n"));
+    // A line break in an image's text cannot start a directive of its own.
+    QVERIFY(!syslinuxMenuText("/k", "/i", "a\ndefault evil", "initrd=", {}, {}, {}, {}).contains("\ndefault evil"));
+}
+
+void BootloaderTest::generatedMenuOnExtTarget()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.kernelPath = "/kvlkern";
+    w.initrdPath = "/kvlinit";
+    w.syslinuxInitrdPrefix = "initrd=";
+    w.kernelOptions = "quiet";
+    w.targetIsExtFs = true;
+    writeFile(w.bootFilesDir + "kvlkern", "k");
+    writeFile(w.bootFilesDir + "extlinux.conf", "left by an earlier installation\n");
+    w.writeGeneratedMenu();
+    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    const QByteArray cfg = readFile(w.bootFilesDir + "syslinux.cfg");
+    QVERIFY(cfg.startsWith("default menu.c32\n"));
+    QCOMPARE(readFile(w.bootFilesDir + "extlinux.conf"), cfg);
+    QFile mbr(":/menu.c32");
+    QVERIFY(mbr.open(QIODevice::ReadOnly));
+    QCOMPARE(readFile(w.bootFilesDir + "menu.c32"), mbr.readAll());
+    for (const char *lib : {"libutil.c32", "libcom32.c32"})
+        QVERIFY2(QFileInfo(w.bootFilesDir + lib).size() > 0, lib);
+}
+
+void BootloaderTest::missingKernelIsAFailure()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.kernelPath = "/kvlkern";
+    w.targetDevice = "/dev/sdz1";
+    w.writeGeneratedMenu();
+    QCOMPARE(w.installFailures.size(), 1);
+    QVERIFY(w.installFailures.first().contains("/kvlkern"));
+}
+
+void BootloaderTest::imageMenus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("ext");
+    QTest::addColumn<QString>("rewritten");   // file that must hold the rewritten line
+    QTest::addColumn<QString>("module");      // where menu.c32 goes
+    QTest::addColumn<QString>("extConf");     // "" when none is expected
+    QTest::addColumn<QString>("link");        // "" when none is expected
+    QTest::addColumn<QString>("uiLine");
+    QTest::newRow("isolinux.cfg on ext") << "isolinux.cfg" << true << "syslinux.cfg" << "menu.c32"
+                                         << "extlinux.conf" << "" << "ui /menu.c32";
+    QTest::newRow("syslinux dir on ext") << "syslinux/syslinux.cfg" << true << "syslinux/syslinux.cfg"
+                                         << "syslinux/menu.c32" << "syslinux/extlinux.conf" << "extlinux"
+                                         << "ui /syslinux/menu.c32";
+    QTest::newRow("boot/syslinux on FAT") << "boot/syslinux/syslinux.cfg" << false << "boot/syslinux/syslinux.cfg"
+                                          << "boot/syslinux/menu.c32" << "" << "" << "ui /boot/syslinux/menu.c32";
+}
+
+void BootloaderTest::imageMenus()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, ext);
+    QFETCH(QString, rewritten);
+    QFETCH(QString, module);
+    QFETCH(QString, extConf);
+    QFETCH(QString, link);
+    QFETCH(QString, uiLine);
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.targetIsExtFs = ext;
+    w.imageHasSyslinuxConfig = true;
+    w.imageSyslinuxConfigs = QStringList{menu};
+    const QByteArray original = "default vesamenu.c32\nui /isolinux/vesamenu.c32\nlabel live\n  kernel /live/vmlinuz\n";
+    writeFile(w.bootFilesDir + menu, original);
+    if (rewritten != menu)
+        writeFile(w.bootFilesDir + rewritten, "stale copy of an earlier installation\n");
+    w.installImageMenus();
+    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+
+    const QByteArray text = readFile(w.bootFilesDir + rewritten);
+    QVERIFY2(text.contains(uiLine.toUtf8() + "\n"), text.constData());
+    QVERIFY(!text.contains("vesamenu"));
+    QVERIFY(text.contains("label live\n"));
+    QVERIFY(QFileInfo(w.bootFilesDir + module).size() > 0);
+    QVERIFY(QFileInfo(QFileInfo(w.bootFilesDir + module).path() + "/libcom32.c32").size() > 0);
+    if (rewritten != menu)
+        QCOMPARE(readFile(w.bootFilesDir + menu), original);   // the image's file stays as it was
+    if (!extConf.isEmpty())
+        QCOMPARE(readFile(w.bootFilesDir + extConf), text);
+    else
+        QVERIFY(!QFileInfo::exists(w.bootFilesDir + "extlinux.conf"));
+    if (!link.isEmpty()) {
+        const QFileInfo l(w.bootFilesDir + link);
+        QVERIFY(l.isSymLink());
+        QCOMPARE(l.symLinkTarget(), QFileInfo(w.bootFilesDir + "syslinux").absoluteFilePath());
+        QVERIFY(QFileInfo::exists(w.bootFilesDir + link + "/extlinux.conf"));
+    }
+}
+
+void BootloaderTest::fdiskListingMatchesWholeName()
+{
+    const QString listing =
+        "Disk /dev/sdb: 16 GiB, 17179869184 bytes, 33554432 sectors\n"
+        "Device     Boot    Start      End  Sectors Size Id Type\n"
+        "/dev/sdb1           2048  1050623  1048576 512M  c W95 FAT32 (LBA)\n"
+        "/dev/sdb10  *    1050624 33554431 32503808 15.5G 83 Linux\n";
+    QCOMPARE(fdiskLinesNaming(listing, "/dev/sdb1").size(), 1);
+    QVERIFY(!fdiskLinesNaming(listing, "/dev/sdb1").first().contains('*'));
+    QVERIFY(fdiskLinesNaming(listing, "/dev/sdb10").first().contains('*'));
+    QVERIFY(fdiskLinesNaming(listing, "/dev/sdb").isEmpty());
+}
+
+void BootloaderTest::mbrOnlyOnBlockDevices()
+{
+    QTemporaryDir dir;
+    const QByteArray code(440, 'M');
+    QString error;
+    // A missing device is not created as a file.
+    QVERIFY(!writeMasterBootRecord(dir.path() + "/sdz", code, &error));
+    QVERIFY(!QFileInfo::exists(dir.path() + "/sdz"));
+    // A regular file is not a disk.
+    writeFile(dir.path() + "/file", QByteArray(512, 'x'));
+    QVERIFY(!writeMasterBootRecord(dir.path() + "/file", code, &error));
+    QCOMPARE(readFile(dir.path() + "/file"), QByteArray(512, 'x'));
+    QVERIFY(!writeMasterBootRecord(dir.path() + "/file", QByteArray(446, 'M'), &error));
+}
+
+void BootloaderTest::mbrOnLoopDisk()
+{
+    REQUIRE(geteuid() == 0, "needs root for a loop device");
+    QTemporaryDir dir;
+    const QString image = dir.path() + "/disk.img";
+    {
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(8 * 1024 * 1024));
+    }
+    CommandResult r = runCommandWithInput("sfdisk", {"-q", image}, "label: dos\nlabel-id: 0x1234abcd\n,2M,c\n,,83\n");
+    QVERIFY2(r.succeeded(), qPrintable(r.combinedOutput()));
+    const QByteArray before = readFile(image).left(512);
+    r = runCommand("losetup", {"--find", "--show", image});
+    REQUIRE(r.succeeded(), "losetup cannot attach an image here");
+    const QString loop = r.output.trimmed();
+    auto detach = qScopeGuard([&] { runCommand("losetup", {"-d", loop}); });
+
+    QFile res(":/mbr.bin");
+    QVERIFY(res.open(QIODevice::ReadOnly));
+    const QByteArray code = res.readAll();
+    QString error;
+    QVERIFY2(writeMasterBootRecord(loop, code, &error), qPrintable(error));
+    const QByteArray after = readFile(image).left(512);
+    QCOMPARE(after.left(440), code);
+    QCOMPARE(after.mid(440), before.mid(440));   // signature and partition table unchanged
+
+    // The boot flag command as the boot loader step runs it: only the chosen
+    // partition is active afterwards.
+    r = runCommand("sfdisk", {"--activate", loop, "2"});
+    QVERIFY2(r.succeeded(), qPrintable(r.combinedOutput()));
+    const QByteArray table = readFile(image).mid(446, 64);
+    QCOMPARE(quint8(table.at(0)), quint8(0x00));
+    QCOMPARE(quint8(table.at(16)), quint8(0x80));
+}
+
+QTEST_MAIN(BootloaderTest)
+#include "test_bootloader.moc"

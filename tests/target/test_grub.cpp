@@ -1,0 +1,229 @@
+// GRUB entries for a hard-disk installation: device names, the rewritten
+// menus (checked against golden files and by grub-script-check) and the safe
+// replacement of a menu file with its backup.
+#include <QtTest>
+
+#include "shell/externalcommand.h"
+#include "target/grub.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing " + path.toUtf8() + ">");
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+GrubEntrySet sampleEntries(const QString &root)
+{
+    GrubEntrySet e;
+    e.rootName = root;
+    e.kernelKeyword = QStringLiteral("kernel");
+    e.kernelPath = QStringLiteral("/kvlkern");
+    e.kernelOptions = QStringLiteral("boot=live quiet persistent");
+    e.initrdKeyword = QStringLiteral("initrd");
+    e.initrdPath = QStringLiteral("/kvlinit");
+    e.labels = QStringList{QStringLiteral("^Install"), QStringLiteral("Rescue mode")};
+    e.kernels = QStringList{QStringLiteral("/install/vmlinuz"), QStringLiteral("/live/vmlinuz")};
+    e.initrds = QStringList{QStringLiteral("/install/initrd.gz"), QStringLiteral("/live/initrd.img")};
+    e.options = QStringList{QStringLiteral("vga=788 --- quiet"), QStringLiteral("rescue/enable=true")};
+    return e;
+}
+
+// Checks GRUB 2 syntax with grub-script-check (grub-common).
+void checkGrubSyntax(const QByteArray &content)
+{
+    const QString program = QStringLiteral("/usr/bin/grub-script-check");
+    if (!QFileInfo::exists(program)) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("grub-script-check is missing (package grub-common)");
+        QSKIP("grub-script-check is missing (package grub-common)");
+    }
+    QTemporaryFile f;
+    QVERIFY(f.open());
+    f.write(content);
+    f.close();
+    const CommandResult r = runCommand(program, {f.fileName()});
+    QVERIFY2(r.succeeded(), qPrintable(r.combinedOutput() + "\n" + QString::fromUtf8(content)));
+}
+
+} // namespace
+
+class GrubTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceNames_data();
+    void deviceNames();
+    void grub2MenuMatchesGolden();
+    void legacyMenuMatchesGolden();
+    void imageTextsCannotEscapeTheEntry_data();
+    void imageTextsCannotEscapeTheEntry();
+    void menuReplacedWithBackup();
+    void missingMenuCreatedOnlyWhenAsked();
+    void failedBackupLeavesMenuAlone();
+};
+
+void GrubTest::deviceNames_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("grub2");
+    QTest::addColumn<QString>("legacy");
+    QTest::newRow("sda1") << "/dev/sda1" << "(hd0,1)" << "(hd0,0)";
+    QTest::newRow("sdb3") << "/dev/sdb3" << "(hd1,3)" << "(hd1,2)";
+    QTest::newRow("hdb3") << "/dev/hdb3" << "(hd1,3)" << "(hd1,2)";
+    QTest::newRow("two-digit partition") << "/dev/sda10" << "(hd0,10)" << "(hd0,9)";
+    QTest::newRow("two disk letters") << "/dev/sdab2" << "(hd27,2)" << "(hd27,1)";
+    QTest::newRow("virtio") << "/dev/vdc1" << "(hd2,1)" << "(hd2,0)";
+    QTest::newRow("nvme") << "/dev/nvme0n1p2" << "(hd0,2)" << "(hd0,1)";
+    QTest::newRow("mmc") << "/dev/mmcblk1p1" << "(hd1,1)" << "(hd1,0)";
+    // Names the rule does not know keep the character rule, read safely.
+    QTest::newRow("one character") << "1" << "(hd999,1)" << "(hd999,0)";
+    QTest::newRow("empty") << "" << "(hd999,999)" << "(hd999,999)";
+}
+
+void GrubTest::deviceNames()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, grub2);
+    QFETCH(QString, legacy);
+    QCOMPARE(grubDeviceNameOf(device, true), grub2);
+    QCOMPARE(grubDeviceNameOf(device, false), legacy);
+}
+
+void GrubTest::grub2MenuMatchesGolden()
+{
+    const QByteArray old = readFile(KVL_TEST_DATA "/grub2-ifelse.cfg");
+    const MenuRewrite r = rewriteGrub2Menu(old, sampleEntries(QStringLiteral("(hd0,1)")));
+    QCOMPARE(r.content, readFile(KVL_TEST_DATA "/grub2-ifelse.expected"));
+    // Only the indented timeout=10 line changed; every other old line keeps
+    // its bytes (the Latin-1 line and the trailing blanks included).
+    QCOMPARE(r.replacedLines.size(), 1);
+    QCOMPARE(r.replacedLines.first().first, QByteArray("  set timeout=10"));
+    QVERIFY(r.content.startsWith(old.left(old.indexOf("  set timeout=10"))));
+    QVERIFY(r.content.endsWith(r.added));
+    checkGrubSyntax(r.content);
+}
+
+void GrubTest::legacyMenuMatchesGolden()
+{
+    const QByteArray old = readFile(KVL_TEST_DATA "/menu.lst");
+    const MenuRewrite r = rewriteGrubLegacyMenu(old, sampleEntries(QStringLiteral("(hd0,0)")));
+    QCOMPARE(r.content, readFile(KVL_TEST_DATA "/menu.lst.expected"));
+    // "timeout=5" and "#hiddenmenu" do not match; the first real ones do.
+    QCOMPARE(r.replacedLines.size(), 2);
+    QCOMPARE(r.replacedLines.at(0).first, QByteArray("  HiddenMenu"));
+    QCOMPARE(r.replacedLines.at(1).first, QByteArray("timeout\t5 # comment"));
+
+    // A new menu.lst: three line feeds, then the entries.
+    const MenuRewrite fresh = rewriteGrubLegacyMenu(QByteArray(), sampleEntries(QStringLiteral("(hd0,0)")));
+    QVERIFY(fresh.content.startsWith("\n\n\ntitle Korvalinth\nroot (hd0,0)\nkernel  /kvlkern boot=live"));
+}
+
+void GrubTest::imageTextsCannotEscapeTheEntry_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("quote and brace in label") << "x\" { reboot } \"" << "quiet" << "/live/vmlinuz";
+    QTest::newRow("variables and commands in options") << "Live" << "quiet; reboot $prefix `id` 'a' \\" << "/v";
+    QTest::newRow("line break") << "two\nlines" << "a\n}\nmenuentry evil {" << "/v\nreboot";
+    QTest::newRow("brace in path") << "Live" << "quiet" << "/v}{ reboot";
+}
+
+void GrubTest::imageTextsCannotEscapeTheEntry()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, options);
+    QFETCH(QString, path);
+    GrubEntrySet e = sampleEntries(QStringLiteral("(hd0,1)"));
+    e.kernelOptions = options;
+    e.labels = QStringList{label};
+    e.kernels = QStringList{path};
+    e.initrds = QStringList{path};
+    e.options = QStringList{options};
+    const QString text = grub2EntriesText(e);
+    checkGrubSyntax(text.toUtf8());
+    // Exactly two entries of five lines each after the two empty lines.
+    QCOMPARE(text.count(QStringLiteral("\nmenuentry ")), 2);
+    QCOMPARE(text.split('\n').size(), 2 + 1 + 5 + 1 + 5 + 1);
+    const QStringList lines = text.split('\n');
+    for (const QString &line : lines) {
+        if (line.startsWith('\t'))
+            QVERIFY2(QRegExp("\t(set root=|linux |initrd ).*").exactMatch(line), qPrintable(line));
+    }
+}
+
+void GrubTest::menuReplacedWithBackup()
+{
+    QTemporaryDir dir;
+    const QString boot = dir.path() + "/";
+    QVERIFY(QDir().mkpath(boot + "grub"));
+    const QByteArray old = readFile(KVL_TEST_DATA "/grub2-ifelse.cfg");
+    writeFile(boot + "grub/grub.cfg", old);
+    QVERIFY(QFile::setPermissions(boot + "grub/grub.cfg", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    // A backup left by an earlier installation is replaced.
+    writeFile(boot + "grub/grub.cfg.bak", "stale");
+
+    MenuChangeRecord rec;
+    QString error;
+    QVERIFY2(updateGrubMenu(boot, "grub/grub.cfg", false, false, sampleEntries("(hd0,1)"), &rec, &error),
+             qPrintable(error));
+    QCOMPARE(readFile(boot + "grub/grub.cfg.bak"), old);
+    const QByteArray now = readFile(boot + "grub/grub.cfg");
+    QCOMPARE(now, rewriteGrub2Menu(old, sampleEntries("(hd0,1)")).content);
+    QCOMPARE(rec.writtenSha256, sha256Hex(now));
+    QCOMPARE(rec.backupSha256, sha256Hex(old));
+    QVERIFY(!rec.created);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(boot + "grub/grub.cfg").constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0444);
+    QCOMPARE(QDir(boot + "grub").entryList(QDir::Files).size(), 2);  // no temporary file left
+}
+
+void GrubTest::missingMenuCreatedOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString boot = dir.path() + "/";
+    MenuChangeRecord rec;
+    QString error;
+    // No grub directory: nothing can be written, and that is an error.
+    QVERIFY(!updateGrubMenu(boot, "grub/menu.lst", true, true, sampleEntries("(hd0,0)"), &rec, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QDir().mkpath(boot + "grub"));
+    QVERIFY(updateGrubMenu(boot, "grub/grub.cfg", false, false, sampleEntries("(hd0,1)"), &rec, &error));
+    QVERIFY(!QFileInfo::exists(boot + "grub/grub.cfg"));
+    QVERIFY(updateGrubMenu(boot, "grub/menu.lst", true, true, sampleEntries("(hd0,0)"), &rec, &error));
+    QVERIFY(rec.created);
+    QVERIFY(rec.backupSha256.isEmpty());
+    QVERIFY(!QFileInfo::exists(boot + "grub/menu.lst.bak"));
+    QVERIFY(readFile(boot + "grub/menu.lst").startsWith("\n\n\ntitle Korvalinth\n"));
+}
+
+void GrubTest::failedBackupLeavesMenuAlone()
+{
+    QTemporaryDir dir;
+    const QString boot = dir.path() + "/";
+    QVERIFY(QDir().mkpath(boot + "grub/grub.cfg.bak/full"));  // cannot be replaced by a file
+    writeFile(boot + "grub/grub.cfg", "set timeout=5\n");
+    MenuChangeRecord rec;
+    QString error;
+    QVERIFY(!updateGrubMenu(boot, "grub/grub.cfg", false, false, sampleEntries("(hd0,1)"), &rec, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(boot + "grub/grub.cfg"), QByteArray("set timeout=5\n"));
+}
+
+QTEST_GUILESS_MAIN(GrubTest)
+#include "test_grub.moc"
