@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegExp>
-#include <QSaveFile>
 #include <QTextCodec>
 
 #include <cerrno>
@@ -44,6 +43,40 @@ QString firstNonSpaceWord(const QString &text)
             return p;
     }
     return QString();
+}
+
+bool replaceFileContents(const QString &path, const QByteArray &data)
+{
+    // Written to a new file beside the old one and renamed over it only when
+    // every byte is on the device, so the old content is never lost.
+    const QFileInfo info(path);
+    QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                       + QStringLiteral(".kvXXXXXX"));
+    const int fd = mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    else
+        ::fchmod(fd, 0644);
+    const char *p = data.constData();
+    qint64 left = data.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        p += n;
+        left -= n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(tmp.constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    ::unlink(tmp.constData());
+    return false;
 }
 
 bool removePathNoFollow(const QString &path)
@@ -156,14 +189,7 @@ bool korvalinth::rewriteFileLines(const QString &path, const QRegExp &pattern, c
     }
 
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    QSaveFile out(canonical.isEmpty() ? path : canonical);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(result) != result.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit())
+    if (!replaceFileContents(canonical.isEmpty() ? path : canonical, result))
         return false;
     ::sync();
     return true;

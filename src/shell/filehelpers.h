@@ -28,6 +28,10 @@ void removeDirectoryWithFiles(const QString &dir);
 // under baseDir and returns it with a trailing separator, or "" on failure.
 QString makePrivateTempDir(const QString &baseDir);
 
+// Replaces a file's contents safely: a new file in the same directory, made
+// durable, then renamed over the old one (whose permissions it keeps).
+bool replaceFileContents(const QString &path, const QByteArray &data);
+
 // Removes a file or symbolic link without following links.  Returns false when
 // something was there and could not be removed.
 bool removePathNoFollow(const QString &path);
