@@ -1,0 +1,155 @@
+// The OK button's checks, in their order, and the progress display.
+#include <QtTest>
+
+#include "shell/korvalinth.h"
+#include "testsupport.h"
+
+class ValidationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void byteSizes_data();
+    void byteSizes();
+    void progressIsThrottled();
+};
+
+void ValidationTest::checks_data()
+{
+    QTest::addColumn<QString>("type");       // "USB Drive" or "Hard Disk"
+    QTest::addColumn<QString>("drive");      // "" for an empty drive list
+    QTest::addColumn<bool>("downloadTest");
+    QTest::addColumn<QString>("source");     // distro, floppy or manual
+    QTest::addColumn<QString>("distro");     // current catalogue item
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("kernel");
+    QTest::addColumn<QString>("initrd");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString existing = QCoreApplication::applicationFilePath();
+    const QString hd = "Hard Disk", usb = "USB Drive", none = "== Select Distribution ==";
+    const QString noDrive = "No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.";
+    const int info = QMessageBox::Information, warn = QMessageBox::Warning;
+    auto notMounted = [](const QString &d) {
+        return QString("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.").arg(d);
+    };
+
+    QTest::newRow("1 no USB drive") << usb << "" << false << "floppy" << none << "" << "" << ""
+        << info << "Insert a USB flash drive" << noDrive;
+    QTest::newRow("2 no drive but download test") << usb << "" << true << "floppy" << none << "" << "" << ""
+        << warn << " not mounted" << notMounted("");
+    QTest::newRow("2 drive not mounted") << usb << "/dev/kvl-none1" << false << "distro" << none << "" << "" << ""
+        << warn << "/dev/kvl-none1 not mounted" << notMounted("/dev/kvl-none1");
+    QTest::newRow("3 placeholder distro") << hd << "/" << false << "distro" << none << "" << "" << ""
+        << info << "Select a distro" << "You must select a distribution to load.";
+    QTest::newRow("4 empty image") << hd << "/" << false << "floppy" << none << "" << "" << ""
+        << info << "Select a disk image file" << "You must select a disk image file to load.";
+    QTest::newRow("5 empty kernel before missing initrd") << hd << "/" << false << "manual" << none << "" << "" << "/nope"
+        << info << "Select a kernel and/or initrd file" << "You must select a kernel and/or initrd file to load.";
+    QTest::newRow("6 missing image") << hd << "/" << false << "floppy" << none << "/nope.iso" << "" << ""
+        << info << "Diskimage file not found" << "The specified diskimage file /nope.iso does not exist.";
+    QTest::newRow("6 capital HTTP is a path") << hd << "/" << false << "floppy" << none << "HTTP://x/y.iso" << "" << ""
+        << info << "Diskimage file not found" << "The specified diskimage file HTTP://x/y.iso does not exist.";
+    QTest::newRow("7 missing kernel") << hd << "/" << false << "manual" << none << "" << "/nope/vmlinuz" << ""
+        << info << "Kernel file not found" << "The specified kernel file /nope/vmlinuz does not exist.";
+    QTest::newRow("8 missing initrd") << hd << "/" << false << "manual" << none << "" << existing << "/nope/initrd"
+        << info << "Initrd file not found" << "The specified initrd file /nope/initrd does not exist.";
+    QTest::newRow("8 initrd with a leading blank") << hd << "/" << false << "manual" << none << "" << existing << " " + existing
+        << info << "Initrd file not found" << QString("The specified initrd file  %1 does not exist.").arg(existing);
+}
+
+void ValidationTest::checks()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, drive);
+    QFETCH(bool, downloadTest);
+    QFETCH(QString, source);
+    QFETCH(QString, distro);
+    QFETCH(QString, image);
+    QFETCH(QString, kernel);
+    QFETCH(QString, initrd);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    korvalinth w;
+    Ui::korvalinthui *f = w.form();
+    // Fill the widgets without running the slots that would react to it.
+    const QSignalBlocker b1(f->typeselect), b2(f->driveselect), b3(f->distroselect);
+    f->typeselect->addItems({"Hard Disk", "USB Drive"});
+    f->typeselect->setCurrentText(type);
+    if (!drive.isEmpty())
+        f->driveselect->addItem(drive);
+    f->distroselect->addItems({"== Select Distribution ==", "Ubuntu"});
+    f->distroselect->setCurrentText(distro);
+    w.downloadTestOnly = downloadTest;
+    (source == "distro" ? f->radioDistro : source == "floppy" ? f->radioFloppy : f->radioManual)->setChecked(true);
+    f->FloppyPath->setText(image);
+    f->KernelPath->setText(kernel);
+    f->InitrdPath->setText(initrd);
+
+    MessageBoxAnswer seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    w.on_okbutton_clicked();
+    QVERIFY(seen.seen);
+    QCOMPARE(int(seen.icon), icon);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // A failed check leaves the choices page as it was.
+    QVERIFY(w.tempDirPath.isEmpty());
+    QVERIFY(w.targetKind.isEmpty());
+}
+
+void ValidationTest::byteSizes_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << quint64(0) << "0 B";
+    QTest::newRow("9999") << quint64(9999) << "9999 B";
+    QTest::newRow("10000") << quint64(10000) << "9 KB";
+    QTest::newRow("10239999") << quint64(10239999) << "9999 KB";
+    QTest::newRow("10240000") << quint64(10240000) << "9 MB";
+    QTest::newRow("4 GiB") << quint64(4294967296ULL) << "4096 MB";
+    QTest::newRow("max") << quint64(~0ULL) << "17592186044415 MB";
+}
+
+void ValidationTest::byteSizes()
+{
+    QFETCH(quint64, bytes);
+    korvalinth w;
+    QTEST(w.formatByteSize(bytes), "text");
+}
+
+void ValidationTest::progressIsThrottled()
+{
+    korvalinth w;
+    Ui::korvalinthui *f = w.form();
+    // Start right after a second boundary that is not second 0 of a minute.
+    while (QTime::currentTime().second() == 0 || QTime::currentTime().msec() > 100)
+        QTest::qWait(10);
+    w.cpprogressupdate64(10485760, 629145600);
+    QCOMPARE(f->pdesc1->text(), QString("<b>Copied:</b> 10 MB of 600 MB"));
+    QCOMPARE(f->tprogress->maximum(), 629145600);
+    w.cpprogressupdate64(20971520, 629145600);    // same second: nothing shown
+    QCOMPARE(f->pdesc1->text(), QString("<b>Copied:</b> 10 MB of 600 MB"));
+    w.dlprogressupdate(5000, 9000);               // each slot has its own second
+    QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 5000 B of 9000 B"));
+    QTest::qWait(1000);
+    // Counts beyond the bar's int range keep the fraction right.  The value
+    // is set before the maximum, so a value beyond the old maximum shows at
+    // the next report.
+    w.dlprogressupdate64(2LL << 31, 4LL << 31);
+    QTest::qWait(1000);
+    w.dlprogressupdate64(3LL << 31, 4LL << 31);
+    QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 6144 MB of 8192 MB"));
+    QVERIFY(f->tprogress->maximum() > 0);
+    QCOMPARE(double(f->tprogress->value()) / f->tprogress->maximum(), 0.75);
+}
+
+QTEST_MAIN(ValidationTest)
+#include "test_validation.moc"
