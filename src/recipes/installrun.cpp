@@ -1,6 +1,197 @@
+// The installation run started by the OK button: progress page, target and
+// boot-line fields, the chosen source, then the boot-loader step.
 #include "shell/korvalinth.h"
+
+#include "recipes/runsteps.h"
+#include "shell/filehelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int minimumDownloadSize = 524288;
+
+bool isChosenKind(QComboBox *box, const QString &kind)
+{
+    const int index = box->findText(kind, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return index >= 0 && box->currentIndex() == index;
+}
+
+} // namespace
 
 void korvalinth::fetchFilesAndInstall()
 {
-    // placeholder until the installation run is built
+    // Progress page.
+    currentStepMarker = tr("(Current)");
+    doneStepMarker = tr("(Done)");
+    firstlayer->setEnabled(false);
+    firstlayer->hide();
+    secondlayer->setEnabled(true);
+    secondlayer->show();
+    rebootlayer->setEnabled(false);
+    rebootlayer->hide();
+    progresslayer->setEnabled(true);
+    progresslayer->show();
+    sdesc1->setText(runningStepLine(sdesc1->text(), currentStepMarker));
+    tprogress->setValue(0);
+
+    // Choices and names.
+    targetKind = typeselect->currentText();
+    targetRootDir = driveselect->currentText();
+    persistenceSizeMiB = persistencevalue->value();
+    const QString runImageFile = randomFileName(tempDirPath, QStringLiteral("iso"));
+
+    // Target.  The boot prefix is where the boot loader finds the boot files
+    // on its file system; the boot subdirectory is where they go under the
+    // target root.
+    QString bootPrefix, bootSubdir;
+    if (targetKind == tr("Hard Disk")) {
+        const QString bootDevice = findDeviceOfMountPoint(QStringLiteral("/boot"));
+        bootSubdir = QStringLiteral("boot/");
+        if (bootDevice == QLatin1String("NOT FOUND")) {
+            bootPrefix = QStringLiteral("boot/");
+            targetDevice = findDeviceOfMountPoint(QStringLiteral("/"));
+        } else {
+            targetDevice = bootDevice;
+        }
+        rootDeviceSpec = makeRootDeviceSpec(targetDevice);
+    }
+    if (targetKind == tr("USB Drive")) {
+        targetDevice = driveselect->currentText();
+        rootDeviceSpec = makeRootDeviceSpec(targetDevice);
+        targetRootDir = QStringLiteral("%1/").arg(findMountPoint(targetDevice));
+    }
+    targetDisk = diskOfPartition(targetDevice);
+
+    kernelKeyword = QStringLiteral("kernel");
+    kernelPath = QStringLiteral("/%1kvlkern").arg(bootPrefix);
+    initrdKeyword = QStringLiteral("initrd");
+    syslinuxInitrdPrefix = QStringLiteral("initrd=");
+    initrdPath = QStringLiteral("/%1kvlinit").arg(bootPrefix);
+
+    bootFilesDir = QDir::toNativeSeparators(targetRootDir + bootSubdir);
+    if (!QDir(bootFilesDir).exists())
+        QDir().mkpath(bootFilesDir);
+    const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
+    const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");
+    if (QFile::exists(targetKernelFile))
+        confirmOverwrite(targetKernelFile);
+    if (QFile::exists(targetInitrdFile))
+        confirmOverwrite(targetInitrdFile);
+
+    // The chosen source.
+    if (radioFloppy->isChecked()) {
+        const QString image = FloppyPath->text();
+        if (isChosenKind(diskimagetypeselect, tr("Floppy"))) {
+            extractResourceFile(QStringLiteral("memdisk"), targetKernelFile);
+            if (!QFile::exists(targetKernelFile)) {
+                stopRunWithMessage(tr("The boot file memdisk could not be written to %1. The installation was stopped.")
+                                       .arg(targetKernelFile));
+                return;
+            }
+            if (isDownloadAddress(image))
+                fetchSourceFromAddress(image, targetInitrdFile, minimumDownloadSize);
+            else if (!copySourceFile(image, targetInitrdFile))
+                return;
+        }
+        if (isChosenKind(diskimagetypeselect, tr("ISO"))) {
+            if (isDownloadAddress(image)) {
+                fetchSourceFromAddress(image, runImageFile, minimumDownloadSize);
+                if (!downloadFailureSeen)
+                    unpackImage(runImageFile);
+            } else {
+                unpackImage(image);
+            }
+            removeRunLeftovers();
+        }
+    } else if (radioManual->isChecked()) {
+        const QString kernel = KernelPath->text();
+        if (isDownloadAddress(kernel))
+            fetchSourceFromAddress(kernel, targetKernelFile, minimumDownloadSize);
+        else if (!copySourceFile(kernel, targetKernelFile))
+            return;
+        // The initrd may be left out.
+        const QString initrd = InitrdPath->text();
+        if (isDownloadAddress(initrd))
+            fetchSourceFromAddress(initrd, targetInitrdFile, minimumDownloadSize);
+        else if (!initrd.trimmed().isEmpty() && !copySourceFile(initrd, targetInitrdFile))
+            return;
+        kernelOptions = OptionEnter->text();
+    } else if (radioDistro->isChecked()) {
+        selectedDistroName = distroselect->currentText();
+        const VersionKey key = splitVersionKey(dverselect->currentText());
+        selectedDistroVersion = key.version;
+        isLiveVariant = key.live;
+        isNetInstallVariant = key.netInstall;
+        isHdMediaVariant = key.hdMedia;
+        is64Bit = key.x64;
+        runDistributionRecipe(key.version.toLower(), runImageFile);
+        removeRunLeftovers();
+    }
+
+    // A failed download has put up its page; nothing is installed.  After
+    // "Yes" to the out-of-space question nothing more is written either.
+    if (downloadFailureSeen || installationAbandoned)
+        return;
+
+    // Closing steps.
+    if (!sdesc1->text().contains(doneStepMarker))
+        sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
+    if (sdesc2->text().contains(currentStepMarker))
+        sdesc2->setText(finishedStepLine(sdesc2->text(), currentStepMarker, doneStepMarker));
+    else
+        sdesc2->setText(QStringLiteral("%1 %2").arg(sdesc2->text(), doneStepMarker));
+    sdesc3->setText(runningStepLine(sdesc3->text(), currentStepMarker));
+    tprogress->setValue(0);
+    if (persistenceSizeMiB > 0 && !saltImageMode) {
+        kernelOptions += QStringLiteral(" persistent");
+        for (QString &options : menuEntryOptions)
+            options += QStringLiteral(" persistent");
+    }
+
+    dispatchInstallByType();
+}
+
+bool korvalinth::copySourceFile(const QString &source, const QString &destination)
+{
+    // A file kept by a "No" to the overwrite question stays as it is.
+    if (QFile::exists(destination))
+        return true;
+    if (copyFileWithProgress(source, destination))
+        return true;
+    stopRunWithMessage(tr("%1 could not be copied to %2. The installation was stopped; check that the file "
+                          "can be read and that the drive has room for it.")
+                           .arg(QDir::toNativeSeparators(source), destination));
+    return false;
+}
+
+void korvalinth::stopRunWithMessage(const QString &message)
+{
+    progresslayer->setEnabled(false);
+    progresslayer->hide();
+    rebootlayer->setEnabled(true);
+    rebootlayer->show();
+    rebootmsgtext->setPlainText(message);
+    if (quitWhenDone) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::printf("exitstatus:installfailed\n");
+        std::fflush(stdout);
+        std::fflush(stderr);
+        QCoreApplication::exit(1);
+        std::exit(1);
+    }
+}
+
+void korvalinth::removeRunLeftovers()
+{
+    for (const QString &name : {QStringLiteral("%1sevnz.exe"), QStringLiteral("%1\\7z.dll")}) {
+        const QString path = name.arg(tempDirPath);
+        if (QFile::exists(path))
+            removeFile(path);
+    }
 }

@@ -225,6 +225,15 @@ public:
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();
+    // Copies a local kernel, initrd or floppy image to the target; a failed
+    // copy stops the run with a message on the final page (false).
+    bool copySourceFile(const QString &source, const QString &destination);
+    void stopRunWithMessage(const QString &message);
+    void removeRunLeftovers();
+    // Stand-ins until downloads and recipes are built: they end the run on
+    // the download-failure page.
+    void fetchSourceFromAddress(const QString &url, const QString &destination, int minimumSize);
+    void runDistributionRecipe(const QString &release, const QString &runImageFile);
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);

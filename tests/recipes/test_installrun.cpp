@@ -1,0 +1,544 @@
+// The installation run on a USB target: a real ext4 partition of a loop disk,
+// mounted on a directory with a blank in its name, with the real boot-loader
+// step behind it (its installer programs written to the scratch directory).
+#include "recipes/runsteps.h"
+#include "shell/korvalinth.h"
+
+#include "../testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+QString run(const QString &program, const QStringList &args, const QByteArray &input = QByteArray())
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return QString();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+#define REQUIRE(cond, why)                                                                 \
+    do {                                                                                    \
+        if (!(cond)) {                                                                      \
+            if (qEnvironmentVariableIsSet("CI"))                                            \
+                QFAIL(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));        \
+            QSKIP(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));            \
+        }                                                                                   \
+    } while (0)
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(seed + i * 7 + (i >> 9));
+    return data;
+}
+
+// The target every run of this test uses, shared with the child processes.
+struct Target
+{
+    QString scratch;     // temporary files and the installer programs
+    QString disk;        // loop disk
+    QString partition;   // its first partition, ext4
+    QString mountDir;    // where the partition is mounted
+
+    static Target fromEnvironment()
+    {
+        Target t;
+        t.scratch = qEnvironmentVariable("KVL_RUN_SCRATCH");
+        t.disk = qEnvironmentVariable("KVL_RUN_DISK");
+        t.partition = t.disk + "p1";
+        t.mountDir = qEnvironmentVariable("KVL_RUN_MOUNT");
+        return t;
+    }
+};
+
+// A window as the initialisation leaves it, with the USB partition chosen.
+void prepareWindow(korvalinth &w, const Target &t)
+{
+    auto *f = w.form();
+    w.tempDirPath = t.scratch + "/";
+    w.blkidPath = QStandardPaths::findExecutable("blkid");
+    w.e2labelPath = QStandardPaths::findExecutable("e2label");
+    w.mlabelPath = QStandardPaths::findExecutable("mlabel");
+    w.sfdiskPath = QStandardPaths::findExecutable("sfdisk");
+    w.fdiskPath = QStandardPaths::findExecutable("fdisk");
+    w.mke2fsPath = QStandardPaths::findExecutable("mke2fs");
+    w.syslinuxInstallerPath = t.scratch + "/kvlsylnx";
+    w.extlinuxInstallerPath = t.scratch + "/kvlexlnx";
+    w.overwriteWithoutAsking = true;
+    f->typeselect->clear();
+    f->typeselect->addItem(w.tr("Hard Disk"));
+    f->typeselect->addItem(w.tr("USB Drive"));
+    f->typeselect->setCurrentIndex(1);
+    f->driveselect->clear();
+    f->driveselect->addItem(t.partition);
+    f->diskimagetypeselect->clear();
+    f->diskimagetypeselect->addItem(w.tr("ISO"));
+    f->diskimagetypeselect->addItem(w.tr("Floppy"));
+}
+
+// Leaves the mounted partition empty for the next run.
+void clearTarget(const Target &t)
+{
+    QDir dir(t.mountDir);
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (fi.fileName() == "lost+found")
+            continue;
+        if (fi.isDir() && !fi.isSymLink()) {
+            QDir(fi.filePath()).removeRecursively();
+        } else {
+            run("chattr", {"-i", fi.filePath()});  // extlinux makes ldlinux.sys immutable
+            QFile::remove(fi.filePath());
+        }
+    }
+}
+
+bool bootLoaderRan(const Target &t)
+{
+    return QFile::exists(t.mountDir + "/extlinux.conf") || QFile::exists(t.mountDir + "/syslinux.cfg")
+        || QFile::exists(t.mountDir + "/ldlinux.sys");
+}
+
+// Answers any message box that nobody expected, so that a run cannot hang.
+struct UnexpectedBoxes : QObject
+{
+    QStringList titles;
+    QTimer timer;
+    int seenFor = 0;
+    UnexpectedBoxes()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                seenFor = 0;
+                return;
+            }
+            if (++seenFor < 5)
+                return;  // answered by the test meanwhile, when expected
+            titles << box->windowTitle();
+            box->reject();
+        });
+        timer.start(200);
+    }
+};
+
+// Child process: one run with exit on completion; the program ends inside it.
+int childRun()
+{
+    const Target t = Target::fromEnvironment();
+    korvalinth w;
+    prepareWindow(w, t);
+    w.quitWhenDone = true;
+    auto *f = w.form();
+    f->radioManual->setChecked(true);
+    const QString mode = qEnvironmentVariable("KVL_RUN_CHILD");
+    if (mode == "download") {
+        f->KernelPath->setText("http://127.0.0.1:9/vmlinuz");
+    } else {
+        f->KernelPath->setText(t.scratch + "/no such kernel");
+    }
+    f->InitrdPath->clear();
+    w.fetchFilesAndInstall();
+    return 99;  // the run should not have returned
+}
+
+} // namespace
+
+class TestInstallRun : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratchDir;
+    Target target;
+    bool ready = false;
+    QString kernelSource, initrdSource, floppySource;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void runSteps_data();
+    void runSteps();
+    void versionKeys_data();
+    void versionKeys();
+
+    void kernelAndInitrd_data();
+    void kernelAndInitrd();
+    void floppyImage();
+    void keptKernelAfterNo();
+    void failedCopyStops_data();
+    void failedCopyStops();
+    void downloadStopsRun_data();
+    void downloadStopsRun();
+    void exitOnCompletion_data();
+    void exitOnCompletion();
+};
+
+void TestInstallRun::runSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("address");
+    QTest::newRow("http") << "http://example.org/a.iso" << true;
+    QTest::newRow("ftp") << "ftp://example.org/a.iso" << true;
+    QTest::newRow("capitals are a path") << "HTTP://example.org/a.iso" << false;
+    QTest::newRow("path") << "/home/u/a.iso" << false;
+    QTest::newRow("https is no address") << "https://example.org/a.iso" << false;
+}
+
+void TestInstallRun::runSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, address);
+    QCOMPARE(isDownloadAddress(text), address);
+
+    const QString running = runningStepLine("1. Downloading Files", "(Current)");
+    QCOMPARE(running, QStringLiteral("<b>1. Downloading Files (Current)</b>"));
+    QCOMPARE(finishedStepLine(running, "(Current)", "(Done)"), QStringLiteral("1. Downloading Files (Done)"));
+}
+
+void TestInstallRun::versionKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("flags");  // live, netinstall, hdmedia, x64
+    QTest::newRow("hdmedia x64") << "Testing_HdMedia_x64" << "Testing" << "0011";
+    QTest::newRow("live") << "16.04_Live" << "16.04" << "1000";
+    QTest::newRow("netinstall") << "Stable_NetInstall" << "Stable" << "0100";
+    QTest::newRow("edition kept") << "13.37_Live_Xfce_x64" << "13.37_Xfce" << "1001";
+    QTest::newRow("case matters") << "Stable_live_X64" << "Stable_live_X64" << "0000";
+    QTest::newRow("plain") << "Latest" << "Latest" << "0000";
+}
+
+void TestInstallRun::versionKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, version);
+    QFETCH(QString, flags);
+    const VersionKey k = splitVersionKey(key);
+    QCOMPARE(k.version, version);
+    QCOMPARE(QString("%1%2%3%4").arg(int(k.live)).arg(int(k.netInstall)).arg(int(k.hdMedia)).arg(int(k.x64)), flags);
+}
+
+void TestInstallRun::initTestCase()
+{
+    if (geteuid() != 0)
+        return;
+    for (const char *tool : {"losetup", "partx", "sfdisk", "mkfs.ext4", "blkid", "mount", "umount", "mke2fs"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return;
+    QVERIFY(scratchDir.isValid());
+    target.scratch = scratchDir.path();
+    const QString image = target.scratch + "/disk.img";
+    QVERIFY(!run("truncate", {"-s", "48M", image}).isNull());
+    QVERIFY(!run("sfdisk", {"-q", image}, "label: dos\n,,83\n").isNull());
+    target.disk = run("losetup", {"-f", "--show", image}).trimmed();
+    QVERIFY(!target.disk.isEmpty());
+    run("partx", {"-a", target.disk});
+    target.partition = target.disk + "p1";
+    for (int i = 0; i < 100 && !QFile::exists(target.partition); ++i)
+        QThread::msleep(50);
+    QVERIFY(QFile::exists(target.partition));
+    QVERIFY(!run("mkfs.ext4", {"-q", "-L", "KVLRUN", target.partition}).isNull());
+    target.mountDir = target.scratch + "/usb stick";
+    QVERIFY(QDir().mkpath(target.mountDir));
+    QVERIFY(!run("mount", {target.partition, target.mountDir}).isNull());
+
+    kernelSource = target.scratch + "/source kernel";
+    initrdSource = target.scratch + "/source initrd";
+    floppySource = target.scratch + "/fd.img";
+    QVERIFY(writeFile(kernelSource, pattern(700000, 1)));
+    QVERIFY(writeFile(initrdSource, pattern(300001, 2)));
+    QVERIFY(writeFile(floppySource, pattern(1474560, 3)));
+    ready = true;
+}
+
+void TestInstallRun::cleanupTestCase()
+{
+    if (!target.mountDir.isEmpty())
+        run("umount", {target.mountDir});
+    if (!target.disk.isEmpty())
+        run("losetup", {"-d", target.disk});
+}
+
+void TestInstallRun::init()
+{
+    if (ready)
+        clearTarget(target);
+}
+
+// Kernel and initrd of the user's: copies, target fields, boot-line fields,
+// step lines and the hand-over to the boot-loader step.
+void TestInstallRun::kernelAndInitrd_data()
+{
+    QTest::addColumn<int>("persistence");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("no persistence") << 0 << "quiet splash";
+    QTest::newRow("persistence") << 2 << "quiet splash persistent";
+}
+
+void TestInstallRun::kernelAndInitrd()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    QFETCH(int, persistence);
+    QFETCH(QString, options);
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernelSource);
+    f->InitrdPath->setText(initrdSource);
+    f->OptionEnter->setText("quiet splash");
+    f->persistencevalue->setValue(persistence);
+    w.menuEntryOptions = QStringList{"a", "b"};
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QCOMPARE(readAll(target.mountDir + "/kvlkern"), readAll(kernelSource));
+    QCOMPARE(readAll(target.mountDir + "/kvlinit"), readAll(initrdSource));
+    QCOMPARE(w.targetKind, QStringLiteral("USB Drive"));
+    QCOMPARE(w.targetDevice, target.partition);
+    QCOMPARE(w.targetDisk, target.disk);
+    QCOMPARE(w.targetRootDir, target.mountDir + "/");
+    QCOMPARE(w.bootFilesDir, target.mountDir + "/");
+    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", target.partition}).trimmed();
+    QVERIFY(!uuid.isEmpty());
+    QCOMPARE(w.rootDeviceSpec, "UUID=" + uuid);
+    QCOMPARE(w.kernelKeyword, QStringLiteral("kernel"));
+    QCOMPARE(w.kernelPath, QStringLiteral("/kvlkern"));
+    QCOMPARE(w.initrdKeyword, QStringLiteral("initrd"));
+    QCOMPARE(w.initrdPath, QStringLiteral("/kvlinit"));
+    QCOMPARE(w.syslinuxInitrdPrefix, QStringLiteral("initrd="));
+    QVERIFY(w.kernelTypeArgument.isEmpty() && w.initrdTypeArgument.isEmpty());
+    QCOMPARE(w.persistenceSizeMiB, persistence);
+    QCOMPARE(w.kernelOptions, options);
+    const QString suffix = persistence ? " persistent" : "";
+    QCOMPARE(w.menuEntryOptions, (QStringList{"a" + suffix, "b" + suffix}));
+    QCOMPARE(f->sdesc1->text(), QStringLiteral("1. Downloading Files (Done)"));
+    QCOMPARE(f->sdesc2->text(), QStringLiteral("2. Extracting and Copying Files (Done)"));
+    QVERIFY(!w.downloadFailureSeen);
+    QVERIFY(f->firstlayer->isHidden() && !f->firstlayer->isEnabled());
+    QVERIFY(!f->secondlayer->isHidden());
+    // The boot-loader step ran and ended on the final page.
+    QVERIFY(bootLoaderRan(target));
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+}
+
+// A floppy image: memdisk as the kernel, the image as the initrd.
+void TestInstallRun::floppyImage()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->radioFloppy->setChecked(true);
+    f->diskimagetypeselect->setCurrentIndex(1);
+    f->FloppyPath->setText(floppySource);
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    const QByteArray memdisk = readAll(":/memdisk");
+    QVERIFY(memdisk.size() > 10000);
+    QCOMPARE(readAll(target.mountDir + "/kvlkern"), memdisk);
+    QCOMPARE(readAll(target.mountDir + "/kvlinit"), readAll(floppySource));
+    QVERIFY(w.kernelOptions.isEmpty());
+    QCOMPARE(w.targetDisk, target.disk);
+    QVERIFY(bootLoaderRan(target));
+}
+
+// "No" to the overwrite question keeps the old kernel, which is installed.
+void TestInstallRun::keptKernelAfterNo()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    const QByteArray old = pattern(4096, 9);
+    QVERIFY(writeFile(target.mountDir + "/kvlkern", old));
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    w.overwriteWithoutAsking = false;
+    auto *f = w.form();
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernelSource);
+    f->InitrdPath->setText(initrdSource);
+    MessageBoxAnswer asked;
+    answerNextMessageBox(QMessageBox::No, &asked);
+    w.fetchFilesAndInstall();
+
+    QVERIFY(asked.seen);
+    QVERIFY(asked.title.contains("kvlkern"));
+    QCOMPARE(readAll(target.mountDir + "/kvlkern"), old);
+    QCOMPARE(readAll(target.mountDir + "/kvlinit"), readAll(initrdSource));
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+}
+
+// A copy that fails ends the run on the final page; nothing is installed.
+void TestInstallRun::failedCopyStops_data()
+{
+    QTest::addColumn<QString>("kernel");
+    QTest::addColumn<QString>("initrd");
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("kernel vanished") << "missing kernel" << "" << "missing kernel";
+    QTest::newRow("initrd larger than the drive") << "" << "huge initrd" << "huge initrd";
+}
+
+void TestInstallRun::failedCopyStops()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    QFETCH(QString, kernel);
+    QFETCH(QString, initrd);
+    QFETCH(QString, failing);
+    const QString huge = target.scratch + "/huge initrd";
+    if (!QFile::exists(huge))
+        QVERIFY(!run("truncate", {"-s", "64M", huge}).isNull());
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernel.isEmpty() ? kernelSource : target.scratch + "/" + kernel);
+    f->InitrdPath->setText(initrd.isEmpty() ? initrdSource : target.scratch + "/" + initrd);
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains(target.scratch + "/" + failing) && message.contains("could not be copied"),
+             qPrintable(message));
+    QVERIFY(!f->sdesc3->text().contains(w.currentStepMarker));
+    QVERIFY(!bootLoaderRan(target));
+    QVERIFY(!w.downloadFailureSeen);
+}
+
+// An address ends the run on the download-failure page, in every source mode.
+void TestInstallRun::downloadStopsRun_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("iso address") << "iso" << "http://127.0.0.1:9/live.iso";
+    QTest::newRow("floppy address") << "floppy" << "ftp://127.0.0.1:9/fd.img";
+    QTest::newRow("kernel address") << "manual" << "http://127.0.0.1:9/vmlinuz";
+    QTest::newRow("catalogue") << "distro" << "";
+}
+
+void TestInstallRun::downloadStopsRun()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    QFETCH(QString, mode);
+    QFETCH(QString, address);
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    if (mode == "iso" || mode == "floppy") {
+        f->radioFloppy->setChecked(true);
+        f->diskimagetypeselect->setCurrentIndex(mode == "iso" ? 0 : 1);
+        f->FloppyPath->setText(address);
+    } else if (mode == "manual") {
+        f->radioManual->setChecked(true);
+        f->KernelPath->setText(address);
+        f->InitrdPath->setText(initrdSource);
+    } else {
+        f->radioDistro->setChecked(true);
+        f->distroselect->clear();
+        f->distroselect->addItem("Debian");
+        f->dverselect->clear();
+        f->dverselect->addItem("Testing_HdMedia_x64");
+    }
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(w.downloadFailureSeen);
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY2(message.startsWith("Download of ") && message.contains(address + " failed."), qPrintable(message));
+    QVERIFY(!f->sdesc3->text().contains(w.currentStepMarker));
+    QVERIFY(!bootLoaderRan(target));
+    if (mode == "manual") {
+        // The initrd is still copied before the run stops.
+        QCOMPARE(readAll(target.mountDir + "/kvlinit"), readAll(initrdSource));
+    }
+    if (mode == "floppy")
+        QVERIFY(QFile::exists(target.mountDir + "/kvlkern"));
+    if (mode == "distro") {
+        QCOMPARE(w.selectedDistroName, QStringLiteral("Debian"));
+        QCOMPARE(w.selectedDistroVersion, QStringLiteral("Testing"));
+        QVERIFY(w.isHdMediaVariant && w.is64Bit && !w.isLiveVariant && !w.isNetInstallVariant);
+        QVERIFY(message.startsWith("Download of Debian Testing from  failed."));
+    }
+}
+
+// With exit on completion the process ends with the status line.
+void TestInstallRun::exitOnCompletion_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("status");
+    QTest::newRow("failed download") << "download" << "exitstatus:downloadfailed" << 0;
+    QTest::newRow("failed copy") << "copy" << "exitstatus:installfailed" << 1;
+}
+
+void TestInstallRun::exitOnCompletion()
+{
+    REQUIRE(ready, "root, loop devices and the file-system tools");
+    QFETCH(QString, mode);
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KVL_RUN_CHILD", mode);
+    env.insert("KVL_RUN_SCRATCH", target.scratch);
+    env.insert("KVL_RUN_DISK", target.disk);
+    env.insert("KVL_RUN_MOUNT", target.mountDir);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), line);
+    QVERIFY(!bootLoaderRan(target));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(korvalinth);  // memdisk and the boot-loader files
+    if (qEnvironmentVariableIsSet("KVL_RUN_CHILD"))
+        return childRun();
+    TestInstallRun test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_installrun.moc"
