@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTextStream>
 
 #include <unistd.h>
 
@@ -153,10 +154,48 @@ struct UnexpectedBoxes : QObject
     }
 };
 
+// Child process inside a private mount namespace: a hard-disk run with /boot
+// replaced by the test's ext4 partition ("separate") or by a tmpfs ("root"),
+// so that nothing of this machine's /boot is touched.  Prints the fields.
+int childHardDiskRun(const Target &t, const QString &mode)
+{
+    const QStringList mountArgs = mode == "separate" ? QStringList{t.partition, "/boot"}
+                                                     : QStringList{"-t", "tmpfs", "kvlboot", "/boot"};
+    if (run("mount", mountArgs).isNull())
+        return 3;
+    // Only run when /boot really is the private mount made above.
+    const QString table = run("mount", {});
+    const QString expected = mode == "separate" ? t.partition + " on /boot " : "kvlboot on /boot ";
+    if (!table.contains(expected))
+        return 4;
+    korvalinth w;
+    prepareWindow(w, t);
+    auto *f = w.form();
+    f->typeselect->setCurrentIndex(0);  // Hard Disk: the list holds "/"
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(t.scratch + "/source kernel");
+    f->InitrdPath->setText(t.scratch + "/source initrd");
+    w.fetchFilesAndInstall();
+    QTextStream out(stdout);
+    out << "targetDevice=" << w.targetDevice << "\n"
+        << "targetDisk=" << w.targetDisk << "\n"
+        << "targetRootDir=" << w.targetRootDir << "\n"
+        << "bootFilesDir=" << w.bootFilesDir << "\n"
+        << "kernelPath=" << w.kernelPath << "\n"
+        << "initrdPath=" << w.initrdPath << "\n"
+        << "rootDeviceSpec=" << w.rootDeviceSpec << "\n"
+        << "kernel=" << (readAll("/boot/kvlkern") == readAll(t.scratch + "/source kernel") ? "copied" : "missing") << "\n"
+        << "initrd=" << (readAll("/boot/kvlinit") == readAll(t.scratch + "/source initrd") ? "copied" : "missing") << "\n";
+    return 0;
+}
+
 // Child process: one run with exit on completion; the program ends inside it.
 int childRun()
 {
     const Target t = Target::fromEnvironment();
+    const QString hardDisk = qEnvironmentVariable("KVL_RUN_HARDDISK");
+    if (!hardDisk.isEmpty())
+        return childHardDiskRun(t, hardDisk);
     korvalinth w;
     prepareWindow(w, t);
     w.quitWhenDone = true;
@@ -204,6 +243,9 @@ private slots:
     void downloadStopsRun();
     void exitOnCompletion_data();
     void exitOnCompletion();
+    void hardDiskTarget_data();
+    void hardDiskTarget();
+    void isoImage();
 };
 
 void TestInstallRun::runSteps_data()
@@ -529,6 +571,105 @@ void TestInstallRun::exitOnCompletion()
     QCOMPARE(child.exitCode(), status);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), line);
     QVERIFY(!bootLoaderRan(target));
+}
+
+// The hard-disk target, worked out in a private mount namespace whose /boot
+// is the test's partition or a tmpfs; the settings go to the scratch directory.
+void TestInstallRun::hardDiskTarget_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("separateBoot");
+    QTest::newRow("separate /boot") << "separate" << true;
+    QTest::newRow("/boot on the root file system") << "root" << false;
+}
+
+void TestInstallRun::hardDiskTarget()
+{
+    REQUIRE(ready && !QStandardPaths::findExecutable("unshare").isEmpty(), "root, loop devices and unshare");
+    QFETCH(QString, mode);
+    QFETCH(bool, separateBoot);
+    const QString settingsDir = target.scratch + "/xdg";
+    const bool hostHadKernel = QFile::exists("/boot/kvlkern");
+    const bool hostHadSettings = QFile::exists("/etc/xdg/Korvalinth.conf");
+    QVERIFY(QDir().mkpath(settingsDir));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KVL_RUN_CHILD", "harddisk");
+    env.insert("KVL_RUN_HARDDISK", mode);
+    env.insert("KVL_RUN_SCRATCH", target.scratch);
+    env.insert("KVL_RUN_DISK", target.disk);
+    env.insert("KVL_RUN_MOUNT", target.mountDir);
+    env.insert("XDG_CONFIG_DIRS", settingsDir);
+    child.setProcessEnvironment(env);
+    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(QString("exit %1: %2").arg(child.exitCode()).arg(QString::fromUtf8(child.readAllStandardError()))));
+    QMap<QString, QString> fields;
+    for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        fields.insert(line.section('=', 0, 0), line.section('=', 1));
+
+    QString rootDevice;
+    for (const QString &line : run("mount", {}).split('\n')) {
+        if (line.contains(" on / ")) {
+            rootDevice = QFileInfo(line.section(' ', 0, 0)).canonicalFilePath();
+            break;
+        }
+    }
+    const QString device = separateBoot ? target.partition : rootDevice;
+    QCOMPARE(fields.value("targetDevice"), device);
+    QCOMPARE(fields.value("targetDisk"), separateBoot ? target.disk : korvalinth::diskOfPartition(rootDevice));
+    QCOMPARE(fields.value("targetRootDir"), QStringLiteral("/"));
+    QCOMPARE(fields.value("bootFilesDir"), QStringLiteral("/boot/"));
+    QCOMPARE(fields.value("kernelPath"), separateBoot ? QStringLiteral("/kvlkern") : QStringLiteral("/boot/kvlkern"));
+    QCOMPARE(fields.value("initrdPath"), separateBoot ? QStringLiteral("/kvlinit") : QStringLiteral("/boot/kvlinit"));
+    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed();
+    QCOMPARE(fields.value("rootDeviceSpec"), uuid.isEmpty() ? QString("LABEL=None") : "UUID=" + uuid);
+    QCOMPARE(fields.value("kernel"), QStringLiteral("copied"));
+    QCOMPARE(fields.value("initrd"), QStringLiteral("copied"));
+    if (separateBoot)
+        QCOMPARE(readAll(target.mountDir + "/kvlkern"), readAll(kernelSource));
+    // This machine's /boot and settings were not touched.
+    QCOMPARE(QFile::exists("/boot/kvlkern"), hostHadKernel);
+    QCOMPARE(QFile::exists("/etc/xdg/Korvalinth.conf"), hostHadSettings);
+}
+
+// A local ISO image: unpacked onto the target, step 2 shown done.
+void TestInstallRun::isoImage()
+{
+    REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
+                && !QStandardPaths::findExecutable("7z").isEmpty(),
+            "xorriso and 7z");
+    const QString tree = target.scratch + "/isotree";
+    QVERIFY(QDir().mkpath(tree + "/isolinux"));
+    QVERIFY(QDir().mkpath(tree + "/live"));
+    QVERIFY(writeFile(tree + "/live/vmlinuz", pattern(1000000, 4)));
+    QVERIFY(writeFile(tree + "/live/initrd.gz", pattern(200000, 5)));
+    QVERIFY(writeFile(tree + "/live/filesystem.squashfs", pattern(50000, 6)));
+    QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg",
+                      "default live\nlabel live\n  menu label ^Live\n  kernel /live/vmlinuz\n"
+                      "  append initrd=/live/initrd.gz boot=live quiet\n"));
+    const QString iso = target.scratch + "/live image.iso";
+    QVERIFY(!run("xorriso", {"-as", "mkisofs", "-quiet", "-o", iso, "-V", "KVLLIVE", "-J", "-R", tree}).isNull());
+
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    w.sevenZipPath = QStandardPaths::findExecutable("7z");
+    auto *f = w.form();
+    f->radioFloppy->setChecked(true);
+    f->diskimagetypeselect->setCurrentIndex(0);
+    f->FloppyPath->setText(iso);
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QCOMPARE(readAll(target.mountDir + "/kvlkern"), readAll(tree + "/live/vmlinuz"));
+    QCOMPARE(readAll(target.mountDir + "/kvlinit"), readAll(tree + "/live/initrd.gz"));
+    QCOMPARE(readAll(target.mountDir + "/live/filesystem.squashfs"), readAll(tree + "/live/filesystem.squashfs"));
+    QVERIFY2(w.kernelOptions.contains("boot=live quiet"), qPrintable(w.kernelOptions));
+    QCOMPARE(f->sdesc1->text(), QStringLiteral("1. Downloading Files (Done)"));
+    QCOMPARE(f->sdesc2->text(), QStringLiteral("2. Extracting and Copying Files (Done)"));
+    QVERIFY(bootLoaderRan(target));
 }
 
 int main(int argc, char **argv)
