@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include "catalogue/catalogue.h"
@@ -56,6 +58,7 @@ class WindowOptionsTest : public QObject
 
 private slots:
     void initialState();
+    void missingSevenZip();
     void options_data();
     void options();
     void targetDriveOtherCase();
@@ -134,6 +137,26 @@ void WindowOptionsTest::initialState()
 
     // Every tool exists on a prepared machine: no warning was shown.
     QCOMPARE(boxes.seen, QStringList());
+}
+
+// Without 7z on the search path the user is told which package to install,
+// once, and the bare name is kept.
+void WindowOptionsTest::missingSevenZip()
+{
+    QTemporaryDir bin;
+    QVERIFY(QFile::link(QStandardPaths::findExecutable("which"), bin.filePath("which")));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    BoxWatch boxes;
+    korvalinth w;
+    w.initializeMainWindow(pairsFor({}));
+    qputenv("PATH", oldPath);
+    QCOMPARE(w.sevenZipPath, QString("7z"));
+    const QStringList sevenZip = boxes.seen.filter(QRegExp("^7z not found: "));
+    QCOMPARE(sevenZip.size(), 1);
+    QVERIFY(sevenZip.first().contains("\"p7zip-full\""));
+    QVERIFY(sevenZip.first().contains("either"));
+    QDir().rmdir(w.tempDirPath);
 }
 
 void WindowOptionsTest::options_data()
