@@ -181,6 +181,10 @@ void registerCleanup()
     static bool registered = false;
     if (!registered) {
         registered = true;
+        // The sets exist before the handler is registered, so they are still
+        // there when it runs.
+        liveStages();
+        liveProcesses();
         std::atexit(cleanUpAtExit);
     }
 }
