@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +32,13 @@ bool existsNoFollow(const QString &path)
     return lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+QByteArray readLinkText(const QString &path)
+{
+    QByteArray buf(4096, '\0');
+    const ssize_t n = readlink(QFile::encodeName(path).constData(), buf.data(), size_t(buf.size()));
+    return n < 0 ? QByteArray() : buf.left(int(n));
+}
+
 // A regular file (not a link) of the expected size; expectedSize < 0 checks
 // only that it is there.
 bool stagedFileMatches(const QString &path, qint64 expectedSize)
@@ -39,6 +47,24 @@ bool stagedFileMatches(const QString &path, qint64 expectedSize)
     if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return expectedSize < 0 || qint64(st.st_size) == expectedSize;
+}
+
+// A link that 7-Zip made for a link entry of the image, kept when it is
+// relative and, read from where it is placed (destName below the root), stays
+// below the root.
+bool stagedLinkStaysInside(const QString &path, const QString &destName)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    const QString target = QFile::decodeName(readLinkText(path));
+    if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
+        return false;
+    const int slash = destName.lastIndexOf(QLatin1Char('/'));
+    const QString from = slash < 0 ? QString() : destName.left(slash + 1);
+    const QString resolved = QDir::cleanPath(from + target);
+    return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../"))
+           && !resolved.startsWith(QLatin1Char('/'));
 }
 
 // The only regular file in a directory tree, or "" when there is not exactly one.
@@ -111,7 +137,7 @@ bool korvalinth::placeStagedFile(const QString &staged, const QString &destinati
     if (errno != EXDEV)
         return false;
     // The destination lies on another file system than the staging directory.
-    if (existsNoFollow(destination))
+    if (existsNoFollow(destination) || QFileInfo(staged).isSymLink())
         return false;
     const bool copied = QFile::copy(staged, destination);
     QFile::remove(staged);
@@ -221,12 +247,13 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             ++b;
             const QString destination = destPrefix + destNames.at(k);
             const QString destDir = QFileInfo(destination).absolutePath();
-            bool ok = stagedFileMatches(staged, qint64(fileSizes.value(k)))
+            const bool link = stagedLinkStaysInside(staged, destNames.at(k));
+            bool ok = (link || stagedFileMatches(staged, qint64(fileSizes.value(k))))
                       && prepareDestinationDirectory(destPrefix, destination);
             if (ok && existsNoFollow(destination))
                 ok = confirmOverwrite(destination);
             ok = ok && placeStagedFile(staged, destination);
-            if (ok)
+            if (ok && !link)
                 placed.append(k);
             else
                 removePathNoFollow(staged);

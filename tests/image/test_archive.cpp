@@ -188,6 +188,12 @@ void ArchiveTest::multiEntryHostileNames()
         {"d/--", "double dash\n"},   {"d/a?b", "question\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
+    // Links: a relative one that stays inside is kept; an absolute one is not
+    // placed, and 7-Zip itself refuses those with "..", failing the run.
+    const QMap<QString, QByteArray> links = {
+        {"d/same", "ab"}, {"d/up", "../d/ab"}, {"abs", "/etc/passwd"}, {"d/out", "../../x"}};
+    for (auto it = links.begin(); it != links.end(); ++it)
+        QCOMPARE(::symlink(it.value().constData(), QFile::encodeName(tree + "/" + it.key()).constData()), 0);
     const QString iso = dir.path() + "/hostile.iso";
     QVERIFY(makeIso(tree, iso));
 
@@ -196,16 +202,22 @@ void ArchiveTest::multiEntryHostileNames()
     QStringList names, dirs;
     QList<quint64> sizes;
     w.readArchiveListing(iso, names, sizes, dirs);
-    QStringList sortedNames = names;
-    sortedNames.sort();
-    QCOMPARE(sortedNames, files.keys());
+    for (const QString &name : files.keys() + links.keys())
+        QVERIFY2(names.contains(name), qPrintable(name));
+    QCOMPARE(names.size(), files.size() + links.size());
     QCOMPARE(dirs, QStringList{"d"});
 
     const QString outer = freshDir("hostile-target");
     const QString target = outer + "/root";
     QDir().mkpath(target + "/d");
     const QStringList list = w.unpackArchiveEntries(iso, target + "/", names, sizes, names);
-    QCOMPARE(list, names);
+    QStringList expectedList = names;
+    expectedList.removeAll("abs");
+    expectedList.removeAll("d/out");
+    expectedList.removeAll("d/up");
+    QCOMPARE(list, expectedList);
+    QCOMPARE(QFile::symLinkTarget(target + "/d/same"), target + "/d/ab");
+    QVERIFY(!QFileInfo::exists(target + "/d/up") && !QFileInfo(target + "/d/up").isSymLink());
     QStringList expected = files.keys();
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
