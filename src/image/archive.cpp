@@ -7,7 +7,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
@@ -124,6 +126,14 @@ QStringList sevenZipExtractArguments(const QString &archivePath, const QStringLi
     // ever read by 7-Zip as a switch value.
     QStringList args = {QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-bb1"),
                         QStringLiteral("-y"), QStringLiteral("-spd"), QStringLiteral("-o."),
+                        QStringLiteral("--"), archivePath};
+    args += entries;
+    return args;
+}
+
+QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries)
+{
+    QStringList args = {QStringLiteral("t"), QStringLiteral("-bd"), QStringLiteral("-y"), QStringLiteral("-spd"),
                         QStringLiteral("--"), archivePath};
     args += entries;
     return args;
@@ -249,16 +259,43 @@ QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
     return QString::fromUtf8(nul < 0 ? out : out.left(nul));
 }
 
-StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath,
-                                   const QString &stageDir, const QStringList &entries)
+StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
+                                   const QStringList &entries, const QList<int> &archiveOrder)
     : sevenZip_(sevenZip), archive_(archivePath), stage_(stageDir), entries_(entries)
 {
-    for (int i = entries_.size() - 1; i >= 0; --i)
+    const int n = entries_.size();
+    for (int i = n - 1; i >= 0; --i)
         index_.insert(entries_.at(i), i);
+    // The order 7-Zip writes in: by archive position, entries it does not
+    // know last.
+    QList<int> sequence;
+    for (int i = 0; i < n; ++i)
+        sequence.append(i);
+    if (archiveOrder.size() == n) {
+        std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+            const int pa = archiveOrder.at(a) < 0 ? INT_MAX : archiveOrder.at(a);
+            const int pb = archiveOrder.at(b) < 0 ? INT_MAX : archiveOrder.at(b);
+            return pa < pb;
+        });
+    }
+    next_ = QList<int>();
+    rank_ = QList<int>();
+    for (int i = 0; i < n; ++i) {
+        next_.append(-1);
+        rank_.append(0);
+    }
+    for (int r = 0; r < n; ++r) {
+        rank_[sequence.at(r)] = r;
+        next_[sequence.at(r)] = r + 1 < n ? sequence.at(r + 1) : -1;
+    }
     process_.setStandardInputFile(QProcess::nullDevice());
-    process_.setStandardErrorFile(QProcess::nullDevice());
     process_.setWorkingDirectory(stage_);
     connect(&process_, &QProcess::readyReadStandardOutput, this, [this] { readOutput(); });
+    connect(&process_, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray more = process_.readAllStandardError();
+        if (errors_.size() < (1 << 20))
+            errors_ += more;
+    });
 }
 
 StagedExtraction::~StagedExtraction()
@@ -300,20 +337,21 @@ void StagedExtraction::readOutput()
         if (!line.startsWith("- "))
             continue;
         const auto it = index_.constFind(QString::fromUtf8(line.mid(2)));
-        if (it != index_.constEnd() && it.value() > reported_)
-            reported_ = it.value();
+        if (it != index_.constEnd() && rank_.at(it.value()) > reported_)
+            reported_ = rank_.at(it.value());
     }
 }
 
 bool StagedExtraction::entryComplete(int i)
 {
-    if (finished_ || reported_ > i)
+    if (finished_ || reported_ > rank_.at(i))
         return true;
-    // 7-Zip writes the entries one after another in archive order; once the
-    // next one exists, this one is closed.
-    if (i + 1 < entries_.size()) {
+    // 7-Zip writes the entries one after another; once the one after this
+    // exists, this one is closed.
+    const int next = next_.at(i);
+    if (next >= 0) {
         struct stat st;
-        if (lstat(QFile::encodeName(stagedPath(i + 1)).constData(), &st) == 0)
+        if (lstat(QFile::encodeName(stagedPath(next)).constData(), &st) == 0)
             return true;
     }
     return false;
@@ -338,6 +376,34 @@ void StagedExtraction::waitForEntry(int i)
     }
 }
 
+QList<int> StagedExtraction::entriesWithErrors() const
+{
+    // "ERROR: <what> : <entry>[ : <more>]", the entry sometimes as a path
+    // below the output directory.
+    QList<QString> lines;
+    for (const QByteArray &line : errors_.split('\n')) {
+        if (line.startsWith("ERROR:"))
+            lines.append(QString::fromUtf8(line).trimmed());
+    }
+    QList<int> named;
+    if (lines.isEmpty())
+        return named;
+    for (int i = 0; i < entries_.size(); ++i) {
+        const QString &entry = entries_.at(i);
+        const QString plain = QStringLiteral(" : ") + entry;
+        const QString staged = stage_ + QLatin1Char('/') + entry;
+        for (const QString &line : lines) {
+            const int at = line.indexOf(plain);
+            const bool plainHit = at >= 0 && (at + plain.size() == line.size() || line.midRef(at + plain.size()).startsWith(QLatin1String(" : ")));
+            if (plainHit || line.contains(staged)) {
+                named.append(i);
+                break;
+            }
+        }
+    }
+    return named;
+}
+
 bool StagedExtraction::waitForFinished()
 {
     if (!finished_) {
@@ -349,6 +415,7 @@ bool StagedExtraction::waitForFinished()
             process_.waitForFinished(-1);
         }
         readOutput();
+        errors_ += process_.readAllStandardError();
         liveProcesses().remove(pid_);
         finished_ = true;
         succeeded_ = process_.error() != QProcess::FailedToStart

@@ -47,22 +47,28 @@ QStringList sevenZipListArguments(const QString &archivePath);
 // paths; an empty entry list extracts everything.
 QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries);
 
+// Arguments of a test run that reads the entries without writing them.
+QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries);
+
 // Makes a private directory "<dir>/<prefix>XXXXXX"; returns it without a
 // trailing separator, or "" when it could not be made.
 QString makeStagingDirectory(const QString &dir, const QString &prefix);
 // Removes a staging directory with everything in it, following no links.
 void removeStagingDirectory(const QString &dir);
 
-// One 7-Zip run that extracts entries into a staging directory.  The caller
-// waits for the entries one after another, in the order given; an entry is
-// complete once 7-Zip has gone on to a later entry or has ended.  The process
+// One 7-Zip run that extracts entries into a staging directory.  7-Zip writes
+// them in archive order, whatever order they are given in; archiveOrder holds
+// the position of each entry in the archive (empty: the given order is the
+// archive's).  The caller waits for the entries in any order; an entry is
+// complete once 7-Zip has gone on to an entry that comes later in the
+// archive, or has ended.  The process
 // runs on the calling thread; waiting runs a nested event loop, so the window
 // keeps repainting.
 class StagedExtraction : public QObject
 {
 public:
-    StagedExtraction(const QString &sevenZip, const QString &archivePath,
-                     const QString &stageDir, const QStringList &entries);
+    StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
+                     const QStringList &entries, const QList<int> &archiveOrder = QList<int>());
     ~StagedExtraction() override;
 
     bool start();
@@ -71,6 +77,8 @@ public:
     // Waits for the end of the run; true when 7-Zip exited with status 0.
     bool waitForFinished();
     bool isFinished() const { return finished_; }
+    // The entries (indexes) that 7-Zip's error messages name.
+    QList<int> entriesWithErrors() const;
     QString stagedPath(int i) const;
 
 private:
@@ -84,8 +92,11 @@ private:
     QHash<QString, int> index_;
     QProcess process_;
     QByteArray pending_;
+    QByteArray errors_;
     qint64 pid_ = 0;
-    int reported_ = -1;   // highest entry index 7-Zip has named so far
+    QList<int> next_;     // the entry 7-Zip writes after each one, or -1
+    QList<int> rank_;     // position of each entry in 7-Zip's order
+    int reported_ = -1;   // highest rank 7-Zip has named so far
     bool finished_ = false;
     bool succeeded_ = false;
 };

@@ -203,6 +203,16 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         anyWanted = anyWanted || wanted[i];
     }
 
+    // 7-Zip writes entries in archive order; where the given order differs,
+    // the waiting must know the archive's.
+    QHash<QString, int> archivePosition;
+    if (anyWanted) {
+        const ArchiveListing order = parseArchiveListing(
+            runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+        for (int k = order.fileNames.size() - 1; k >= 0; --k)
+            archivePosition.insert(order.fileNames.at(k), k);
+    }
+
     QVector<bool> extracted(n, false);
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
 
@@ -234,7 +244,10 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             nameBytes += fileNames.at(k).toUtf8().size() + 1;
         }
 
-        StagedExtraction run(sevenZipPath, absolute, stage, entries);
+        QList<int> positions;
+        for (const QString &entry : entries)
+            positions.append(archivePosition.value(entry, -1));
+        StagedExtraction run(sevenZipPath, absolute, stage, entries, positions);
         run.start();
         QList<int> placed;
         int b = 0;
@@ -260,14 +273,33 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             extracted[k] = ok;
             guardFreeSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
         }
-        // A run that failed says nothing about which entry it failed on: the
-        // files it gave are extracted once more, each on its own.
+        // A run that failed: the entries that its messages name are not
+        // extracted.  When it names none (it stopped on a write error, for
+        // example), the files it gave are checked by reading them once more
+        // from the image, which needs no space on the target.
         if (!run.waitForFinished()) {
-            for (int k : placed) {
-                const QString destination = destPrefix + destNames.at(k);
-                if (!extractEntryToFile(fileNames.at(k), destination, archive, qint64(fileSizes.value(k)), false)) {
-                    removePathNoFollow(destination);
-                    extracted[k] = false;
+            const QList<int> named = run.entriesWithErrors();
+            for (int b2 : named) {
+                const int k = batch.at(b2);
+                if (extracted[k])
+                    removePathNoFollow(destPrefix + destNames.at(k));
+                extracted[k] = false;
+            }
+            if (named.isEmpty() && !placed.isEmpty()) {
+                QStringList placedNames;
+                for (int k : placed)
+                    placedNames.append(fileNames.at(k));
+                bool allRead = false;
+                runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, placedNames), QString(), &allRead);
+                for (int k : placed) {
+                    if (allRead)
+                        break;
+                    bool read = false;
+                    runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, {fileNames.at(k)}), QString(), &read);
+                    if (!read) {
+                        removePathNoFollow(destPrefix + destNames.at(k));
+                        extracted[k] = false;
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 // multi-entry extraction, hostile entry names and destinations.
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "image/archive.h"
@@ -42,6 +43,8 @@ private slots:
     void multiEntryHostileNames();
     void multiEntryUnsafeDestinations();
     void multiEntryDeclinedAndProgress();
+    void multiEntryInAnotherOrder();
+    void multiEntryOutOfSpace();
 };
 
 void ArchiveTest::initTestCase()
@@ -276,6 +279,54 @@ void ArchiveTest::multiEntryDeclinedAndProgress()
     QCOMPARE(w.unpackArchiveEntries(isoPath, target + "/", {}, {}, {}), QStringList());
     QCOMPARE(w.form()->tprogress->maximum(), 0);
     QCOMPARE(w.form()->pdesc5->text(), QString());
+}
+
+void ArchiveTest::multiEntryInAnotherOrder()
+{
+    // 7-Zip writes in archive order; the caller's order here is the reverse,
+    // and the large file is still being written when the small one is done.
+    const QString tree = freshDir("order-tree");
+    QVERIFY(writeFile(tree + "/a/small", "s"));
+    QVERIFY(writeFile(tree + "/b/big", QByteArray(96 << 20, 'z')));
+    const QString iso = dir.path() + "/order.iso";
+    QVERIFY(makeIso(tree, iso));
+    korvalinth w;
+    prepare(w, true);
+    const QString target = freshDir("order");
+    const QStringList names = {"b/big", "a/small"};
+    QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, {96 << 20, 1}, {"big", "small"}),
+             (QStringList{"big", "small"}));
+    QCOMPARE(QFileInfo(target + "/big").size(), qint64(96 << 20));
+    QCOMPARE(readFile(target + "/small"), QByteArray("s"));
+    QFile::remove(iso);
+}
+
+void ArchiveTest::multiEntryOutOfSpace()
+{
+    // A file system that the first two entries fill up completely.
+    const QString target = freshDir("full");
+    if (::mount("tmpfs", QFile::encodeName(target).constData(), "tmpfs", 0, "size=880k") != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("cannot mount a tmpfs");
+        QSKIP("cannot mount a tmpfs (not root?)");
+    }
+    korvalinth w;
+    prepare(w, true);
+    MessageBoxAnswer answer;
+    answerNextMessageBox(QMessageBox::NoToAll, &answer);
+    const QStringList names = {"casper/initrd.gz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, {200000, 700000, 13},
+                                                    {"initrd.gz", "vmlinuz", "isolinux.cfg"});
+    const QStringList left = filesBelow(target);
+    const QStringList rest = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ::umount(QFile::encodeName(target).constData());
+    QVERIFY(answer.seen);
+    QVERIFY(answer.title.contains(target));
+    QVERIFY(w.outOfSpaceIgnored);
+    // What did not fit is not extracted; what did stays and is recorded.
+    QCOMPARE(list, (QStringList{"initrd.gz", "vmlinuz"}));
+    QCOMPARE(left, (QStringList{"initrd.gz", "vmlinuz"}));
+    QCOMPARE(rest, (QStringList{"initrd.gz", "vmlinuz"}));
 }
 
 QTEST_MAIN(ArchiveTest)
