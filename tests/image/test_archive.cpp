@@ -45,6 +45,7 @@ private slots:
     void multiEntryDeclinedAndProgress();
     void multiEntryInAnotherOrder();
     void multiEntryOutOfSpace();
+    void multiEntryManyRuns();
 };
 
 void ArchiveTest::initTestCase()
@@ -327,6 +328,34 @@ void ArchiveTest::multiEntryOutOfSpace()
     QCOMPARE(list, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(left, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(rest, (QStringList{"initrd.gz", "vmlinuz"}));
+}
+
+void ArchiveTest::multiEntryManyRuns()
+{
+    // More entries than one 7-Zip run takes, some of them refused in between.
+    const QString tree = freshDir("many-tree");
+    for (int i = 0; i < 4500; ++i)
+        QVERIFY(writeFile(QString("%1/d%2/f%3").arg(tree).arg(i % 3).arg(i, 4, 10, QChar('0')), QByteArray::number(i)));
+    const QString iso = dir.path() + "/many.iso";
+    QVERIFY(makeIso(tree, iso));
+    korvalinth w;
+    prepare(w, true);
+    QStringList names, dirs;
+    QList<quint64> sizes;
+    w.readArchiveListing(iso, names, sizes, dirs);
+    QCOMPARE(names.size(), 4500);
+    QStringList dests = names;
+    for (int i = 0; i < dests.size(); i += 1000)
+        dests[i] = "../" + dests[i];
+    const QString target = freshDir("many");
+    for (const QString &d : dirs)
+        QVERIFY(QDir(target).mkdir(d));
+    QStringList expected = dests;
+    expected.erase(std::remove_if(expected.begin(), expected.end(), [](const QString &d) { return d.startsWith(".."); }),
+                   expected.end());
+    QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, sizes, dests), expected);
+    QCOMPARE(filesBelow(target).size(), 4495);
+    QCOMPARE(readFile(target + "/d2/f4499"), QByteArray("4499"));
 }
 
 QTEST_MAIN(ArchiveTest)
