@@ -3,6 +3,8 @@
 // the common top directory, SaLT and rescue images, and the removal records.
 #include <QtTest>
 
+#include <sys/mount.h>
+
 #include "image/unpack.h"
 #include "shell/korvalinth.h"
 #include "test_archive_fixture.h"
@@ -67,6 +69,7 @@ private slots:
     void saltRoot();
     void usbTarget();
     void hardDiskTarget();
+    void hardDiskWithSeparateBoot();
     void commonTopDirectoryDropped();
     void compressedAndNested();
     void layersAreLimited();
@@ -221,6 +224,37 @@ void UnpackTest::hardDiskTarget()
     QCOMPARE(record(again, "kvlpathl.txt"), (QStringList{"isolinux", "casper", "boot/grub"}));
     QVERIFY(QFile::exists(root2 + "/boot/kvlkern"));
     QVERIFY(!QFile::exists(root2 + "/casper/vmlinuz"));
+}
+
+void UnpackTest::hardDiskWithSeparateBoot()
+{
+    // "/boot" on a file system of its own, as on many hard disks.
+    const QString tree = freshDir("sepboot-tree");
+    QVERIFY(writeFile(tree + "/boot/memtest.txt", "memtest"));
+    QVERIFY(writeFile(tree + "/casper/vmlinuz", QByteArray(700000, 'k')));
+    QVERIFY(writeFile(tree + "/casper/initrd.gz", QByteArray(200000, 'i')));
+    const QString iso = dir.path() + "/sepboot.iso";
+    QVERIFY(makeIso(tree, iso));
+
+    korvalinth w;
+    const QString root = freshDir("sepboot");
+    QVERIFY(QDir().mkpath(root + "/boot"));
+    if (::mount("tmpfs", QFile::encodeName(root + "/boot").constData(), "tmpfs", 0, "size=16m") != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("cannot mount a tmpfs");
+        QSKIP("cannot mount a tmpfs (not root?)");
+    }
+    setUp(w, root, false);
+    w.unpackImage(iso);
+    const QByteArray memtest = readFile(root + "/boot/memtest.txt");
+    const QByteArray kernel = readFile(root + "/boot/kvlkern");
+    const QStringList files = record(w, "kvlfilel.txt");
+    ::umount(QFile::encodeName(root + "/boot").constData());
+    QCOMPARE(memtest, QByteArray("memtest"));
+    QCOMPARE(kernel, QByteArray(700000, 'k'));
+    QCOMPARE(files, (QStringList{"boot/memtest.txt", "casper/initrd.gz", "casper/vmlinuz"}));
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"boot", "casper"}));
 }
 
 void UnpackTest::commonTopDirectoryDropped()
