@@ -2,11 +2,60 @@
 #ifndef KVL_TESTSUPPORT_H
 #define KVL_TESTSUPPORT_H
 
+#include <QtTest>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
+
+// A prerequisite of a test (root, loop devices, a command): in CI a missing
+// one is a failure, elsewhere the test is skipped with the reason.
+#define KVL_REQUIRE(cond, why)                                                                  \
+    do {                                                                                        \
+        if (!(cond)) {                                                                          \
+            const QByteArray kvlWhy = QByteArray("prerequisite missing: ") + QByteArray(why);   \
+            if (qEnvironmentVariableIsSet("CI"))                                                \
+                QFAIL(kvlWhy.constData());                                                      \
+            QSKIP(kvlWhy.constData());                                                          \
+        }                                                                                       \
+    } while (0)
+
+// The same for commands that must be installed (searched on PATH and in the
+// sbin directories).
+inline QString kvlFindTool(const char *name)
+{
+    QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(QString::fromLatin1(name), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    return path;
+}
+#define KVL_REQUIRE_TOOLS(...)                                                                  \
+    do {                                                                                        \
+        for (const char *kvlTool : {__VA_ARGS__})                                               \
+            KVL_REQUIRE(!kvlFindTool(kvlTool).isEmpty(), QByteArray("command not installed: ") + kvlTool); \
+    } while (0)
+
+// Whole files, for fixtures and results.
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing " + path.toUtf8() + ">");
+    return f.readAll();
+}
+
+// Writes a whole file, making its directory; false when that failed.
+inline bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size() && f.flush();
+}
 
 // Answers the next message box that opens (waiting for it as long as needed)
 // by pressing the given button, and records what the box showed.

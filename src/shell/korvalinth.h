@@ -195,8 +195,6 @@ public:
     // removed again; "" when nothing could be extracted.
     QString readImageEntryText(const QString &entry, const QString &archive, const QString &extension);
     // unpacking
-
-    // ---- fetch: downloads --------------------------------------------------
     void readArchiveListing(const QString &archive, QStringList &fileNames,
                             QList<quint64> &fileSizes, QStringList &directoryNames);
     // expectedSize < 0: the listing gave no size to check the result against.
@@ -222,6 +220,8 @@ public:
     void installRescueImage(const QString &imagePath);
     void moveStepLinesToExtraction();
     void writeRemovalRecord(const QString &name, const QStringList &lines);
+
+    // ---- fetch: downloads --------------------------------------------------
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();

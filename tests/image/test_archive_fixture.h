@@ -9,38 +9,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-// The tests need these commands; in CI a missing one is a failure, elsewhere
-// the test is skipped with the reason.
-#define KVL_REQUIRE_TOOLS(...)                                                                   \
-    do {                                                                                         \
-        for (const char *tool : {__VA_ARGS__}) {                                                 \
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {           \
-                const QByteArray why = QByteArray("command not installed: ") + tool;             \
-                if (qEnvironmentVariableIsSet("CI"))                                             \
-                    QFAIL(why.constData());                                                      \
-                QSKIP(why.constData());                                                          \
-            }                                                                                    \
-        }                                                                                        \
-    } while (0)
+#include "testsupport.h"
+
 
 inline QString sevenZip()
 {
     return QStandardPaths::findExecutable(QStringLiteral("7z"));
-}
-
-inline bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    return f.write(data) == data.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 inline bool runTool(const QString &program, const QStringList &args, const QString &workDir = QString())

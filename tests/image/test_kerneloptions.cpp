@@ -2,6 +2,8 @@
 // recorded label reader and writer, and the window's adaptation on real ext4
 // and FAT file systems.
 #include <QtTest>
+
+#include "testsupport.h"
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -184,22 +186,11 @@ void prepareWindow(korvalinth &w, const QString &device)
     w.rootDeviceSpec = w.makeRootDeviceSpec(device);
 }
 
-#define REQUIRE_TOOLS(...)                                                                                   \
-    do {                                                                                                     \
-        for (const char *t : {__VA_ARGS__}) {                                                                \
-            if (tool(t).isEmpty()) {                                                                         \
-                if (qEnvironmentVariableIsSet("CI"))                                                         \
-                    QFAIL(qPrintable(QStringLiteral("%1 is missing").arg(QLatin1String(t))));               \
-                QSKIP(qPrintable(QStringLiteral("%1 is missing").arg(QLatin1String(t))));                   \
-            }                                                                                                \
-        }                                                                                                    \
-    } while (0)
-
 } // namespace
 
 void KernelOptionsTest::windowOnExt4()
 {
-    REQUIRE_TOOLS("mke2fs", "e2label", "blkid");
+    KVL_REQUIRE_TOOLS("mke2fs", "e2label", "blkid");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString image = dir.filePath(QStringLiteral("ext4.img"));
@@ -221,7 +212,7 @@ void KernelOptionsTest::windowOnExt4()
 
 void KernelOptionsTest::windowOnFat()
 {
-    REQUIRE_TOOLS("mkfs.fat", "mlabel", "blkid");
+    KVL_REQUIRE_TOOLS("mkfs.fat", "mlabel", "blkid");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString image = dir.filePath(QStringLiteral("fat.img"));

@@ -4,7 +4,7 @@
 #include "recipes/runsteps.h"
 #include "shell/korvalinth.h"
 
-#include "../testsupport.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,25 +36,10 @@ QString run(const QString &program, const QStringList &args, const QByteArray &i
     return out.isNull() ? QStringLiteral("") : out;
 }
 
-#define REQUIRE(cond, why)                                                                 \
-    do {                                                                                    \
-        if (!(cond)) {                                                                      \
-            if (qEnvironmentVariableIsSet("CI"))                                            \
-                QFAIL(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));        \
-            QSKIP(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));            \
-        }                                                                                   \
-    } while (0)
-
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 QByteArray pattern(int size, char seed)
@@ -352,7 +337,7 @@ void TestInstallRun::kernelAndInitrd_data()
 
 void TestInstallRun::kernelAndInitrd()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     QFETCH(int, persistence);
     QFETCH(QString, options);
     UnexpectedBoxes boxes;
@@ -401,7 +386,7 @@ void TestInstallRun::kernelAndInitrd()
 // A floppy image: memdisk as the kernel, the image as the initrd.
 void TestInstallRun::floppyImage()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     UnexpectedBoxes boxes;
     korvalinth w;
     prepareWindow(w, target);
@@ -424,7 +409,7 @@ void TestInstallRun::floppyImage()
 // "No" to the overwrite question keeps the old kernel, which is installed.
 void TestInstallRun::keptKernelAfterNo()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     const QByteArray old = pattern(4096, 9);
     QVERIFY(writeFile(target.mountDir + "/kvlkern", old));
     UnexpectedBoxes boxes;
@@ -458,7 +443,7 @@ void TestInstallRun::failedCopyStops_data()
 
 void TestInstallRun::failedCopyStops()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     QFETCH(QString, kernel);
     QFETCH(QString, initrd);
     QFETCH(QString, failing);
@@ -497,7 +482,7 @@ void TestInstallRun::downloadStopsRun_data()
 
 void TestInstallRun::downloadStopsRun()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     QFETCH(QString, mode);
     QFETCH(QString, address);
     UnexpectedBoxes boxes;
@@ -554,7 +539,7 @@ void TestInstallRun::exitOnCompletion_data()
 
 void TestInstallRun::exitOnCompletion()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     QFETCH(QString, mode);
     QFETCH(QString, line);
     QFETCH(int, status);
@@ -585,7 +570,7 @@ void TestInstallRun::hardDiskTarget_data()
 
 void TestInstallRun::hardDiskTarget()
 {
-    REQUIRE(ready && !QStandardPaths::findExecutable("unshare").isEmpty(), "root, loop devices and unshare");
+    KVL_REQUIRE(ready && !QStandardPaths::findExecutable("unshare").isEmpty(), "root, loop devices and unshare");
     QFETCH(QString, mode);
     QFETCH(bool, separateBoot);
     const QString settingsDir = target.scratch + "/xdg";
@@ -637,7 +622,7 @@ void TestInstallRun::hardDiskTarget()
 // A local ISO image: unpacked onto the target, step 2 shown done.
 void TestInstallRun::isoImage()
 {
-    REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
+    KVL_REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
                 && !QStandardPaths::findExecutable("7z").isEmpty(),
             "xorriso and 7z");
     const QString tree = target.scratch + "/isotree";

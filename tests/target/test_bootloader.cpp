@@ -3,41 +3,13 @@
 // real loop device.
 #include <QtTest>
 
+#include "testsupport.h"
+
 #include "shell/externalcommand.h"
 #include "shell/korvalinth.h"
 #include "target/bootloader.h"
 
 #include <unistd.h>
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), qint64(data.size()));
-}
-
-// Fails in CI, skips elsewhere.
-#define REQUIRE(cond, why)                                   \
-    do {                                                     \
-        if (!(cond)) {                                       \
-            if (qEnvironmentVariableIsSet("CI"))             \
-                QFAIL(why);                                  \
-            QSKIP(why);                                      \
-        }                                                    \
-    } while (0)
-
-} // namespace
 
 class BootloaderTest : public QObject
 {
@@ -81,8 +53,8 @@ void BootloaderTest::generatedMenuOnExtTarget()
     w.syslinuxInitrdPrefix = "initrd=";
     w.kernelOptions = "quiet";
     w.targetIsExtFs = true;
-    writeFile(w.bootFilesDir + "kvlkern", "k");
-    writeFile(w.bootFilesDir + "extlinux.conf", "left by an earlier installation\n");
+    QVERIFY(writeFile(w.bootFilesDir + "kvlkern", "k"));
+    QVERIFY(writeFile(w.bootFilesDir + "extlinux.conf", "left by an earlier installation\n"));
     w.writeGeneratedMenu();
     QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
     const QByteArray cfg = readFile(w.bootFilesDir + "syslinux.cfg");
@@ -143,9 +115,9 @@ void BootloaderTest::imageMenus()
     w.imageHasSyslinuxConfig = true;
     w.imageSyslinuxConfigs = QStringList{menu};
     const QByteArray original = "default vesamenu.c32\nui /isolinux/vesamenu.c32\nlabel live\n  kernel /live/vmlinuz\n";
-    writeFile(w.bootFilesDir + menu, original);
+    QVERIFY(writeFile(w.bootFilesDir + menu, original));
     if (rewritten != menu)
-        writeFile(w.bootFilesDir + rewritten, "stale copy of an earlier installation\n");
+        QVERIFY(writeFile(w.bootFilesDir + rewritten, "stale copy of an earlier installation\n"));
     w.installImageMenus();
     QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
 
@@ -191,7 +163,7 @@ void BootloaderTest::mbrOnlyOnBlockDevices()
     QVERIFY(!writeMasterBootRecord(dir.path() + "/sdz", code, &error));
     QVERIFY(!QFileInfo::exists(dir.path() + "/sdz"));
     // A regular file is not a disk.
-    writeFile(dir.path() + "/file", QByteArray(512, 'x'));
+    QVERIFY(writeFile(dir.path() + "/file", QByteArray(512, 'x')));
     QVERIFY(!writeMasterBootRecord(dir.path() + "/file", code, &error));
     QCOMPARE(readFile(dir.path() + "/file"), QByteArray(512, 'x'));
     QVERIFY(!writeMasterBootRecord(dir.path() + "/file", QByteArray(446, 'M'), &error));
@@ -199,7 +171,7 @@ void BootloaderTest::mbrOnlyOnBlockDevices()
 
 void BootloaderTest::mbrOnLoopDisk()
 {
-    REQUIRE(geteuid() == 0, "needs root for a loop device");
+    KVL_REQUIRE(geteuid() == 0, "needs root for a loop device");
     QTemporaryDir dir;
     const QString image = dir.path() + "/disk.img";
     {
@@ -211,7 +183,7 @@ void BootloaderTest::mbrOnLoopDisk()
     QVERIFY2(r.succeeded(), qPrintable(r.combinedOutput()));
     const QByteArray before = readFile(image).left(512);
     r = runCommand("losetup", {"--find", "--show", image});
-    REQUIRE(r.succeeded(), "losetup cannot attach an image here");
+    KVL_REQUIRE(r.succeeded(), "losetup cannot attach an image here");
     const QString loop = r.output.trimmed();
     auto detach = qScopeGuard([&] { runCommand("losetup", {"-d", loop}); });
 

@@ -4,6 +4,7 @@
 // made in a private mount namespace.
 #include "shell/korvalinth.h"
 #include "target/volumes.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,15 +33,6 @@ QString run(const QString &program, const QStringList &args, QString *errors = n
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     return out.isNull() ? QStringLiteral("") : out;
 }
-
-#define REQUIRE(cond, why)                                                                 \
-    do {                                                                                    \
-        if (!(cond)) {                                                                      \
-            if (qEnvironmentVariableIsSet("CI"))                                            \
-                QFAIL(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));        \
-            QSKIP(qPrintable(QStringLiteral("prerequisite missing: ") + (why)));            \
-        }                                                                                   \
-    } while (0)
 
 bool waitForNode(const QString &path)
 {
@@ -358,7 +350,7 @@ void TestDrives::cleanupTestCase()
 // blanks, " on ", brackets and non-ASCII letters in its name.
 void TestDrives::lookupsOnRealVolumes()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     korvalinth w;
     setUpWindowPaths(w);
 
@@ -392,7 +384,7 @@ void TestDrives::lookupsOnRealVolumes()
 
 void TestDrives::labelsSetAndReadBack()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     qputenv("MTOOLS_SKIP_CHECK", "1");
     korvalinth w;
     setUpWindowPaths(w);
@@ -422,7 +414,7 @@ void TestDrives::labelsSetAndReadBack()
 // the directory's order (by name, ignoring case), duplicates kept.
 void TestDrives::driveListFromById()
 {
-    REQUIRE(ready, "root, loop devices and the file-system tools");
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
     const QStringList links = {
         "ata-QEMU_HARDDISK_QM0001-part2=" + stick.part(2),
         "mmc-SD16G_0x5e1f=" + bare.device,

@@ -3,27 +3,14 @@
 // replacement of a menu file with its backup.
 #include <QtTest>
 
+#include "testsupport.h"
+
 #include "shell/externalcommand.h"
 #include "target/grub.h"
 
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing " + path.toUtf8() + ">");
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), qint64(data.size()));
-}
 
 GrubEntrySet sampleEntries(const QString &root)
 {
@@ -172,10 +159,10 @@ void GrubTest::menuReplacedWithBackup()
     const QString boot = dir.path() + "/";
     QVERIFY(QDir().mkpath(boot + "grub"));
     const QByteArray old = readFile(KVL_TEST_DATA "/grub2-ifelse.cfg");
-    writeFile(boot + "grub/grub.cfg", old);
+    QVERIFY(writeFile(boot + "grub/grub.cfg", old));
     QVERIFY(QFile::setPermissions(boot + "grub/grub.cfg", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     // A backup left by an earlier installation is replaced.
-    writeFile(boot + "grub/grub.cfg.bak", "stale");
+    QVERIFY(writeFile(boot + "grub/grub.cfg.bak", "stale"));
 
     MenuChangeRecord rec;
     QString error;
@@ -217,7 +204,7 @@ void GrubTest::failedBackupLeavesMenuAlone()
     QTemporaryDir dir;
     const QString boot = dir.path() + "/";
     QVERIFY(QDir().mkpath(boot + "grub/grub.cfg.bak/full"));  // cannot be replaced by a file
-    writeFile(boot + "grub/grub.cfg", "set timeout=5\n");
+    QVERIFY(writeFile(boot + "grub/grub.cfg", "set timeout=5\n"));
     MenuChangeRecord rec;
     QString error;
     QVERIFY(!updateGrubMenu(boot, "grub/grub.cfg", false, false, sampleEntries("(hd0,1)"), &rec, &error));

@@ -2,26 +2,12 @@
 // as an installation leaves it (records, GRUB menus with backups, files).
 #include <QtTest>
 
+#include "testsupport.h"
+
 #include "target/grub.h"
 #include "target/removal.h"
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), qint64(data.size()));
-}
 
 GrubEntrySet entries(const QString &root)
 {
@@ -45,17 +31,17 @@ const QByteArray grubCfg = "set default=0\nset timeout=5\nmenuentry \"Debian\" {
 void install(const QString &root, bool withLegacyMenu)
 {
     const QString boot = root + "boot/";
-    writeFile(boot + "grub/grub.cfg", grubCfg);
-    writeFile(boot + "kvlkern", "kernel");
-    writeFile(boot + "kvlinit", "initrd");
-    writeFile(root + "live/vmlinuz", "k");
-    writeFile(root + "live/sub/file", "f");
+    QVERIFY(writeFile(boot + "grub/grub.cfg", grubCfg));
+    QVERIFY(writeFile(boot + "kvlkern", "kernel"));
+    QVERIFY(writeFile(boot + "kvlinit", "initrd"));
+    QVERIFY(writeFile(root + "live/vmlinuz", "k"));
+    QVERIFY(writeFile(root + "live/sub/file", "f"));
     writeFile(root + "keep/user-file", "mine");   // a directory the user filled
-    writeFile(root + "keep/extracted", "x");
-    writeFile(boot + "casper-rw", QByteArray(4096, '\0'));
+    QVERIFY(writeFile(root + "keep/extracted", "x"));
+    QVERIFY(writeFile(boot + "casper-rw", QByteArray(4096, '\0')));
     writeFile(boot + "kvlfilel.txt", "live/vmlinuz\n/live/sub/file\nkeep/extracted\nlive/gone-already\n"
                                      "../outside\nlive/../../outside\n\n");
-    writeFile(boot + "kvlpathl.txt", "live/sub\nlive\nkeep\n..\n");
+    QVERIFY(writeFile(boot + "kvlpathl.txt", "live/sub\nlive\nkeep\n..\n"));
 
     InstallationRecord record;
     MenuChangeRecord rec;
@@ -142,7 +128,7 @@ void RemovalTest::removesWhatWasInstalled()
 {
     QTemporaryDir top;
     const QString root = top.path() + "/root/";
-    writeFile(top.path() + "/outside", "not ours");
+    QVERIFY(writeFile(top.path() + "/outside", "not ours"));
     install(root, true);
     const QString boot = root + "boot/";
 
@@ -170,7 +156,7 @@ void RemovalTest::changedMenuLosesOnlyItsEntries()
     QByteArray changed = readFile(boot + "grub/grub.cfg");
     changed.replace("set default=0", "set default=1");
     changed += "menuentry \"Added later\" {\n\tlinux /other\n}\n";
-    writeFile(boot + "grub/grub.cfg", changed);
+    QVERIFY(writeFile(boot + "grub/grub.cfg", changed));
 
     removeHardDiskInstallation(root);
 
@@ -185,10 +171,10 @@ void RemovalTest::withoutOwnRecordBackupsAreRestored()
     QTemporaryDir top;
     const QString root = top.path() + "/";
     const QString boot = root + "boot/";
-    writeFile(boot + "grub/menu.lst.bak", "old menu\n");
-    writeFile(boot + "grub/menu.lst", "old menu\nwith entries\n");
-    writeFile(boot + "grub/grub.cfg.bak", "only the backup\n");
-    writeFile(boot + "kvlkern", "k");
+    QVERIFY(writeFile(boot + "grub/menu.lst.bak", "old menu\n"));
+    QVERIFY(writeFile(boot + "grub/menu.lst", "old menu\nwith entries\n"));
+    QVERIFY(writeFile(boot + "grub/grub.cfg.bak", "only the backup\n"));
+    QVERIFY(writeFile(boot + "kvlkern", "k"));
 
     removeHardDiskInstallation(root);
 
