@@ -44,7 +44,7 @@ struct KernelOptionTarget
     std::function<QString(const QString &device)> readLabel;
     // Labels the partition and returns the label it has afterwards (labelling
     // tools may change the case or shorten it).  The adaptation stores that
-    // in label and, in a "LABEL=" rootDeviceSpec.
+    // in label and, when it has the "LABEL=" form, in rootDeviceSpec.
     std::function<QString(const QString &device, const QString &label)> writeLabel;
 };
 
