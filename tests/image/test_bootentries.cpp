@@ -169,6 +169,7 @@ void BootEntriesTest::windowOnRealImage()
     }
     for (const char *stub : {"debian-installer/amd64/linux", "debian-installer/amd64/initrd.gz"}) {
         QFile f(tree + '/' + QLatin1String(stub));
+        QVERIFY(QDir().mkpath(QFileInfo(f.fileName()).absolutePath()));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("stub");
     }
