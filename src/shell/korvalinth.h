@@ -1,9 +1,9 @@
 // The program's one window and the state of one installation run.
 //
 // The installation logic is spread over member functions that live in the
-// source directories of their concern (shell, catalogue, target, image, fetch,
-// recipes); this header declares them all.  Each group below is owned by the
-// directory named in its heading.
+// source directories of their concern (shell, catalogue, drives, bootloader,
+// image, fetch, recipes); this header declares them all.  Each group below is
+// owned by the directory named in its heading.
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 
@@ -126,7 +126,7 @@ public:
     void printComboItems(const QComboBox *combo, int firstIndex);
     void hideManualMode();
 
-    // ---- target: drives, volume identifiers, boot loaders ----------------
+    // ---- drives: target drives and volume identifiers ---------------------
     QString findMountPoint(const QString &device);
     QString findDeviceOfMountPoint(const QString &mountDir);
     QString readVolumeUuid(const QString &device);
@@ -140,7 +140,8 @@ public:
     // The whole disk that holds a partition (from sysfs), with the partition
     // number; a whole device gives itself and 0.
     static QString diskOfPartition(const QString &device, int *partitionNumber = nullptr);
-    // boot loaders
+
+    // ---- bootloader: syslinux/extlinux, GRUB entries, finishing, removal --
     void dispatchInstallByType();
     void installSyslinux();
     bool installMenuModule(const QString &dir);

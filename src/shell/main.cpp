@@ -1,7 +1,7 @@
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
-#include "target/removal.h"
+#include "bootloader/removal.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 
 #include "testsupport.h"
 
-#include "target/grub.h"
-#include "target/removal.h"
+#include "bootloader/grub.h"
+#include "bootloader/removal.h"
 
 namespace {
 

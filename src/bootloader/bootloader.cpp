@@ -1,4 +1,4 @@
-#include "target/bootloader.h"
+#include "bootloader/bootloader.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"

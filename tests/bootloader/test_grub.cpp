@@ -6,7 +6,7 @@
 #include "testsupport.h"
 
 #include "shell/externalcommand.h"
-#include "target/grub.h"
+#include "bootloader/grub.h"
 
 #include <sys/stat.h>
 

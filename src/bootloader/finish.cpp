@@ -1,5 +1,5 @@
-#include "target/finish.h"
-#include "target/removal.h"
+#include "bootloader/finish.h"
+#include "bootloader/removal.h"
 #include "shell/externalcommand.h"
 #include "shell/korvalinth.h"
 

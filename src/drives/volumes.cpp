@@ -1,4 +1,4 @@
-#include "target/volumes.h"
+#include "drives/volumes.h"
 
 #include <QDir>
 #include <QFile>

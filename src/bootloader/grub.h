@@ -3,7 +3,7 @@
 #ifndef GRUB_H
 #define GRUB_H
 
-#include "target/removal.h"
+#include "bootloader/removal.h"
 
 #include <QByteArray>
 #include <QString>

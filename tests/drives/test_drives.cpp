@@ -3,7 +3,7 @@
 // ext4 and swap file systems, and the drive list from /dev/disk/by-id links
 // made in a private mount namespace.
 #include "shell/korvalinth.h"
-#include "target/volumes.h"
+#include "drives/volumes.h"
 #include "testsupport.h"
 
 #include <QApplication>

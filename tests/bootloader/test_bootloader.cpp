@@ -7,7 +7,7 @@
 
 #include "shell/externalcommand.h"
 #include "shell/korvalinth.h"
-#include "target/bootloader.h"
+#include "bootloader/bootloader.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 
 #include "shell/externalcommand.h"
 #include "shell/korvalinth.h"
-#include "target/finish.h"
+#include "bootloader/finish.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "target/grub.h"
-#include "target/removal.h"
+#include "bootloader/grub.h"
+#include "bootloader/removal.h"
 #include "shell/korvalinth.h"
 
 #include <QCryptographicHash>

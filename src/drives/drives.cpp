@@ -5,7 +5,7 @@
 #include "shell/korvalinth.h"
 
 #include "shell/externalcommand.h"
-#include "target/volumes.h"
+#include "drives/volumes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "target/removal.h"
-#include "target/grub.h"
+#include "bootloader/removal.h"
+#include "bootloader/grub.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
