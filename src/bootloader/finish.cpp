@@ -92,6 +92,23 @@ bool korvalinth::writePersistenceFile()
     return true;
 }
 
+void korvalinth::showSkippedSystemFiles()
+{
+    if (skippedSystemFiles.isEmpty())
+        return;
+    const QString heading = tr("These files of the image were not written, because the system has files of its own there:");
+    QStringList items;
+    for (const QString &f : skippedSystemFiles)
+        items.append(f.toHtmlEscaped());
+    rebootmsgtext->setText(rebootmsgtext->toHtml() + QStringLiteral("<p>") + heading.toHtmlEscaped()
+                           + QStringLiteral("<br/>") + items.join(QStringLiteral("<br/>")) + QStringLiteral("</p>"));
+    if (quitWhenDone) {
+        fprintf(stderr, "%s\n", heading.toLocal8Bit().constData());
+        for (const QString &f : skippedSystemFiles)
+            fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
+    }
+}
+
 void korvalinth::finishInstallation()
 {
     tprogress->setValue(tprogress->maximum() * 2 / 3);
@@ -124,6 +141,7 @@ void korvalinth::finishInstallation()
         rebootmsgtext->setText(tr("<b>The installation did not complete:</b>") + QStringLiteral("<br/>")
                                + items.join(QStringLiteral("<br/><br/>")));
     }
+    showSkippedSystemFiles();
 
     if (quitWhenDone) {
         const bool ok = installFailures.isEmpty();

@@ -110,8 +110,33 @@ QString grubDeviceNameOf(const QString &device, bool grub2)
     }
     if (disk >= 0 && partition >= 1)
         return QStringLiteral("(hd%1,%2)").arg(disk).arg(grub2 ? partition : partition - 1);
-    const int last = characterIndex(device, 1);
-    return QStringLiteral("(hd%1,%2)").arg(characterIndex(device, 2)).arg(grub2 && last != 999 ? last + 1 : last);
+    return QString();
+}
+
+QString grub2RootLine(const QString &name, const QString &uuid)
+{
+    if (!name.isEmpty())
+        return QStringLiteral("set root=") + oneLine(name);
+    static const QRegExp uuidWord(QStringLiteral("[A-Za-z0-9-]+"));
+    if (uuidWord.exactMatch(uuid) && uuid != QLatin1String("None"))
+        return QStringLiteral("search --no-floppy --fs-uuid --set=root ") + uuid;
+    return QString();
+}
+
+GrubFileLocation grubFileLocation(const QString &systemPath, bool separateBoot)
+{
+    GrubFileLocation loc;
+    QString path = systemPath;
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    if (separateBoot && (path.startsWith(QLatin1String("/boot/")) || path == QLatin1String("/boot"))) {
+        loc.onBootPartition = true;
+        path = path.mid(5);
+        if (path.isEmpty())
+            path = QStringLiteral("/");
+    }
+    loc.path = path;
+    return loc;
 }
 
 QString grubQuoteWord(const QString &word)
@@ -148,9 +173,10 @@ QString grub2EntriesText(const GrubEntrySet &e)
 {
     QString keyword = e.kernelKeyword;
     keyword.replace(QStringLiteral("kernel"), QStringLiteral("linux"));
-    // The device name is made by this program: "(hd<n>,<n>)".
-    const QString root = oneLine(e.rootName);
-    QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\tset root=") + root
+    // The device name is made by this program ("(hd<n>,<n>)"), the UUID
+    // checked to be one word.
+    const QString root = grub2RootLine(e.rootName, e.rootUuid);
+    QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\t") + root
         + QStringLiteral("\n\t")
         + joinFields({grubQuoteWord(oneLine(keyword)), grubQuoteWords(e.kernelTypeArgument),
                       grubQuoteWord(oneLine(e.kernelPath)), grubQuoteWords(e.kernelOptions)})
@@ -161,8 +187,10 @@ QString grub2EntriesText(const GrubEntrySet &e)
     for (int i = 0; i < e.kernels.size(); ++i) {
         QString label = e.labels.value(i);
         label.remove(QLatin1Char('^'));
-        text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\tset root=")
-            + root + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
+        const bool own = !e.entryRootNames.value(i).isEmpty() || !e.entryRootUuids.value(i).isEmpty();
+        const QString entryRoot = own ? grub2RootLine(e.entryRootNames.value(i), e.entryRootUuids.value(i)) : root;
+        text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\t")
+            + entryRoot + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
             + grubQuoteWords(e.options.value(i)) + QStringLiteral("\n\tinitrd ")
             + grubQuoteWord(oneLine(e.initrds.value(i))) + QStringLiteral("\n}\n");
     }
@@ -180,7 +208,8 @@ QString grubLegacyEntriesText(const GrubEntrySet &e)
     for (int i = 0; i < e.kernels.size(); ++i) {
         QString label = e.labels.value(i);
         label.remove(QLatin1Char('^'));
-        text += QStringLiteral("\ntitle ") + oneLine(label) + QStringLiteral("\nroot ") + root
+        const QString entryRoot = e.entryRootNames.value(i).isEmpty() ? root : oneLine(e.entryRootNames.at(i));
+        text += QStringLiteral("\ntitle ") + oneLine(label) + QStringLiteral("\nroot ") + entryRoot
             + QStringLiteral("\nkernel ") + oneLine(e.kernels.at(i) + QLatin1Char(' ') + e.options.value(i))
             + QStringLiteral("\ninitrd ") + oneLine(e.initrds.value(i)) + QStringLiteral("\nboot\n");
     }
@@ -287,7 +316,8 @@ bool replaceFileContent(const QString &path, const QByteArray &content, QString 
 }
 
 bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bool createWhenMissing,
-                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error)
+                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error,
+                    const std::function<void(const MenuChangeRecord &)> &beforeWrite)
 {
     const QString path = bootDir + menu;
     const QString backup = path + QStringLiteral(".bak");
@@ -334,11 +364,15 @@ bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bo
         rec.created = true;
     }
     const MenuRewrite r = legacy ? rewriteGrubLegacyMenu(old, entries) : rewriteGrub2Menu(old, entries);
-    if (!replaceFileContent(path, r.content, error))
-        return false;
     rec.writtenSha256 = sha256Hex(r.content);
     rec.added = r.added;
     rec.replacedLines = r.replacedLines;
+    // The change is on record before it is made, so that a removal finds it
+    // whenever the run ends.
+    if (beforeWrite)
+        beforeWrite(rec);
+    if (!replaceFileContent(path, r.content, error))
+        return false;
     *record = rec;
     return true;
 }
@@ -374,10 +408,38 @@ namespace {
 
 const char *const hardDiskBootDir = "/boot/";
 
-GrubEntrySet entriesOf(korvalinth *w, const QString &rootName)
+// A partition as GRUB can find it: by name, or (GRUB 2) by file-system UUID.
+struct GrubPartition
+{
+    QString device;
+    QString grub2Name, legacyName, uuid;
+};
+
+GrubPartition grubPartitionOf(korvalinth *w, const QString &device)
+{
+    GrubPartition p;
+    p.device = device;
+    p.grub2Name = grubDeviceNameOf(device, true);
+    p.legacyName = grubDeviceNameOf(device, false);
+    if (!device.isEmpty() && QFileInfo::exists(device)) {
+        p.uuid = w->readVolumeUuid(device);
+        if (p.uuid == QLatin1String("None"))
+            p.uuid.clear();
+    }
+    return p;
+}
+
+// Every entry names the partition that holds its kernel: the main entry the
+// one of the boot files, an image's entries the one their kernel was
+// unpacked to (the root, or /boot when that is a file system of its own and
+// the kernel lies below it).
+GrubEntrySet entriesOf(korvalinth *w, const GrubPartition &boot, const GrubPartition &root, bool legacy,
+                       QList<GrubPartition> *used)
 {
     GrubEntrySet e;
-    e.rootName = rootName;
+    e.rootName = legacy ? boot.legacyName : boot.grub2Name;
+    e.rootUuid = boot.uuid;
+    used->append(boot);
     e.kernelKeyword = w->kernelKeyword;
     e.kernelTypeArgument = w->kernelTypeArgument;
     e.kernelPath = w->kernelPath;
@@ -386,10 +448,36 @@ GrubEntrySet entriesOf(korvalinth *w, const QString &rootName)
     e.initrdPath = w->initrdPath;
     e.initrdTypeArgument = w->initrdTypeArgument;
     e.labels = w->menuEntryLabels;
-    e.kernels = w->menuEntryKernels;
-    e.initrds = w->menuEntryInitrds;
     e.options = w->menuEntryOptions;
+    for (int i = 0; i < w->menuEntryKernels.size(); ++i) {
+        const GrubFileLocation kernel = grubFileLocation(w->menuEntryKernels.at(i), w->bootIsSeparate);
+        const GrubFileLocation initrd = grubFileLocation(w->menuEntryInitrds.value(i), w->bootIsSeparate);
+        const GrubPartition &p = kernel.onBootPartition ? boot : root;
+        e.kernels.append(kernel.path);
+        e.initrds.append(w->menuEntryInitrds.value(i).isEmpty() ? QString() : initrd.path);
+        e.entryRootNames.append(legacy ? p.legacyName : p.grub2Name);
+        e.entryRootUuids.append(p.uuid);
+        used->append(p);
+    }
     return e;
+}
+
+// Why GRUB could not find one of the partitions, or "" when it can find all.
+QString namingProblem(const QList<GrubPartition> &partitions, bool legacy)
+{
+    for (const GrubPartition &p : partitions) {
+        const QString device = p.device.isEmpty() ? korvalinth::tr("(no device found)") : p.device;
+        if (legacy && p.legacyName.isEmpty())
+            return korvalinth::tr("GRUB legacy cannot name the partition %1: only partitions of disks such as "
+                                  "/dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID "
+                                  "devices, /dev/root or whole disks. Nothing was written to the GRUB menu.")
+                .arg(device);
+        if (!legacy && p.grub2Name.isEmpty() && p.uuid.isEmpty())
+            return korvalinth::tr("GRUB cannot find the partition %1: it has no name of the form (hdN,M) and "
+                                  "no file-system UUID. Nothing was written to the GRUB menu.")
+                .arg(device);
+    }
+    return QString();
 }
 
 void keepMenuRecord(const MenuChangeRecord &rec)
@@ -410,24 +498,52 @@ void korvalinth::configureGrub2Menu()
 {
     MenuChangeRecord rec;
     QString error;
+    QList<GrubPartition> used;
+    const GrubEntrySet entries = entriesOf(this, grubPartitionOf(this, targetDevice),
+                                           grubPartitionOf(this, imageRootDevice), false, &used);
+    const QString problem = namingProblem(used, false);
+    if (!problem.isEmpty()) {
+        noteInstallFailure(problem);
+        return;
+    }
     if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/grub.cfg"), false, false,
-                        entriesOf(this, grub2DeviceName(targetDevice)), &rec, &error)) {
+                        entries, &rec, &error, keepMenuRecord)) {
         noteInstallFailure(tr("The GRUB 2 menu could not be changed."), error);
         return;
     }
-    keepMenuRecord(rec);
 }
 
 void korvalinth::configureGrubLegacyMenu()
 {
     MenuChangeRecord rec;
     QString error;
+    QList<GrubPartition> used;
+    const GrubEntrySet entries = entriesOf(this, grubPartitionOf(this, targetDevice),
+                                           grubPartitionOf(this, imageRootDevice), true, &used);
+    const QString problem = namingProblem(used, true);
+    if (!problem.isEmpty()) {
+        noteInstallFailure(problem);
+        return;
+    }
     if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/menu.lst"), true, true,
-                        entriesOf(this, grubLegacyDeviceName(targetDevice)), &rec, &error)) {
+                        entries, &rec, &error, keepMenuRecord)) {
         noteInstallFailure(tr("The GRUB menu could not be changed."), error);
         return;
     }
-    keepMenuRecord(rec);
+}
+
+QString korvalinth::hardDiskNamingProblem(bool withImageEntries)
+{
+    const QString bootDir = QString::fromLatin1(hardDiskBootDir);
+    const bool grub2 = QFile::exists(bootDir + QStringLiteral("grub/grub.cfg"));
+    const bool legacy = !grub2 || QFile::exists(bootDir + QStringLiteral("grub/menu.lst"));
+    QList<GrubPartition> partitions = {grubPartitionOf(this, targetDevice)};
+    if (withImageEntries && bootIsSeparate)
+        partitions.append(grubPartitionOf(this, imageRootDevice));
+    QString problem = grub2 ? namingProblem(partitions, false) : QString();
+    if (problem.isEmpty() && legacy)
+        problem = namingProblem(partitions, true);
+    return problem;
 }
 
 void korvalinth::recordHardDiskInstallation()
@@ -444,9 +560,6 @@ void korvalinth::configureHardDiskGrub()
 {
     tprogress->setValue(tprogress->maximum() / 3);
     const QString bootDir = QString::fromLatin1(hardDiskBootDir);
-    // A record of an earlier installation that was never removed describes
-    // menus that no longer exist as it says: start a new one.
-    storeInstallationRecord(bootDir, InstallationRecord());
 
     const QString kernelFile = kernelPath.startsWith(QStringLiteral("/boot/"))
         ? kernelPath : QStringLiteral("/boot") + kernelPath;

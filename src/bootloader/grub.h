@@ -9,10 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The main entry and the extra entries of one installation.
 struct GrubEntrySet
 {
-    QString rootName;            // GRUB device name, such as (hd0,1)
+    QString rootName;            // GRUB device name, such as (hd0,1); "" when none is known
+    QString rootUuid;            // file-system UUID, for GRUB 2's search when there is no name
     QString kernelKeyword;       // "kernel" as a rule; GRUB 2 writes "linux" for it
     QString kernelTypeArgument;
     QString kernelPath;
@@ -21,6 +24,9 @@ struct GrubEntrySet
     QString initrdPath;
     QString initrdTypeArgument;
     QStringList labels, kernels, initrds, options;
+    // The partition of each extra entry (where its kernel lies); an entry
+    // without one uses the main entry's.
+    QStringList entryRootNames, entryRootUuids;
 };
 
 // A letter's place in the alphabet (either case), 999 for anything else.
@@ -30,8 +36,23 @@ int grubLetterIndex(QChar c);
 // counted from 1 for GRUB 2 and from 0 for GRUB legacy.  Understands
 // /dev/sdXN, /dev/hdXN, /dev/vdXN, /dev/xvdXN (also with several disk letters
 // and partition numbers of more than one digit) and /dev/nvmeKnMpN,
-// /dev/mmcblkMpN; other names fall back to the last two characters.
+// /dev/mmcblkMpN.  Any other name (device-mapper, RAID, /dev/root, a whole
+// disk, "") has no GRUB name: the result is "".
 QString grubDeviceNameOf(const QString &device, bool grub2);
+
+// The GRUB 2 line that makes a partition the root: "set root=NAME", or, with
+// no name, a search for the file system's UUID; "" when neither is known.
+QString grub2RootLine(const QString &name, const QString &uuid);
+
+// Where GRUB finds a file of the running system: on the /boot partition when
+// /boot is a file system of its own and the path lies below it (the path then
+// loses its "/boot"), else on the root partition, path unchanged.
+struct GrubFileLocation
+{
+    bool onBootPartition = false;
+    QString path;
+};
+GrubFileLocation grubFileLocation(const QString &systemPath, bool separateBoot);
 
 // One word for a GRUB 2 command line: unchanged when it holds only harmless
 // characters, otherwise in single quotes.
@@ -62,9 +83,12 @@ bool replaceFileContent(const QString &path, const QByteArray &content, QString 
 
 // Backs up bootDir + menu to "<menu>.bak" (which must succeed first), then
 // writes the rewritten menu.  A missing menu is created only when
-// createWhenMissing is set.  On success the record describes the change.
+// createWhenMissing is set.  On success the record describes the change;
+// beforeWrite, when given, receives it after the backup and before the menu
+// is written.
 bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bool createWhenMissing,
-                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error);
+                    const GrubEntrySet &entries, MenuChangeRecord *record, QString *error,
+                    const std::function<void(const MenuChangeRecord &)> &beforeWrite = nullptr);
 
 QByteArray sha256Hex(const QByteArray &data);
 

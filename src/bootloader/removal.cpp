@@ -172,7 +172,8 @@ QStringList readRecordLines(const QString &path)
     return lines;
 }
 
-void restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalReport &report)
+// Returns false when the menu keeps entries of this installation.
+bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalReport &report)
 {
     const QString path = bootDir + m.menu;
     const QString backup = path + QStringLiteral(".bak");
@@ -185,21 +186,36 @@ void restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
         if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256
             && QFile::rename(backup, path))
             report.removed.append(backup);
-        return;
+        return true;
+    }
+    // The run ended between the backup and the change: nothing to take out.
+    if (!m.created && !m.backupSha256.isEmpty() && sha256Hex(current) == m.backupSha256
+        && sha256Hex(current) != m.writtenSha256) {
+        bool bakOk = false;
+        const QByteArray bak = readAllOf(backup, &bakOk);
+        if (bakOk && sha256Hex(bak) == m.backupSha256 && QFile::remove(backup))
+            report.removed.append(backup);
+        return true;
     }
     const bool unchanged = sha256Hex(current) == m.writtenSha256;
+    const QString changedSince = uninstaller::tr("%1 (changed since the installation; its Korvalinth entries "
+                                                 "could not be found and were left in it)").arg(path);
     if (m.created) {
         if (unchanged) {
-            if (QFile::remove(path))
+            if (QFile::remove(path)) {
                 report.removed.append(path);
-            return;
+                return true;
+            }
+            report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
+            return false;
         }
         QByteArray rest;
-        if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr))
+        if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr)) {
             report.removed.append(path + QStringLiteral(" (entries)"));
-        else
-            report.kept.append(path + QStringLiteral(" (changed since the installation)"));
-        return;
+            return true;
+        }
+        report.kept.append(changedSince);
+        return false;
     }
     bool bakOk = false;
     const QByteArray bak = readAllOf(backup, &bakOk);
@@ -208,16 +224,20 @@ void restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
         if (replaceFileContent(path, bak, nullptr)) {
             QFile::remove(backup);
             report.removed.append(path + QStringLiteral(" (restored)"));
+            return true;
         }
-        return;
+        report.kept.append(uninstaller::tr("%1 (could not be restored from %2)").arg(path, backup));
+        return false;
     }
     QByteArray rest;
-    if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr))
+    if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr)) {
         report.removed.append(path + QStringLiteral(" (entries)"));
-    else
-        report.kept.append(path + QStringLiteral(" (changed since the installation)"));
-    if (bakIsOurs && QFile::remove(backup))
-        report.removed.append(backup);
+        if (bakIsOurs && QFile::remove(backup))
+            report.removed.append(backup);
+        return true;
+    }
+    report.kept.append(changedSince);
+    return false;
 }
 
 // Without a record of this program's own, the backups are all there is.
@@ -244,79 +264,145 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
 
     for (const char *name : {"kvlinit", "kvlkern"}) {
         const QString path = bootDir + QLatin1String(name);
-        if (QFileInfo::exists(path) && removePathNoFollow(path))
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            continue;
+        if (removePathNoFollow(path))
             report.removed.append(path);
+        else
+            report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
     }
 
+    // What is still there after this removal stays on record.
+    InstallationRecord left;
     const QString recordPath = bootDir + installationRecordName();
-    if (QFileInfo::exists(recordPath)) {
+    const bool haveRecord = QFileInfo::exists(recordPath);
+    if (haveRecord) {
         const InstallationRecord record = readInstallationRecord(bootDir);
-        for (const MenuChangeRecord &m : record.menus)
-            restoreMenu(bootDir, m, report);
+        for (const MenuChangeRecord &m : record.menus) {
+            if (!restoreMenu(bootDir, m, report))
+                left.menus.append(m);
+        }
         for (const QString &f : record.createdFiles) {
             const QString path = bootDir + f;
-            if (QFileInfo(path).isFile() && removePathNoFollow(path))
+            if (!QFileInfo(path).isFile())
+                continue;
+            if (removePathNoFollow(path)) {
                 report.removed.append(path);
+            } else {
+                report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
+                left.createdFiles.append(f);
+            }
         }
-        // A menu that this installation did not touch keeps its backup.
-        QFile::remove(recordPath);
     } else {
         restoreFromBackup(bootDir + QStringLiteral("grub/menu.lst"), report);
         restoreFromBackup(bootDir + QStringLiteral("grub/grub.cfg"), report);
     }
 
+    const QString refused = uninstaller::tr("%1 (a line of %2 that names no path below %3; nothing was removed for it)");
+    QStringList filesLeft;
     const QString fileRecord = bootDir + QStringLiteral("kvlfilel.txt");
-    if (QFileInfo::exists(fileRecord)) {
+    const bool haveFileRecord = QFileInfo::exists(fileRecord);
+    if (haveFileRecord) {
         for (const QString &line : readRecordLines(fileRecord)) {
             QString rel;
             if (!checkedRecordPath(line, &rel)) {
                 if (!line.isEmpty())
-                    report.kept.append(line + QStringLiteral(" (not a path under the root)"));
+                    report.notes.append(refused.arg(line, fileRecord, root));
                 continue;
             }
             const QString path = root + rel;
             const QFileInfo info(path);
             if (info.isDir() && !info.isSymLink())
                 continue;
-            if ((info.exists() || info.isSymLink()) && removePathNoFollow(path))
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            if (removePathNoFollow(path)) {
                 report.removed.append(path);
+            } else {
+                report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
+                filesLeft.append(rel);
+            }
         }
-        QFile::remove(fileRecord);
     }
 
+    QStringList dirsLeft;
     const QString pathRecord = bootDir + QStringLiteral("kvlpathl.txt");
-    if (QFileInfo::exists(pathRecord)) {
+    const bool havePathRecord = QFileInfo::exists(pathRecord);
+    if (havePathRecord) {
         QDir top(root);
         for (const QString &line : readRecordLines(pathRecord)) {
             QString rel;
             if (!checkedRecordPath(line, &rel)) {
                 if (!line.isEmpty())
-                    report.kept.append(line + QStringLiteral(" (not a path under the root)"));
+                    report.notes.append(refused.arg(line, pathRecord, root));
                 continue;
             }
             const QFileInfo info(root + rel);
             if (info.isSymLink() || !info.isDir())
                 continue;
-            if (top.rmdir(rel))
+            if (top.rmdir(rel)) {
                 report.removed.append(root + rel);
-            else
-                report.kept.append(root + rel + QStringLiteral(" (not empty)"));
+            } else {
+                report.notes.append(uninstaller::tr("%1 (a directory that now holds other files)").arg(root + rel));
+                dirsLeft.append(rel);
+            }
         }
+    }
+
+    if (report.kept.isEmpty()) {
+        QFile::remove(recordPath);
+        QFile::remove(fileRecord);
         QFile::remove(pathRecord);
+    } else {
+        // A later removal tries again with what is left.
+        if (haveRecord)
+            storeInstallationRecord(bootDir, left);
+        QByteArray files, dirs;
+        for (const QString &f : filesLeft)
+            files += f.toLocal8Bit() + '\n';
+        for (const QString &d : dirsLeft)
+            dirs += d.toLocal8Bit() + '\n';
+        if (haveFileRecord)
+            replaceFileContents(fileRecord, files);
+        if (havePathRecord)
+            replaceFileContents(pathRecord, dirs);
     }
     ::sync();
     return report;
 }
 
+QString removalMessage(const RemovalReport &report)
+{
+    const QString name = QStringLiteral("Korvalinth");
+    if (report.kept.isEmpty() && report.notes.isEmpty())
+        return uninstaller::tr("%1 has been uninstalled.").arg(name);
+    QString text;
+    if (report.kept.isEmpty()) {
+        text = uninstaller::tr("%1 has been uninstalled.").arg(name);
+    } else {
+        text = uninstaller::tr("%1 could not be removed completely. These were kept:").arg(name) + QLatin1Char('\n')
+            + report.kept.join(QLatin1Char('\n')) + QLatin1Char('\n')
+            + uninstaller::tr("The removal will be offered again at the next start.");
+    }
+    if (!report.notes.isEmpty())
+        text += QLatin1Char('\n') + uninstaller::tr("Left in place:") + QLatin1Char('\n')
+            + report.notes.join(QLatin1Char('\n'));
+    return text;
+}
+
 void uninstallPreviousInstall()
 {
     QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
-    removeHardDiskInstallation(QStringLiteral("/"));
-    settings.clear();
-    settings.sync();
-    QMessageBox box(QMessageBox::Information,
+    const RemovalReport report = removeHardDiskInstallation(QStringLiteral("/"));
+    // The setting stays while anything recorded is left, so that the next
+    // start offers the removal again.
+    if (report.kept.isEmpty()) {
+        settings.clear();
+        settings.sync();
+    }
+    QMessageBox box(report.kept.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
                     uninstaller::tr("Uninstallation Complete"),
-                    uninstaller::tr("%1 has been uninstalled.").arg(QStringLiteral("Korvalinth")),
+                    removalMessage(report),
                     QMessageBox::Ok);
     box.exec();
 }

@@ -52,16 +52,25 @@ bool removeAppendedEntries(const QByteArray &current, const MenuChangeRecord &re
 struct RemovalReport
 {
     QStringList removed;   // paths removed or restored
-    QStringList kept;      // paths deliberately left alone, with the reason
+    // Recorded items that are still there, with the reason (a menu changed
+    // since, a file that could not be removed); the records keep them, so
+    // that a later removal can try again.
+    QStringList kept;
+    // Left alone for good, with the reason: record lines refused, directories
+    // that hold files of other origin.
+    QStringList notes;
 };
+
+// The text of the removal's final message: all removed, or what was kept and why.
+QString removalMessage(const RemovalReport &report);
 
 // Undoes the installation recorded under rootDir ("/" for the running
 // system): kernel, initrd, extracted files, created directories, GRUB menus
 // and the persistence file.  The settings are not touched.
 RemovalReport removeHardDiskInstallation(const QString &rootDir);
 
-// Removes the recorded hard-disk installation (files, menu entries, setting)
-// and tells the user.
+// Removes the recorded hard-disk installation (files, menu entries) and
+// tells the user; the setting is cleared only when nothing recorded is left.
 void uninstallPreviousInstall();
 
 #endif

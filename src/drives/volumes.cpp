@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRegExp>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 QList<MountEntry> parseMountOutput(const QString &mountOutput)
 {
     QList<MountEntry> entries;
@@ -164,4 +167,27 @@ QStringList partitionWords(const QString &dfOutput, const QString &fdiskOutput)
             words.append(word);
     }
     return words;
+}
+
+QString blockDeviceOfDirectory(const QString &dir, const QString &sysDevBlock)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return QString();
+    QFile uevent(QStringLiteral("%1/%2:%3/uevent").arg(sysDevBlock).arg(major(st.st_dev)).arg(minor(st.st_dev)));
+    if (!uevent.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : uevent.readAll().split('\n')) {
+        if (!line.startsWith("DEVNAME="))
+            continue;
+        const QString name = QString::fromUtf8(line.mid(8)).trimmed();
+        if (name.isEmpty() || name.contains(QLatin1String("..")))
+            return QString();
+        const QString node = QStringLiteral("/dev/") + name;
+        struct stat nst;
+        if (::stat(QFile::encodeName(node).constData(), &nst) == 0 && S_ISBLK(nst.st_mode) && nst.st_rdev == st.st_dev)
+            return node;
+        return QString();
+    }
+    return QString();
 }

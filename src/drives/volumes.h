@@ -57,6 +57,13 @@ QString diskOfPartitionByName(const QString &device, int *partitionNumber = null
 QString diskOfBlockDevice(const QString &device, int *partitionNumber = nullptr,
                           const QString &sysClassBlock = QStringLiteral("/sys/class/block"));
 
+// The block device that holds the file system of dir, found from the
+// device number of dir in sysfs ("/sys/dev/block/MAJOR:MINOR/uevent"):
+// "/dev/" and its DEVNAME, when that node exists and is that device; "" when
+// it cannot be found.  Used where the mount table names a device without a
+// node, such as /dev/root.
+QString blockDeviceOfDirectory(const QString &dir, const QString &sysDevBlock = QStringLiteral("/sys/dev/block"));
+
 // Device words of all partitions that "df" and "fdisk -l" mention: the words
 // containing "/dev/" of the df output in order, then those of the fdisk output
 // (colons removed) that are not listed yet.

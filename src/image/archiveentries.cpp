@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,21 +98,28 @@ QString onlyFileIn(const QString &dir)
 
 // Makes the directory that will hold a destination when it is missing, as
 // 7-Zip itself would for its output directory, but only below the root and
-// never through a link that leads out of it.
-bool prepareDestinationDirectory(const QString &root, const QString &destination)
+// never through a link that leads out of it.  The directories it makes are
+// added to *created, relative to the root, parents first.
+bool prepareDestinationDirectory(const QString &root, const QString &destination, QStringList *created)
 {
     const QString dir = QFileInfo(destination).absolutePath();
     QString existing = dir;
+    QStringList missing;
     while (!QFileInfo::exists(existing)) {
         const QString up = QFileInfo(existing).absolutePath();
         if (up == existing)
             return false;
+        missing.prepend(existing);
         existing = up;
     }
     if (!directoryIsInside(root, existing))
         return false;
-    if (existing != dir && !QDir().mkpath(dir))
-        return false;
+    for (const QString &d : missing) {
+        if (!QDir().mkdir(d))
+            return false;
+        if (d.startsWith(root))
+            created->append(d.mid(root.size()));
+    }
     return directoryIsInside(root, dir);
 }
 
@@ -132,9 +140,24 @@ bool korvalinth::placeStagedFile(const QString &staged, const QString &destinati
 {
     const QByteArray from = QFile::encodeName(staged);
     const QByteArray to = QFile::encodeName(destination);
-    if (::rename(from.constData(), to.constData()) == 0)
-        return true;
-    if (errno != EXDEV)
+    // On the hard disk nothing that appeared meanwhile is replaced.
+    const bool keepExisting = targetKind != tr("USB Drive");
+    int err = 0;
+    if (keepExisting) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        err = errno;
+        if (err != EINVAL && err != ENOSYS && err != EXDEV)
+            return false;
+    }
+    if (err != EXDEV) {
+        if (keepExisting && existsNoFollow(destination))
+            return false;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return true;
+        err = errno;
+    }
+    if (err != EXDEV)
         return false;
     // The destination lies on another file system than the staging directory.
     if (existsNoFollow(destination) || QFileInfo(staged).isSymLink())
@@ -261,11 +284,17 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             const QString destination = destPrefix + destNames.at(k);
             const QString destDir = QFileInfo(destination).absolutePath();
             const bool link = stagedLinkStaysInside(staged, destNames.at(k));
+            QStringList madeDirs;
             bool ok = (link || stagedFileMatches(staged, qint64(fileSizes.value(k))))
-                      && prepareDestinationDirectory(destPrefix, destination);
+                      && prepareDestinationDirectory(destPrefix, destination, &madeDirs);
+            recordCreatedDirectories(madeDirs);
             if (ok && existsNoFollow(destination))
-                ok = confirmOverwrite(destination);
+                ok = !keepsSystemFile(destNames.at(k), destination) && confirmOverwrite(destination);
+            if (ok)
+                recordFileBeforePlacing(destNames.at(k));
             ok = ok && placeStagedFile(staged, destination);
+            if (!ok)
+                recordFileNotPlaced(destNames.at(k));
             if (ok && !link)
                 placed.append(k);
             else

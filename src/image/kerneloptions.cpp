@@ -104,7 +104,7 @@ QString korvalinth::adaptKernelOptions(const QString &options)
     KernelOptionTarget target;
     target.label = targetLabel;
     target.rootDeviceSpec = rootDeviceSpec;
-    target.device = targetDevice;
+    target.device = imageRootDevice.isEmpty() ? targetDevice : imageRootDevice;
     target.usbDrive = targetKind == tr("USB Drive");
     target.readLabel = [this](const QString &device) { return readVolumeLabel(device); };
     target.writeLabel = [this](const QString &device, const QString &label) {

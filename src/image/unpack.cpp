@@ -128,21 +128,6 @@ void korvalinth::moveStepLinesToExtraction()
     sdesc2->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc2->text(), currentStepMarker));
 }
 
-void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
-{
-    const QString path = QDir::toNativeSeparators(bootFilesDir) + name;
-    QFile old(path);
-    removeOpenFile(old);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return;
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLocal8Bit() + '\n';
-    out.write(bytes);
-    out.close();
-}
-
 void korvalinth::unpackImage(const QString &imagePath)
 {
     unpackImageLayer(imagePath, 0);
@@ -167,8 +152,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         if (depth >= maxImageLayers) {
             pdesc1->setText(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
                                 .arg(inner).arg(maxImageLayers));
-            writeRemovalRecord(QStringLiteral("kvlpathl.txt"), QStringList());
-            writeRemovalRecord(QStringLiteral("kvlfilel.txt"), QStringList());
+            closeRemovalRecords(QStringList());
             return;
         }
         randtmpfile temporary(tempDirPath, inner.right(3));
@@ -243,21 +227,20 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     }
 
     // Directories one at a time, each only when the directory it goes into
-    // lies inside the target root.
-    QStringList created;
+    // lies inside the target root; each is on record as soon as it exists.
+    openRemovalRecords();
     for (const QString &dir : safeDirectories(plan.directoriesToCreate)) {
         const int slash = dir.lastIndexOf(QLatin1Char('/'));
         const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
         if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
             continue;
-        created += makeDirectories(targetRootDir, {dir});
+        recordCreatedDirectories(makeDirectories(targetRootDir, {dir}));
     }
-    writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted;
     if (!skipImageExtraction)
         extracted = unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames);
-    writeRemovalRecord(QStringLiteral("kvlfilel.txt"), extracted);
+    closeRemovalRecords(extracted);
 }
 
 void korvalinth::installRescueImage(const QString &imagePath)
@@ -310,15 +293,14 @@ void korvalinth::installRescueImage(const QString &imagePath)
     if (!bootDirs.contains(QStringLiteral("rescue")))
         bootDirs.append(QStringLiteral("rescue"));
 
-    QStringList created;
+    openRemovalRecords();
     for (const QString &dir : safeDirectories(bootDirs)) {
         const int slash = dir.lastIndexOf(QLatin1Char('/'));
         const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
         if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
             continue;
-        created += makeDirectories(targetRootDir, {dir});
+        recordCreatedDirectories(makeDirectories(targetRootDir, {dir}));
     }
-    writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
 
@@ -330,8 +312,11 @@ void korvalinth::installRescueImage(const QString &imagePath)
         return ok;
     };
     if (!existsNoFollow(marker)) {
+        recordFileBeforePlacing(marker);
         if (createEmpty(marker))
             extracted.append(marker);
+        else
+            recordFileNotPlaced(marker);
     } else if (confirmOverwrite(marker)) {
         createEmpty(marker);
     }
@@ -341,11 +326,14 @@ void korvalinth::installRescueImage(const QString &imagePath)
     const QString rescueDir = targetRootDir + QStringLiteral("rescue");
     if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
         if (!existsNoFollow(copy)) {
+            recordFileBeforePlacing(copy);
             if (copyFileWithProgress(imagePath, copy))
                 extracted.append(copy);
+            else
+                recordFileNotPlaced(copy);
         } else if (confirmOverwrite(copy)) {
             copyFileWithProgress(imagePath, copy);
         }
     }
-    writeRemovalRecord(QStringLiteral("kvlfilel.txt"), extracted);
+    closeRemovalRecords(extracted);
 }

@@ -2,6 +2,7 @@
 // boot-line fields, the chosen source, then the boot-loader step.
 #include "shell/korvalinth.h"
 
+#include "drives/volumes.h"
 #include "recipes/runsteps.h"
 #include "shell/filehelpers.h"
 
@@ -20,6 +21,16 @@ bool isChosenKind(QComboBox *box, const QString &kind)
 {
     const int index = box->findText(kind, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return index >= 0 && box->currentIndex() == index;
+}
+
+// The device mounted on dir; a device word without a node (such as
+// /dev/root) is looked up by the directory's device number instead.
+QString hardDiskDeviceOf(korvalinth *w, const QString &dir)
+{
+    const QString device = w->findDeviceOfMountPoint(dir);
+    if (device.isEmpty())
+        return blockDeviceOfDirectory(dir);
+    return device;
 }
 
 } // namespace
@@ -51,18 +62,30 @@ void korvalinth::fetchFilesAndInstall()
     // target root.
     QString bootPrefix, bootSubdir;
     if (targetKind == tr("Hard Disk")) {
-        const QString bootDevice = findDeviceOfMountPoint(QStringLiteral("/boot"));
+        const QString bootDevice = hardDiskDeviceOf(this, QStringLiteral("/boot"));
         bootSubdir = QStringLiteral("boot/");
-        if (bootDevice == QLatin1String("NOT FOUND")) {
+        // The kernel options name the partition that holds the image's
+        // files: the root, also when /boot is a file system of its own.
+        imageRootDevice = hardDiskDeviceOf(this, QStringLiteral("/"));
+        bootIsSeparate = bootDevice != QLatin1String("NOT FOUND");
+        if (!bootIsSeparate) {
             bootPrefix = QStringLiteral("boot/");
-            targetDevice = findDeviceOfMountPoint(QStringLiteral("/"));
+            targetDevice = imageRootDevice;
         } else {
             targetDevice = bootDevice;
         }
-        rootDeviceSpec = makeRootDeviceSpec(targetDevice);
+        rootDeviceSpec = makeRootDeviceSpec(imageRootDevice);
+        // Nothing is written when GRUB could not find what it is to boot.
+        const bool imageSource = radioFloppy->isChecked() && isChosenKind(diskimagetypeselect, tr("ISO"));
+        const QString problem = hardDiskNamingProblem(imageSource || radioDistro->isChecked());
+        if (!problem.isEmpty()) {
+            stopRunWithMessage(problem);
+            return;
+        }
     }
     if (targetKind == tr("USB Drive")) {
         targetDevice = driveselect->currentText();
+        imageRootDevice = targetDevice;
         rootDeviceSpec = makeRootDeviceSpec(targetDevice);
         targetRootDir = QStringLiteral("%1/").arg(findMountPoint(targetDevice));
     }
@@ -77,6 +100,9 @@ void korvalinth::fetchFilesAndInstall()
     bootFilesDir = QDir::toNativeSeparators(targetRootDir + bootSubdir);
     if (!QDir(bootFilesDir).exists())
         QDir().mkpath(bootFilesDir);
+    // On the hard disk the installation is on record before anything is placed.
+    if (targetKind == tr("Hard Disk"))
+        beginHardDiskRecords();
     const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
     const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");
     if (QFile::exists(targetKernelFile))

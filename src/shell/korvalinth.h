@@ -89,6 +89,11 @@ public:
     QString mlabelPath;
     QString e2labelPath;
     bool targetIsExtFs = false;
+    // The partition that holds the image's files (on the hard disk the one of
+    // "/", which differs from targetDevice when /boot is a file system of its
+    // own), and whether it does.
+    QString imageRootDevice;
+    bool bootIsSeparate = false;
 
     // Set once the user answered "Yes" to the out-of-space question: the run
     // is abandoned and no later step writes anything.
@@ -151,12 +156,17 @@ public:
     void configureGrub2Menu();
     void configureGrubLegacyMenu();
     void recordHardDiskInstallation();
+    // Why GRUB could not find the partitions of a hard-disk installation, or
+    // "" when it can; asked before anything is written.
+    QString hardDiskNamingProblem(bool withImageEntries);
     QString grub2DeviceName(const QString &device);
     QString grubLegacyDeviceName(const QString &device);
     int indexFromSecondLastChar(const QString &device);
     int indexFromLastChar(const QString &device);
     int letterToIndex(QChar c);
     void finishInstallation();
+    // Adds the files kept because the system has its own to the final page.
+    void showSkippedSystemFiles();
     bool writePersistenceFile();
     void noteInstallFailure(const QString &what, const QString &output = QString());
     // What went wrong in the boot-loader and finishing steps, shown on the
@@ -221,6 +231,24 @@ public:
     void installRescueImage(const QString &imagePath);
     void moveStepLinesToExtraction();
     void writeRemovalRecord(const QString &name, const QStringList &lines);
+    // removal records that exist before the first file is placed and grow
+    // as files are placed (image/records.cpp)
+    void beginHardDiskRecords();
+    void openRemovalRecords();
+    void recordCreatedDirectories(const QStringList &relativeDirs);
+    void recordFileBeforePlacing(const QString &relativePath);
+    void recordFileNotPlaced(const QString &relativePath);
+    void closeRemovalRecords(const QStringList &placedFiles);
+    // On the hard disk an existing file that no earlier installation of this
+    // program placed is never replaced: true (and the file noted) when the
+    // entry must be skipped.
+    bool keepsSystemFile(const QString &relativePath, const QString &destination);
+    bool removalRecordsOpen = false;
+    bool removalRecordsDurable = false;
+    QStringList recordedFiles;          // the file record's lines, in order
+    QStringList recordedDirectories;    // the directory record's lines, deepest first
+    QStringList earlierInstalledFiles;  // what an earlier installation recorded
+    QStringList skippedSystemFiles;     // destinations kept because the system has its own
 
     // ---- fetch: downloads --------------------------------------------------
 

@@ -54,6 +54,9 @@ class GrubTest : public QObject
 private slots:
     void deviceNames_data();
     void deviceNames();
+    void unnamedPartitionsAreSearchedByUuid();
+    void fileLocations_data();
+    void fileLocations();
     void grub2MenuMatchesGolden();
     void legacyMenuMatchesGolden();
     void imageTextsCannotEscapeTheEntry_data();
@@ -76,9 +79,70 @@ void GrubTest::deviceNames_data()
     QTest::newRow("virtio") << "/dev/vdc1" << "(hd2,1)" << "(hd2,0)";
     QTest::newRow("nvme") << "/dev/nvme0n1p2" << "(hd0,2)" << "(hd0,1)";
     QTest::newRow("mmc") << "/dev/mmcblk1p1" << "(hd1,1)" << "(hd1,0)";
-    // Names the rule does not know keep the character rule, read safely.
-    QTest::newRow("one character") << "1" << "(hd999,1)" << "(hd999,0)";
-    QTest::newRow("empty") << "" << "(hd999,999)" << "(hd999,999)";
+    // Devices GRUB has no (hdN,M) name for get none: never an invented one.
+    QTest::newRow("device-mapper") << "/dev/dm-0" << "" << "";
+    QTest::newRow("LVM") << "/dev/mapper/vg0-root" << "" << "";
+    QTest::newRow("software RAID") << "/dev/md0" << "" << "";
+    QTest::newRow("RAID partition") << "/dev/md126p1" << "" << "";
+    QTest::newRow("/dev/root") << "/dev/root" << "" << "";
+    QTest::newRow("whole disk") << "/dev/sdb" << "" << "";
+    QTest::newRow("partition 0") << "/dev/sda0" << "" << "";
+    QTest::newRow("one character") << "1" << "" << "";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void GrubTest::unnamedPartitionsAreSearchedByUuid()
+{
+    QCOMPARE(grub2RootLine("(hd0,1)", "1234-ABCD"), QStringLiteral("set root=(hd0,1)"));
+    QCOMPARE(grub2RootLine("", "0b2f6d3e-7c1a-4e0f-9d51-2a7c3e8b9f10"),
+             QStringLiteral("search --no-floppy --fs-uuid --set=root 0b2f6d3e-7c1a-4e0f-9d51-2a7c3e8b9f10"));
+    QCOMPARE(grub2RootLine("", ""), QString());
+    QCOMPARE(grub2RootLine("", "None"), QString());
+    QCOMPARE(grub2RootLine("", "x; reboot"), QString());
+
+    // The main entry on a device-mapper /boot, an extra entry on a named root.
+    GrubEntrySet e = sampleEntries(QString());
+    e.rootUuid = QStringLiteral("0b2f6d3e-7c1a-4e0f-9d51-2a7c3e8b9f10");
+    e.entryRootNames = QStringList{QStringLiteral("(hd0,2)"), QString()};
+    e.entryRootUuids = QStringList{QStringLiteral("1111-2222"), QStringLiteral("3333-4444")};
+    const QString text = grub2EntriesText(e);
+    QVERIFY(text.startsWith("\n\n\nmenuentry \"Korvalinth\" {\n\tsearch --no-floppy --fs-uuid --set=root "
+                            "0b2f6d3e-7c1a-4e0f-9d51-2a7c3e8b9f10\n\tlinux  /kvlkern"));
+    QVERIFY(text.contains("menuentry \"Install\" {\n\tset root=(hd0,2)\n\tlinux /install/vmlinuz"));
+    QVERIFY(text.contains("menuentry \"Rescue mode\" {\n\tsearch --no-floppy --fs-uuid --set=root 3333-4444\n"));
+    QVERIFY(!text.contains("hd999"));
+    checkGrubSyntax(text.toUtf8());
+
+    // GRUB legacy entries name each entry's own partition.
+    GrubEntrySet l = sampleEntries(QStringLiteral("(hd0,0)"));
+    l.entryRootNames = QStringList{QStringLiteral("(hd0,1)"), QStringLiteral("(hd0,1)")};
+    const QString legacy = grubLegacyEntriesText(l);
+    QVERIFY(legacy.contains("title Korvalinth\nroot (hd0,0)\n"));
+    QVERIFY(legacy.contains("title Install\nroot (hd0,1)\nkernel /install/vmlinuz"));
+}
+
+void GrubTest::fileLocations_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("separateBoot");
+    QTest::addColumn<bool>("onBoot");
+    QTest::addColumn<QString>("grubPath");
+    QTest::newRow("image file, separate /boot") << "/live/vmlinuz" << true << false << "/live/vmlinuz";
+    QTest::newRow("image file under /boot, separate /boot") << "/boot/vmlinuz" << true << true << "/vmlinuz";
+    QTest::newRow("no separate /boot") << "/boot/vmlinuz" << false << false << "/boot/vmlinuz";
+    QTest::newRow("a name that only begins with boot") << "/bootx/vmlinuz" << true << false << "/bootx/vmlinuz";
+    QTest::newRow("relative path") << "boot/k" << true << true << "/k";
+}
+
+void GrubTest::fileLocations()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, separateBoot);
+    QFETCH(bool, onBoot);
+    QFETCH(QString, grubPath);
+    const GrubFileLocation loc = grubFileLocation(path, separateBoot);
+    QCOMPARE(loc.onBootPartition, onBoot);
+    QCOMPARE(loc.path, grubPath);
 }
 
 void GrubTest::deviceNames()

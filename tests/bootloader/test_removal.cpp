@@ -69,6 +69,8 @@ private slots:
     void removesWhatWasInstalled();
     void changedMenuLosesOnlyItsEntries();
     void withoutOwnRecordBackupsAreRestored();
+    void keptMenuStaysOnRecord();
+    void runEndedBeforeTheMenuChanged();
 };
 
 void RemovalTest::recordPaths_data()
@@ -143,7 +145,7 @@ void RemovalTest::removesWhatWasInstalled()
     QCOMPARE(readFile(root + "keep/user-file"), QByteArray("mine"));
     QCOMPARE(readFile(top.path() + "/outside"), QByteArray("not ours"));
     QVERIFY(QFileInfo(boot + "grub").isDir());
-    QVERIFY(report.kept.join('\n').contains("../outside"));
+    QVERIFY(report.notes.join('\n').contains("../outside"));
 }
 
 void RemovalTest::changedMenuLosesOnlyItsEntries()
@@ -182,6 +184,66 @@ void RemovalTest::withoutOwnRecordBackupsAreRestored()
     QCOMPARE(readFile(boot + "grub/grub.cfg"), QByteArray("only the backup\n"));
     QVERIFY(!QFileInfo::exists(boot + "grub/menu.lst.bak"));
     QVERIFY(!QFileInfo::exists(boot + "kvlkern"));
+}
+
+// A menu whose entries can no longer be found stays on record, with the
+// files that could not go, so that the next start tries again; the message
+// names it.
+void RemovalTest::keptMenuStaysOnRecord()
+{
+    QTemporaryDir top;
+    const QString root = top.path() + "/";
+    const QString boot = root + "boot/";
+    install(root, false);
+    QVERIFY(writeFile(boot + "grub/grub.cfg", "rewritten by hand\n"));
+
+    const RemovalReport report = removeHardDiskInstallation(root);
+
+    QCOMPARE(readFile(boot + "grub/grub.cfg"), QByteArray("rewritten by hand\n"));
+    QCOMPARE(report.kept.size(), 1);
+    QVERIFY(report.kept.first().contains(boot + "grub/grub.cfg"));
+    QVERIFY(!QFileInfo::exists(root + "live/vmlinuz"));
+    InstallationRecord left = readInstallationRecord(boot);
+    QCOMPARE(left.menus.size(), 1);
+    QCOMPARE(left.menus.first().menu, QStringLiteral("grub/grub.cfg"));
+    QVERIFY(left.createdFiles.isEmpty());
+    QCOMPARE(readFile(boot + "kvlfilel.txt"), QByteArray());
+    const QString message = removalMessage(report);
+    QVERIFY2(message.contains("could not be removed completely") && message.contains(boot + "grub/grub.cfg")
+                 && message.contains("offered again"),
+             qPrintable(message));
+    QVERIFY(message.contains("keep (a directory that now holds other files)"));
+
+    // Once the menu holds the entries again, a second removal completes.
+    QVERIFY(writeFile(boot + "grub/grub.cfg", "rewritten by hand" + left.menus.first().added));
+    const RemovalReport second = removeHardDiskInstallation(root);
+    QVERIFY2(second.kept.isEmpty(), qPrintable(second.kept.join('\n')));
+    QCOMPARE(readFile(boot + "grub/grub.cfg"), QByteArray("rewritten by hand\n"));
+    for (const char *gone : {"kvlstate.txt", "kvlfilel.txt", "kvlpathl.txt", "grub/grub.cfg.bak"})
+        QVERIFY2(!QFileInfo::exists(boot + gone), gone);
+    QCOMPARE(removalMessage(RemovalReport()), QStringLiteral("Korvalinth has been uninstalled."));
+}
+
+// The run ended after the backup and the record, before the menu was
+// written: the menu stays, the backup goes, nothing is reported as kept.
+void RemovalTest::runEndedBeforeTheMenuChanged()
+{
+    QTemporaryDir top;
+    const QString root = top.path() + "/";
+    const QString boot = root + "boot/";
+    QVERIFY(writeFile(boot + "grub/grub.cfg", grubCfg));
+    InstallationRecord record;
+    MenuChangeRecord rec;
+    QString error;
+    QVERIFY(updateGrubMenu(boot, "grub/grub.cfg", false, false, entries("(hd0,1)"), &rec, &error));
+    record.menus.append(rec);
+    QVERIFY(storeInstallationRecord(boot, record));
+    QVERIFY(writeFile(boot + "grub/grub.cfg", grubCfg));  // as before the change
+
+    const RemovalReport report = removeHardDiskInstallation(root);
+    QVERIFY2(report.kept.isEmpty(), qPrintable(report.kept.join('\n')));
+    QCOMPARE(readFile(boot + "grub/grub.cfg"), grubCfg);
+    QVERIFY(!QFileInfo::exists(boot + "grub/grub.cfg.bak"));
 }
 
 QTEST_GUILESS_MAIN(RemovalTest)

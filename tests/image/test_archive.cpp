@@ -42,6 +42,7 @@ private slots:
     void singleEntryRefusedOrMissing();
     void multiEntryHostileNames();
     void multiEntryUnsafeDestinations();
+    void systemFilesAreNeverReplaced();
     void multiEntryDeclinedAndProgress();
     void multiEntryInAnotherOrder();
     void multiEntryOutOfSpace();
@@ -253,6 +254,30 @@ void ArchiveTest::multiEntryUnsafeDestinations()
     QVERIFY(!QFile::exists("/abs/grub.cfg"));
 }
 
+// On the hard disk an image never replaces a file of the system, even with
+// "Yes to All" (or in an automatic run); the record of placed files grows as
+// they are placed.
+void ArchiveTest::systemFilesAreNeverReplaced()
+{
+    korvalinth w;
+    prepare(w, false);
+    w.overwriteWithoutAsking = true;
+    const QString target = freshDir("system");
+    QVERIFY(writeFile(target + "/etc/vmlinuz", "the system's own"));
+    w.targetRootDir = target + "/";
+    w.bootFilesDir = target + "/boot/";
+    QVERIFY(QDir().mkpath(w.bootFilesDir));
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", {"casper/vmlinuz", "casper/initrd.gz"},
+                                                    {700000, 200000}, {"etc/vmlinuz", "new/initrd.gz"});
+    QCOMPARE(list, QStringList{"new/initrd.gz"});
+    QCOMPARE(readFile(target + "/etc/vmlinuz"), QByteArray("the system's own"));
+    QCOMPARE(w.skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
+    QCOMPARE(readFile(w.bootFilesDir + "kvlfilel.txt"), QByteArray("new/initrd.gz\n"));
+    // The directory made for it is on record too.
+    QCOMPARE(readFile(w.bootFilesDir + "kvlpathl.txt"), QByteArray("new\n"));
+    QCOMPARE(filesBelow(target), (QStringList{"boot/kvlfilel.txt", "boot/kvlpathl.txt", "etc/vmlinuz", "new/initrd.gz"}));
+}
+
 void ArchiveTest::multiEntryDeclinedAndProgress()
 {
     korvalinth w;
@@ -265,7 +290,9 @@ void ArchiveTest::multiEntryDeclinedAndProgress()
     w.form()->pdesc1->setText("stale");
     MessageBoxAnswer answer;
     answerNextMessageBox(QMessageBox::No, &answer);
-    // Hard disk: "boot/grub" refused, the second entry declined.
+    // Hard disk: "boot/grub" refused, the second entry declined (a file an
+    // earlier installation placed is asked about; one of the system's is not).
+    w.earlierInstalledFiles = QStringList{"initrd.gz"};
     const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
     QVERIFY(answer.seen);
     QVERIFY(answer.title.contains(target + "/initrd.gz"));

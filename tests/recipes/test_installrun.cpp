@@ -1,6 +1,7 @@
 // The installation run on a USB target: a real ext4 partition of a loop disk,
 // mounted on a directory with a blank in its name, with the real boot-loader
 // step behind it (its installer programs written to the scratch directory).
+#include "bootloader/grub.h"
 #include "recipes/runsteps.h"
 #include "shell/korvalinth.h"
 
@@ -153,6 +154,16 @@ int childHardDiskRun(const Target &t, const QString &mode)
     const QString expected = mode == "separate" ? t.partition + " on /boot " : "kvlboot on /boot ";
     if (!table.contains(expected))
         return 4;
+    // A GRUB 2 system (it finds any partition by UUID), or with "legacy" a
+    // GRUB legacy one, which cannot name a loop device's partition.
+    const bool legacy = qEnvironmentVariable("KVL_RUN_GRUB") == "legacy";
+    QDir().mkpath("/boot/grub");
+    const QString menu = legacy ? "/boot/grub/menu.lst" : "/boot/grub/grub.cfg";
+    QFile::remove("/boot/grub/grub.cfg");
+    QFile::remove("/boot/grub/menu.lst");
+    writeFile(menu, "set timeout=5\n");
+    run("sync", {});
+    const QString bootBefore = run("sh", {"-c", "cd /boot && find . -path ./lost+found -prune -o -print | sort"});
     korvalinth w;
     prepareWindow(w, t);
     auto *f = w.form();
@@ -170,7 +181,12 @@ int childHardDiskRun(const Target &t, const QString &mode)
         << "initrdPath=" << w.initrdPath << "\n"
         << "rootDeviceSpec=" << w.rootDeviceSpec << "\n"
         << "kernel=" << (readAll("/boot/kvlkern") == readAll(t.scratch + "/source kernel") ? "copied" : "missing") << "\n"
-        << "initrd=" << (readAll("/boot/kvlinit") == readAll(t.scratch + "/source initrd") ? "copied" : "missing") << "\n";
+        << "initrd=" << (readAll("/boot/kvlinit") == readAll(t.scratch + "/source initrd") ? "copied" : "missing") << "\n"
+        << "bootUnchanged="
+        << (run("sh", {"-c", "cd /boot && find . -path ./lost+found -prune -o -print | sort"}) == bootBefore ? "yes" : "no")
+        << "\n"
+        << "menu=" << QString::fromUtf8(readAll(menu)).replace('\n', "\\n") << "\n"
+        << "message=" << w.form()->rebootmsgtext->toPlainText().replace('\n', ' ') << "\n";
     return 0;
 }
 
@@ -564,8 +580,10 @@ void TestInstallRun::hardDiskTarget_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("separateBoot");
-    QTest::newRow("separate /boot") << "separate" << true;
-    QTest::newRow("/boot on the root file system") << "root" << false;
+    QTest::addColumn<QString>("grub");
+    QTest::newRow("separate /boot") << "separate" << true << "grub2";
+    QTest::newRow("/boot on the root file system") << "root" << false << "grub2";
+    QTest::newRow("GRUB legacy, a partition it cannot name") << "separate" << true << "legacy";
 }
 
 void TestInstallRun::hardDiskTarget()
@@ -573,6 +591,7 @@ void TestInstallRun::hardDiskTarget()
     KVL_REQUIRE(ready && !QStandardPaths::findExecutable("unshare").isEmpty(), "root, loop devices and unshare");
     QFETCH(QString, mode);
     QFETCH(bool, separateBoot);
+    QFETCH(QString, grub);
     const QString settingsDir = target.scratch + "/xdg";
     const bool hostHadKernel = QFile::exists("/boot/kvlkern");
     const bool hostHadSettings = QFile::exists("/etc/xdg/Korvalinth.conf");
@@ -581,6 +600,7 @@ void TestInstallRun::hardDiskTarget()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KVL_RUN_CHILD", "harddisk");
     env.insert("KVL_RUN_HARDDISK", mode);
+    env.insert("KVL_RUN_GRUB", grub);
     env.insert("KVL_RUN_SCRATCH", target.scratch);
     env.insert("KVL_RUN_DISK", target.disk);
     env.insert("KVL_RUN_MOUNT", target.mountDir);
@@ -603,13 +623,35 @@ void TestInstallRun::hardDiskTarget()
     }
     const QString device = separateBoot ? target.partition : rootDevice;
     QCOMPARE(fields.value("targetDevice"), device);
+    // GRUB 2 finds a partition by its name or its UUID; this machine's root
+    // may have neither (a whole disk whose UUID blkid does not report).
+    const bool grub2CannotFind = grubDeviceNameOf(device, true).isEmpty()
+                                 && run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed().isEmpty();
+    if (grub == "legacy" || grub2CannotFind) {
+        // Refused before anything is written: /boot is as it was.
+        const QString why = grub == "legacy" ? "GRUB legacy cannot name the partition " + device
+                                             : "GRUB cannot find the partition " + device;
+        QVERIFY2(fields.value("message").contains(why), qPrintable(fields.value("message")));
+        QCOMPARE(fields.value("bootUnchanged"), QStringLiteral("yes"));
+        QCOMPARE(fields.value("kernel"), QStringLiteral("missing"));
+        QCOMPARE(fields.value("menu"), QStringLiteral("set timeout=5\\n"));
+        QCOMPARE(QFile::exists("/etc/xdg/Korvalinth.conf"), hostHadSettings);
+        return;
+    }
     QCOMPARE(fields.value("targetDisk"), separateBoot ? target.disk : korvalinth::diskOfPartition(rootDevice));
     QCOMPARE(fields.value("targetRootDir"), QStringLiteral("/"));
     QCOMPARE(fields.value("bootFilesDir"), QStringLiteral("/boot/"));
     QCOMPARE(fields.value("kernelPath"), separateBoot ? QStringLiteral("/kvlkern") : QStringLiteral("/boot/kvlkern"));
     QCOMPARE(fields.value("initrdPath"), separateBoot ? QStringLiteral("/kvlinit") : QStringLiteral("/boot/kvlinit"));
-    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed();
+    // The options name the root, where an image's files go, also with a
+    // separate /boot; GRUB finds the boot partition by its UUID.
+    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", rootDevice}).trimmed();
     QCOMPARE(fields.value("rootDeviceSpec"), uuid.isEmpty() ? QString("LABEL=None") : "UUID=" + uuid);
+    const QString bootUuid = run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed();
+    if (!bootUuid.isEmpty())
+        QVERIFY2(fields.value("menu").contains("\\n\tsearch --no-floppy --fs-uuid --set=root " + bootUuid + "\\n"),
+                 qPrintable(fields.value("menu")));
+    QVERIFY(!fields.value("menu").contains("hd999"));
     QCOMPARE(fields.value("kernel"), QStringLiteral("copied"));
     QCOMPARE(fields.value("initrd"), QStringLiteral("copied"));
     if (separateBoot)
