@@ -1,5 +1,6 @@
 #include "bootloader/removal.h"
 #include "bootloader/grub.h"
+#include "image/archive.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ QByteArray formatInstallationRecord(const InstallationRecord &record)
     }
     for (const QString &f : record.createdFiles)
         out += "file " + f.toUtf8().toBase64() + '\n';
+    for (const QString &d : record.stagingDirectories)
+        out += "stage " + d.toUtf8().toBase64() + '\n';
     return out;
 }
 
@@ -46,6 +49,15 @@ bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record)
         if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2 && fields.at(0) == "stage") {
+            QString path;
+            if (checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path)
+                && QFileInfo(path).fileName().startsWith(QLatin1String(".kvlstage-")))
+                record->stagingDirectories.append(path);
+            else
+                allRead = false;
+            continue;
+        }
         if (fields.size() == 2 && fields.at(0) == "file") {
             QString path;
             if (checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path))
@@ -281,6 +293,13 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
         for (const MenuChangeRecord &m : record.menus) {
             if (!restoreMenu(bootDir, m, report))
                 left.menus.append(m);
+        }
+        for (const QString &d : record.stagingDirectories) {
+            const QFileInfo info(root + d);
+            if (info.isDir() && !info.isSymLink()) {
+                removeStagingDirectory(root + d);
+                report.removed.append(root + d);
+            }
         }
         for (const QString &f : record.createdFiles) {
             const QString path = bootDir + f;

@@ -26,6 +26,9 @@ struct InstallationRecord
 {
     QList<MenuChangeRecord> menus;
     QStringList createdFiles;     // relative to the boot directory (the persistence file)
+    // Staging directories of the extraction, relative to the root; a run that
+    // ended before it could remove one leaves it to the removal.
+    QStringList stagingDirectories;
 };
 
 // Name of the record in the boot directory, beside "kvlfilel.txt" and "kvlpathl.txt".

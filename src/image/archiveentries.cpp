@@ -174,6 +174,7 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     const QString stage = makeStagingDirectory(destDir, QStringLiteral(".kvlstage-"));
     if (stage.isEmpty())
         return false;
+    recordStagingDirectory(stage);
     bool exitOk = false;
     const QString absolute = QFileInfo(archive).absoluteFilePath();
     runSevenZip(sevenZipPath, sevenZipExtractArguments(absolute, wholeStream ? QStringList() : QStringList{entry}),
@@ -238,6 +239,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
 
     QVector<bool> extracted(n, false);
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
+    recordStagingDirectory(stage);
 
     auto showEntry = [&](int i) {
         pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))));

@@ -196,3 +196,17 @@ bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &des
         skippedSystemFiles.append(destination);
     return true;
 }
+
+void korvalinth::recordStagingDirectory(const QString &stage)
+{
+    if (stage.isEmpty() || targetKind == tr("USB Drive") || !removalRecordsOpen || bootFilesDir.isEmpty())
+        return;
+    QString rel;
+    if (!stage.startsWith(targetRootDir) || !checkedRecordPath(stage.mid(targetRootDir.size()), &rel))
+        return;
+    InstallationRecord record = readInstallationRecord(bootFilesDir);
+    if (record.stagingDirectories.contains(rel))
+        return;
+    record.stagingDirectories.append(rel);
+    storeInstallationRecord(bootFilesDir, record);
+}

@@ -239,6 +239,7 @@ public:
     void recordFileBeforePlacing(const QString &relativePath);
     void recordFileNotPlaced(const QString &relativePath);
     void closeRemovalRecords(const QStringList &placedFiles);
+    void recordStagingDirectory(const QString &stage);
     // On the hard disk an existing file that no earlier installation of this
     // program placed is never replaced: true (and the file noted) when the
     // entry must be skipped.

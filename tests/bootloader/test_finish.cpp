@@ -33,6 +33,7 @@ private slots:
     void fatSizeLimitRefusedBeforeWriting();
     void finalPage_data();
     void finalPage();
+    void finalPageNamesKeptSystemFiles();
 };
 
 void FinishTest::persistenceFileIsFormatted()
@@ -109,6 +110,21 @@ void FinishTest::finalPage()
     QVERIFY(!w.form()->progresslayer->isEnabled());
     QVERIFY(w.form()->rebootlayer->isEnabled());
     QVERIFY(!QFileInfo::exists(dir.path() + "/casper-rw"));
+}
+
+void FinishTest::finalPageNamesKeptSystemFiles()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    prepare(w, dir.path());
+    w.targetKind = w.tr("Hard Disk");
+    w.skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
+    w.finishInstallation();
+    const QString text = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(text.contains("select the Korvalinth menu entry to boot")
+                 && text.contains("not written, because the system has files of its own")
+                 && text.contains("/etc/passwd") && text.contains("/usr/bin/env"),
+             qPrintable(text));
 }
 
 QTEST_MAIN(FinishTest)
