@@ -23,8 +23,10 @@ MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QS
 
 QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QString &extension)
 {
+    // A private copy to read: the hard disk's refusal of "boot/grub" entries
+    // keeps them out of the system's GRUB directory, not out of reading.
     randtmpfile copy(tempDirPath, extension);
-    unpackArchiveEntry(entry, copy.fileName(), archive);
+    extractEntryToFile(entry, copy.fileName(), archive, -1, false);
     const QString text = readMenuFile(copy.fileName());
     removeOpenFile(copy);
     return text;

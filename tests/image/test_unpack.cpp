@@ -70,6 +70,7 @@ private slots:
     void usbTarget();
     void hardDiskTarget();
     void hardDiskWithSeparateBoot();
+    void grubMenuReadOnHardDisk();
     void commonTopDirectoryDropped();
     void compressedAndNested();
     void layersAreLimited();
@@ -255,6 +256,27 @@ void UnpackTest::hardDiskWithSeparateBoot()
     QCOMPARE(files, (QStringList{"boot/memtest.txt", "casper/initrd.gz", "casper/vmlinuz"}));
     QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"boot", "casper"}));
+}
+
+// A GRUB-only image on the hard disk: its menu under boot/grub is read for
+// the entries and options, though never written to the system.
+void UnpackTest::grubMenuReadOnHardDisk()
+{
+    const QString tree = freshDir("grubonly-tree");
+    QVERIFY(writeFile(tree + "/boot/grub/grub.cfg",
+                      "menuentry \"Live\" {\n  linux /live/vmlinuz boot=live quiet\n  initrd /live/initrd.gz\n}\n"));
+    QVERIFY(writeFile(tree + "/live/vmlinuz", QByteArray(700000, 'k')));
+    QVERIFY(writeFile(tree + "/live/initrd.gz", QByteArray(200000, 'i')));
+    const QString iso = dir.path() + "/grubonly.iso";
+    QVERIFY(makeIso(tree, iso));
+    korvalinth w;
+    const QString root = freshDir("grubonly");
+    setUp(w, root, false);
+    w.unpackImage(iso);
+    QCOMPARE(w.menuEntryKernels, QStringList{"/live/vmlinuz"});
+    QCOMPARE(w.menuEntryInitrds, QStringList{"/live/initrd.gz"});
+    QVERIFY2(w.kernelOptions.contains("boot=live"), qPrintable(w.kernelOptions));
+    QVERIFY(!QFile::exists(root + "/boot/grub/grub.cfg"));
 }
 
 void UnpackTest::commonTopDirectoryDropped()
