@@ -171,7 +171,7 @@ bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destina
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
         return false;
     const bool ok = extractEntryToFile(entry, destination, archive, expectedSize, false);
-    guardFreeSpace(destDir);
+    askToAbortIfOutOfSpace(destDir);
     return ok;
 }
 
@@ -271,7 +271,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             else
                 removePathNoFollow(staged);
             extracted[k] = ok;
-            guardFreeSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
+            askToAbortIfOutOfSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
         }
         // A run that failed: the entries that its messages name are not
         // extracted.  When it names none (it stopped on a write error, for

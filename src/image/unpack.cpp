@@ -171,7 +171,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             writeRemovalRecord(QStringLiteral("kvlfilel.txt"), QStringList());
             return;
         }
-        randtmpfile temporary(tempDirPath, inner.right(3));
+        RandomlyNamedFile temporary(tempDirPath, inner.right(3));
         pdesc1->setText(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
         if (listing.unnamedStream) {
             const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;

@@ -62,7 +62,7 @@ void runAndWait(Worker &worker)
 
 } // namespace
 
-void callexternappT::run()
+void CommandThread::run()
 {
     result = execute(program, arguments, nullptr);
     output = result.output;
@@ -81,7 +81,7 @@ void callexternappWriteToStdinT::run()
 
 CommandResult runCommand(const QString &program, const QStringList &arguments)
 {
-    callexternappT worker;
+    CommandThread worker;
     worker.program = program;
     worker.arguments = arguments;
     runAndWait(worker);

@@ -24,7 +24,7 @@ struct CommandResult
     QString combinedOutput() const;
 };
 
-class callexternappT : public QThread
+class CommandThread : public QThread
 {
 public:
     QString program;

@@ -20,7 +20,7 @@
 
 // ---- free functions --------------------------------------------------------
 
-randtmpfile::randtmpfile(const QString &dir, const QString &extension)
+RandomlyNamedFile::RandomlyNamedFile(const QString &dir, const QString &extension)
     : QFile()
 {
     setFileName(randomFileName(dir, extension));
@@ -250,18 +250,17 @@ QStringList korvalinth::makeDirectories(const QString &baseDir, const QStringLis
     return created;
 }
 
-bool korvalinth::guardFreeSpace(const QString &dir)
+void korvalinth::askToAbortIfOutOfSpace(const QString &dir)
 {
     if (outOfSpaceIgnored)
-        return false;
+        return;
     struct statvfs st;
     if (statvfs(QFile::encodeName(dir + QStringLiteral("/.")).constData(), &st) != 0)
-        return false;
+        return;
     // Out of space: nothing left for ordinary users, or less than 64 KiB.
     const unsigned long long available = (unsigned long long)st.f_bavail * st.f_frsize;
     if (st.f_bavail == 0 || available < 65536ULL)
-        return !askAbortOnOutOfSpace(dir);
-    return false;
+        askAbortOnOutOfSpace(dir);
 }
 
 bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
@@ -316,11 +315,11 @@ bool korvalinth::copyFileWithProgress(const QString &source, const QString &dest
     pdesc1->setText(tr("<b>Copied:</b> 0 bytes"));
 
     QEventLoop loop;
-    copyfileT worker;
+    FileCopyThread worker;
     worker.sourcePath = source;
     worker.destinationPath = destination;
-    connect(&worker, &copyfileT::datacopied64, this, &korvalinth::cpprogressupdate64);
-    connect(&worker, &copyfileT::finished, &loop, &QEventLoop::quit);
+    connect(&worker, &FileCopyThread::datacopied64, this, &korvalinth::cpprogressupdate64);
+    connect(&worker, &FileCopyThread::finished, &loop, &QEventLoop::quit);
     worker.start(QThread::InheritPriority);
     loop.exec();
     worker.wait();

@@ -8,10 +8,10 @@
 
 // A file in the given directory with a random free name and the given extension.
 // Nothing is created until the caller opens it (with QIODevice::NewOnly).
-class randtmpfile : public QFile
+class RandomlyNamedFile : public QFile
 {
 public:
-    randtmpfile(const QString &dir, const QString &extension);
+    RandomlyNamedFile(const QString &dir, const QString &extension);
 };
 
 // A free name "<dir>kv<number>.<ext>"; a name drawn again because the first one

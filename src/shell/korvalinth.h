@@ -104,7 +104,9 @@ public:
     bool confirmOverwrite(const QString &path);
     bool extractResourceFile(const QString &resourceName, const QString &destination);
     QStringList makeDirectories(const QString &baseDir, const QStringList &names);
-    bool guardFreeSpace(const QString &dir);
+    // When the directory's file system is out of space, asks whether to abort;
+    // "Yes" ends the program there, so a return means: go on.
+    void askToAbortIfOutOfSpace(const QString &dir);
     bool askAbortOnOutOfSpace(const QString &dir);
     bool renameReplacing(const QString &oldPath, const QString &newPath);
     QString extractResourceToTempFile(const QString &resourceName, const QString &extension);
