@@ -16,10 +16,6 @@
 
 // ---- free functions --------------------------------------------------------
 
-namespace {
-
-// A value on one line of a syslinux menu: a line break would start a new
-// directive.
 QString oneLine(const QString &text)
 {
     QString t = text;
@@ -27,8 +23,6 @@ QString oneLine(const QString &text)
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
 }
-
-} // namespace
 
 QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,

@@ -259,6 +259,12 @@ QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
     return QString::fromUtf8(nul < 0 ? out : out.left(nul));
 }
 
+ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
+{
+    return parseArchiveListing(runSevenZip(sevenZip, sevenZipListArguments(archivePath), QString(), nullptr),
+                               archivePath);
+}
+
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
                                    const QStringList &entries, const QList<int> &archiveOrder)
     : sevenZip_(sevenZip), archive_(archivePath), stage_(stageDir), entries_(entries)

@@ -6,6 +6,7 @@
 
 #include "image/archive.h"
 #include "image/kernellocate.h"
+#include "recipes/runsteps.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -109,23 +110,14 @@ QStringList safeDirectories(const QStringList &names)
     return out;
 }
 
-bool existsNoFollow(const QString &path)
-{
-    struct stat st;
-    return lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 } // namespace
 
 void korvalinth::moveStepLinesToExtraction()
 {
     if (sdesc2->text().contains(currentStepMarker))
         return;
-    QString first = sdesc1->text();
-    first.remove(QStringLiteral("<b>"));
-    first.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
-    sdesc1->setText(first);
-    sdesc2->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc2->text(), currentStepMarker));
+    sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
+    sdesc2->setText(runningStepLine(sdesc2->text(), currentStepMarker));
 }
 
 void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
@@ -154,8 +146,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
     const QStringList &fileNames = listing.fileNames;
     const QList<quint64> &fileSizes = listing.fileSizes;
     const QStringList &directoryNames = listing.directoryNames;
@@ -266,8 +257,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
 
     auto targetForm = [](const QString &path) {
         QString p = QDir::fromNativeSeparators(path);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -45,21 +46,27 @@ QString firstNonSpaceWord(const QString &text)
     return QString();
 }
 
-bool replaceFileContents(const QString &path, const QByteArray &data)
+bool replaceFileContents(const QString &path, const QByteArray &data, QString *error)
 {
     // Written to a new file beside the old one and renamed over it only when
-    // every byte is on the device, so the old content is never lost.
-    const QFileInfo info(path);
+    // every byte is on the device, so the old content is never lost.  A link
+    // is followed: the file it leads to is replaced.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? path : canonical;
+    const QByteArray targetName = QFile::encodeName(target);
+    const QFileInfo info(target);
     QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                                        + QStringLiteral(".kvXXXXXX"));
     const int fd = mkstemp(tmp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(tmp), QString::fromLocal8Bit(strerror(errno)));
         return false;
+    }
+    mode_t mode = 0644;
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    else
-        ::fchmod(fd, 0644);
+    if (::stat(targetName.constData(), &st) == 0)
+        mode = st.st_mode & 07777;
     const char *p = data.constData();
     qint64 left = data.size();
     bool ok = true;
@@ -71,12 +78,23 @@ bool replaceFileContents(const QString &path, const QByteArray &data)
         p += n;
         left -= n;
     }
-    ok = ok && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.constData(), QFile::encodeName(path).constData()) == 0)
+    if (ok && ::rename(tmp.constData(), targetName.constData()) == 0) {
+        ::sync();
         return true;
+    }
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno ? errno : savedErrno)));
     ::unlink(tmp.constData());
     return false;
+}
+
+bool existsNoFollow(const QString &path)
+{
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 bool removePathNoFollow(const QString &path)
@@ -188,11 +206,7 @@ bool korvalinth::rewriteFileLines(const QString &path, const QRegExp &pattern, c
         result += '\n';
     }
 
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!replaceFileContents(canonical.isEmpty() ? path : canonical, result))
-        return false;
-    ::sync();
-    return true;
+    return replaceFileContents(path, result);
 }
 
 bool korvalinth::confirmOverwrite(const QString &path)
