@@ -201,7 +201,7 @@ void korvalinth::installSyslinux()
             if (!r.succeeded())
                 noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());
         } else {
-            const QString listing = runExternalCommand(QStringLiteral("fdisk"), {QStringLiteral("-l")});
+            const QString listing = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
             const QStringList lines = fdiskLinesNaming(listing, targetDevice);
             bool active = false;
             for (const QString &line : lines)
@@ -209,7 +209,7 @@ void korvalinth::installSyslinux()
             if (lines.isEmpty()) {
                 noteInstallFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
             } else if (!active) {
-                const CommandResult r = runCommandWithInput(QStringLiteral("fdisk"), {targetDisk},
+                const CommandResult r = runCommandWithInput(fdiskPath, {targetDisk},
                                                             QStringLiteral("a\n%1\nw\n").arg(number));
                 if (!r.succeeded())
                     noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());

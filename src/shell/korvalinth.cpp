@@ -1,9 +1,11 @@
+// The window's construction, its slot connections, and the required-command lookup.
 #include "shell/korvalinth.h"
 #include "shell/externalcommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTime>
 
 #include <cstdio>
@@ -44,7 +46,7 @@ void korvalinth::killApplication()
 
 QString korvalinth::findRequiredCommand(const QString &name, const QString &mode, const QString &package)
 {
-    const QString path = runExternalCommand(QStringLiteral("which"), QStringList() << name).trimmed();
+    const QString path = QStandardPaths::findExecutable(name);
     if (!path.isEmpty() && QFile::exists(path))
         return path;
     if (package == QLatin1String("silent"))
