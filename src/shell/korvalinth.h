@@ -1,9 +1,21 @@
 // The program's one window and the state of one installation run.
 //
 // The installation logic is spread over member functions that live in the
-// source directories of their concern (shell, catalogue, drives, bootloader,
-// image, fetch, recipes); this header declares them all.  Each group below is
-// owned by the directory named in its heading.
+// source directories of their concern; this header declares them all.  Each
+// group below is implemented in the directory named in its heading, in the
+// files it names:
+//   shell/       korvalinth.cpp (construction, findRequiredCommand),
+//                filehelpers.cpp (file helpers), validation.cpp (the OK slot,
+//                progress slots, formatByteSize), choiceslots.cpp (the choice
+//                slots); the form itself is korvalinthui.ui
+//   catalogue/   initialize.cpp (initialisation, helper tools), options.cpp
+//   drives/      drives.cpp (also the typeselect slot)
+//   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
+//   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
+//                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
+//   fetch/       downloads, once they are built (until then the stand-ins in
+//                recipes/pendingdownloads.cpp)
+//   recipes/     installrun.cpp (the installation run), pendingdownloads.cpp
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 
@@ -92,7 +104,7 @@ public:
     // Set while the OK slot runs, so that a second press is ignored.
     bool okInProgress = false;
 
-    // ---- shell: file helpers ---------------------------------------------
+    // ---- shell: file helpers (filehelpers.cpp, korvalinth.cpp, validation.cpp)
     void removeFile(const QString &path);
     void removeOpenFile(QFile &file);
     bool storeTextFile(const QString &text, const QString &path);
@@ -220,7 +232,7 @@ public:
     void moveStepLinesToExtraction();
     void writeRemovalRecord(const QString &name, const QStringList &lines);
 
-    // ---- fetch: downloads --------------------------------------------------
+    // ---- fetch: downloads (none yet; see the recipes stand-ins) -----------
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();
@@ -234,6 +246,9 @@ public:
     void fetchSourceFromAddress(const QString &url, const QString &destination, int minimumSize);
     void runDistributionRecipe(const QString &release, const QString &runImageFile);
 
+    // ---- slots: shell/choiceslots.cpp, the typeselect one in drives/drives.cpp,
+    // the OK and progress ones in shell/validation.cpp, killApplication in
+    // shell/korvalinth.cpp.
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
     void on_typeselect_currentIndexChanged(int typeselectIndex);
