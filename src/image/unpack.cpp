@@ -110,6 +110,21 @@ QStringList safeDirectories(const QStringList &names)
     return out;
 }
 
+// The safe ones of the directories, made one at a time, each only when the
+// directory it goes into lies inside the target root; returns those made.
+QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
+{
+    QStringList created;
+    for (const QString &dir : safeDirectories(dirs)) {
+        const int slash = dir.lastIndexOf(QLatin1Char('/'));
+        const QString parent = root + (slash < 0 ? QString() : dir.left(slash));
+        if (QFileInfo::exists(parent) && !directoryIsInside(root, parent))
+            continue;
+        created += w->makeDirectories(root, {dir});
+    }
+    return created;
+}
+
 } // namespace
 
 void korvalinth::moveStepLinesToExtraction()
@@ -233,16 +248,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
     }
 
-    // Directories one at a time, each only when the directory it goes into
-    // lies inside the target root.
-    QStringList created;
-    for (const QString &dir : safeDirectories(plan.directoriesToCreate)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        created += makeDirectories(targetRootDir, {dir});
-    }
+    const QStringList created = makeDirectoriesInside(this, targetRootDir, plan.directoriesToCreate);
     writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted;
@@ -300,14 +306,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     if (!bootDirs.contains(QStringLiteral("rescue")))
         bootDirs.append(QStringLiteral("rescue"));
 
-    QStringList created;
-    for (const QString &dir : safeDirectories(bootDirs)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        created += makeDirectories(targetRootDir, {dir});
-    }
+    const QStringList created = makeDirectoriesInside(this, targetRootDir, bootDirs);
     writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
