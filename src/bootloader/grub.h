@@ -3,6 +3,7 @@
 #ifndef GRUB_H
 #define GRUB_H
 
+#include "bootloader/bootline.h"
 #include "bootloader/removal.h"
 
 #include <QByteArray>
@@ -11,18 +12,12 @@
 
 #include <functional>
 
-// The main entry and the extra entries of one installation.
-struct GrubEntrySet
+// The main entry (its lines from BootLine) and the extra entries of one
+// installation.
+struct GrubEntrySet : BootLine
 {
     QString rootName;            // GRUB device name, such as (hd0,1); "" when none is known
     QString rootUuid;            // file-system UUID, for GRUB 2's search when there is no name
-    QString kernelKeyword;       // "kernel" as a rule; GRUB 2 writes "linux" for it
-    QString kernelTypeArgument;
-    QString kernelPath;
-    QString kernelOptions;
-    QString initrdKeyword;
-    QString initrdPath;
-    QString initrdTypeArgument;
     QStringList labels, kernels, initrds, options;
     // The partition of each extra entry (where its kernel lies); an entry
     // without one uses the main entry's.
@@ -76,10 +71,6 @@ struct MenuRewrite
 };
 MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &entries);
 MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntrySet &entries);
-
-// Writes content to a new file in the same directory and renames it over
-// path, keeping the old file's permissions.
-bool replaceFileContent(const QString &path, const QByteArray &content, QString *error);
 
 // Backs up bootDir + menu to "<menu>.bak" (which must succeed first), then
 // writes the rewritten menu.  A missing menu is created only when

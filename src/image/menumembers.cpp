@@ -25,7 +25,7 @@ QString korvalinth::readImageEntryText(const QString &entry, const QString &arch
 {
     // A private copy to read: the hard disk's refusal of "boot/grub" entries
     // keeps them out of the system's GRUB directory, not out of reading.
-    randtmpfile copy(tempDirPath, extension);
+    RandomlyNamedFile copy(tempDirPath, extension);
     extractEntryToFile(entry, copy.fileName(), archive, -1, false);
     const QString text = readMenuFile(copy.fileName());
     removeOpenFile(copy);

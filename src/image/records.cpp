@@ -57,12 +57,6 @@ void syncDirectory(const QString &dir)
     }
 }
 
-bool existsNoFollow(const QString &path)
-{
-    struct stat st;
-    return lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 } // namespace
 
 void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)

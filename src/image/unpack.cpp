@@ -6,6 +6,7 @@
 
 #include "image/archive.h"
 #include "image/kernellocate.h"
+#include "recipes/runsteps.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -109,10 +110,22 @@ QStringList safeDirectories(const QStringList &names)
     return out;
 }
 
-bool existsNoFollow(const QString &path)
+// The safe ones of the directories, made one at a time, each only when the
+// directory it goes into lies inside the target root, and each on record as
+// soon as it exists; returns those made.
+QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
-    struct stat st;
-    return lstat(QFile::encodeName(path).constData(), &st) == 0;
+    QStringList created;
+    for (const QString &dir : safeDirectories(dirs)) {
+        const int slash = dir.lastIndexOf(QLatin1Char('/'));
+        const QString parent = root + (slash < 0 ? QString() : dir.left(slash));
+        if (QFileInfo::exists(parent) && !directoryIsInside(root, parent))
+            continue;
+        const QStringList made = w->makeDirectories(root, {dir});
+        w->recordCreatedDirectories(made);
+        created += made;
+    }
+    return created;
 }
 
 } // namespace
@@ -121,11 +134,8 @@ void korvalinth::moveStepLinesToExtraction()
 {
     if (sdesc2->text().contains(currentStepMarker))
         return;
-    QString first = sdesc1->text();
-    first.remove(QStringLiteral("<b>"));
-    first.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
-    sdesc1->setText(first);
-    sdesc2->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc2->text(), currentStepMarker));
+    sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
+    sdesc2->setText(runningStepLine(sdesc2->text(), currentStepMarker));
 }
 
 void korvalinth::unpackImage(const QString &imagePath)
@@ -139,8 +149,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
     const QStringList &fileNames = listing.fileNames;
     const QList<quint64> &fileSizes = listing.fileSizes;
     const QStringList &directoryNames = listing.directoryNames;
@@ -155,7 +164,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             closeRemovalRecords(QStringList());
             return;
         }
-        randtmpfile temporary(tempDirPath, inner.right(3));
+        RandomlyNamedFile temporary(tempDirPath, inner.right(3));
         pdesc1->setText(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
         if (listing.unnamedStream) {
             const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;
@@ -226,16 +235,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
     }
 
-    // Directories one at a time, each only when the directory it goes into
-    // lies inside the target root; each is on record as soon as it exists.
     openRemovalRecords();
-    for (const QString &dir : safeDirectories(plan.directoriesToCreate)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        recordCreatedDirectories(makeDirectories(targetRootDir, {dir}));
-    }
+    makeDirectoriesInside(this, targetRootDir, plan.directoriesToCreate);
 
     QStringList extracted;
     if (!skipImageExtraction)
@@ -249,8 +250,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
 
     auto targetForm = [](const QString &path) {
         QString p = QDir::fromNativeSeparators(path);
@@ -294,13 +294,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
         bootDirs.append(QStringLiteral("rescue"));
 
     openRemovalRecords();
-    for (const QString &dir : safeDirectories(bootDirs)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        recordCreatedDirectories(makeDirectories(targetRootDir, {dir}));
-    }
+    makeDirectoriesInside(this, targetRootDir, bootDirs);
 
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
 
