@@ -49,6 +49,12 @@ public:
     bool imageHasSyslinuxConfig = false;
     bool downloadFailureSeen = false;
     bool quitWhenDone = false;
+    // autoinstall=yes: no message box is shown; each one ends the run with
+    // its text on standard error instead.
+    bool automaticRun = false;
+    // A targetdrive= value that the drive list did not offer: the run is
+    // refused before anything is written.
+    QString refusedTargetDrive;
     bool downloadTestOnly = false;
     bool saltImageMode = false;
     bool stripCommonTopDir = false;
