@@ -31,10 +31,13 @@ TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const
     plan.topDir = top;
     static const QStringList bootDirs = {"boot", "syslinux", "grub", "isolinux", "extlinux", "pxelinux"};
     plan.strip = !bootDirs.contains(top);
+    // Whole path components only: "live" is not the top of "live-extra/x"
+    // or of "casper.txt" beside "casper".
+    auto below = [&top](const QString &name) { return name == top || name.startsWith(top + QLatin1Char('/')); };
     for (const QString &d : directoryNames)
-        plan.strip = plan.strip && d.startsWith(top);
+        plan.strip = plan.strip && below(d);
     for (const QString &f : fileNames)
-        plan.strip = plan.strip && f.startsWith(top);
+        plan.strip = plan.strip && f.startsWith(top + QLatin1Char('/'));
     if (!plan.strip)
         return plan;
 

@@ -168,6 +168,12 @@ public:
     // What went wrong in the boot-loader and finishing steps, shown on the
     // final page; empty when everything succeeded.
     QStringList installFailures;
+    // Files of the image that could not be placed on the target (refused
+    // names, failed extractions), named on the final page.
+    QStringList unplacedImageEntries;
+    // What the run left out without failing (boot entries whose files are
+    // missing), shown on the final page after its message.
+    QStringList installNotes;
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);
