@@ -99,6 +99,9 @@ public:
     // Set once the user answered "Yes" to the out-of-space question: the run
     // is abandoned and no later step writes anything.
     bool installationAbandoned = false;
+    // Set when a step ended the run with its message on the final page
+    // (an image that cannot be read, a copy that failed).
+    bool runStopped = false;
     // Set while the OK slot runs, so that a second press is ignored.
     bool okInProgress = false;
 
@@ -153,6 +156,8 @@ public:
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // The append lines of one kept image menu, adapted to the target.
+    void adaptKeptMenuOptions(const QString &menuFile);
     void configureHardDiskGrub();
     void configureGrub2Menu();
     void configureGrubLegacyMenu();
