@@ -21,6 +21,7 @@ private slots:
     void generatedMenuOnExtTarget();
     void missingKernelIsAFailure();
     void menuNamesOnlyFilesOnTheTarget();
+    void noKernelChangesNothing();
     void appendLines_data();
     void appendLines();
     void keptMenusAdapted();
@@ -123,10 +124,39 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
     QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"") && w.installNotes.at(1).contains("/live/nothing.gz"));
     QVERIFY(w.installNotes.at(2).contains("/live/dir"));
     QVERIFY(w.installNotes.at(3).contains("/../live/vmlinuz"));
-    // The final page names them below its message.
+    // The final page names them below its message, with the image's files
+    // that could not be placed.
+    w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
     w.finishInstallation();
     const QString page = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"), qPrintable(page));
+    QVERIFY2(page.contains("could not be placed on /dev/sdz1:\nlive/filesystem.squashfs"), qPrintable(page));
+}
+
+// Without a kernel on the drive nothing is installed: no boot loader, no
+// menu, and the run ends with the reason.
+void BootloaderTest::noKernelChangesNothing()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.tempDirPath = dir.path() + "/tmp/";
+    QVERIFY(QDir().mkpath(w.tempDirPath));
+    w.syslinuxInstallerPath = w.tempDirPath + "kvlsylnx";
+    w.extlinuxInstallerPath = w.tempDirPath + "kvlexlnx";
+    w.targetKind = w.tr("USB Drive");
+    w.targetDevice = "/dev/kvl-none1";
+    w.kernelPath = "/kvlkern";
+    w.initrdPath = "/kvlinit";
+    QVERIFY(writeFile(w.bootFilesDir + "syslinux.cfg", "old\n"));
+    w.installSyslinux();
+    QVERIFY(w.runStopped);
+    QVERIFY2(w.form()->rebootmsgtext->toPlainText().contains("There is no kernel at /kvlkern on /dev/kvl-none1"),
+             qPrintable(w.form()->rebootmsgtext->toPlainText()));
+    QCOMPARE(readFile(w.bootFilesDir + "syslinux.cfg"), QByteArray("old\n"));
+    QVERIFY(!QFile::exists(w.bootFilesDir + "menu.c32"));
+    QVERIFY(!QFile::exists(w.syslinuxInstallerPath));
 }
 
 void BootloaderTest::appendLines_data()

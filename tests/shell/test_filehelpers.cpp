@@ -289,6 +289,19 @@ void FileHelpersTest::outOfSpaceYesEndsTheProgram()
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(out.contains("ASKING"), out.constData());
     QVERIFY2(!out.contains("AFTER"), out.constData());
+
+    // An automatic run asks nobody: the question's text ends it.
+    env.insert("KVL_CHILD_AUTOMATIC", "1");
+    child.setProcessEnvironment(env);
+    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(),
+                            "outOfSpaceYesChild"});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray automaticOut = child.readAllStandardOutput();
+    const QByteArray automaticErr = child.readAllStandardError();
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(automaticOut.contains("ASKING\nexitstatus:installfailed\n") && !automaticOut.contains("AFTER"),
+             automaticOut.constData());
+    QVERIFY2(automaticErr.contains("is out of space, abort installation?\nThe directory "), automaticErr.constData());
 }
 
 void FileHelpersTest::outOfSpaceYesChild()
@@ -303,7 +316,9 @@ void FileHelpersTest::outOfSpaceYesChild()
     const QString full = fullFileSystem(base);
     QVERIFY(!full.isEmpty());
     korvalinth w;
-    answerNextMessageBox(QMessageBox::Yes);
+    w.automaticRun = qEnvironmentVariableIsSet("KVL_CHILD_AUTOMATIC");
+    if (!w.automaticRun)
+        answerNextMessageBox(QMessageBox::Yes);
     printf("ASKING\n");
     fflush(stdout);
     const bool abort = w.guardFreeSpace(full);
