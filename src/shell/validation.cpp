@@ -75,12 +75,13 @@ void korvalinth::on_okbutton_clicked()
     const bool usb = typeselect->currentIndex() == typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const QString drive = driveselect->currentText();
     bool failed = true;
-    if (!refusedTargetDrive.isEmpty())
+    if (!refusedTargetDrive.isEmpty()) {
         report(QMessageBox::Warning, tr("%1 is not offered as a target").arg(refusedTargetDrive),
                tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
-                   .arg(refusedTargetDrive, typeselect->currentText(),
-                        offeredDrivesText()));
-    else if (usb && drive.isEmpty() && !downloadTestOnly)
+                   .arg(refusedTargetDrive, typeselect->currentText(), offeredDrivesText()));
+        // Said once: the choice is the list's from now on.
+        refusedTargetDrive.clear();
+    } else if (usb && drive.isEmpty() && !downloadTestOnly)
         report(QMessageBox::Information, tr("Insert a USB flash drive"),
                tr("No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32."));
     else if (usb && findMountPoint(drive) == QLatin1String("NOT MOUNTED"))
