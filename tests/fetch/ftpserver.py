@@ -3,7 +3,7 @@
 # download tests.  It binds a free port, prints "PORT <n>" and serves the
 # given directory until killed.
 # Usage: ftpserver.py ROOT [--lie-size]
-#   --lie-size  SIZE announces 1000 bytes more than a file holds, so that the
+#   --lie-size  SIZE announces 100,000 bytes more than a file holds, so that the
 #               transfer ends short of what the server promised.
 import logging
 import sys
@@ -19,7 +19,7 @@ lie = "--lie-size" in sys.argv[2:]
 
 class LyingFS(AbstractedFS):
     def getsize(self, path):
-        return super().getsize(path) + (1000 if lie else 0)
+        return super().getsize(path) + (100000 if lie else 0)
 
 
 logging.basicConfig(level=logging.ERROR)

@@ -6,7 +6,8 @@
 # before it.
 #
 # Paths:
-#   /file/NAME                   NAME from the directory (404 when missing)
+#   /file/NAME                   NAME from the directory (404 when missing; a
+#                                directory gives its index.html)
 #   /gz/NAME                     the same with "Content-Encoding: gzip"
 #   /chain/N/NAME                302 to /chain/N-1/NAME ... /chain/0/NAME = /file/NAME;
 #                                each redirect carries a body of its own
@@ -79,6 +80,8 @@ class Handler(socketserver.BaseRequestHandler):
         kind = parts[0] if parts else ""
         if kind in ("file", "gz"):
             name = os.path.join(docroot, urllib.parse.unquote("/".join(parts[1:])))
+            if os.path.isdir(name):
+                name = os.path.join(name, "index.html")
             if not os.path.isfile(name):
                 self.send(404, [("Content-Type", "text/html")], b"<html>missing</html>")
                 return
