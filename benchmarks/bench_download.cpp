@@ -63,8 +63,7 @@ void serveFile(int listener, const QByteArray &path)
         ::fstat(fd, &st);
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
             + QByteArray::number(qint64(st.st_size)) + "\r\nConnection: close\r\n\r\n";
-        ::write(c, head.constData(), size_t(head.size()));
-        off_t offset = 0;
+        off_t offset = ::write(c, head.constData(), size_t(head.size())) == head.size() ? 0 : st.st_size;
         while (offset < st.st_size)
             if (::sendfile(c, fd, &offset, size_t(st.st_size - offset)) <= 0)
                 break;

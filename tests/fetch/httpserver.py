@@ -73,7 +73,7 @@ class Handler(socketserver.BaseRequestHandler):
         parts = path.split("/")[1:]
         try:
             self.route(parts, urllib.parse.parse_qs(query), target)
-        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+        except OSError:
             pass
 
     def route(self, parts, query, target):

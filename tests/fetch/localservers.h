@@ -84,11 +84,11 @@ inline bool startHttpServer(LocalServer &server, const QString &docroot, const Q
     return server.start(QStringLiteral("httpserver.py"), args);
 }
 
-inline bool startFtpServer(LocalServer &server, const QString &root, bool lieSize = false)
+inline bool startFtpServer(LocalServer &server, const QString &root, const QString &option = QString())
 {
     QStringList args{root};
-    if (lieSize)
-        args << QStringLiteral("--lie-size");
+    if (!option.isEmpty())
+        args << option;
     return server.start(QStringLiteral("ftpserver.py"), args);
 }
 

@@ -131,7 +131,7 @@ void TestDownload::initTestCase()
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));
     QVERIFY(startFtpServer(ftp, docroot));
-    QVERIFY(startFtpServer(lyingFtp, docroot, true));
+    QVERIFY(startFtpServer(lyingFtp, docroot, "--lie-size"));
 
     // Refresh pages of exactly 4096 and 4097 bytes with a relative target.
     const QByteArray marker = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=big.bin\"></head>\n";

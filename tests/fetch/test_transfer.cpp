@@ -18,6 +18,7 @@ class TestTransfer : public QObject
     LocalServer https;
     LocalServer ftp;
     LocalServer lyingFtp;
+    LocalServer elsewhereFtp;
     QString caFile;
     QByteArray big;
 
@@ -60,7 +61,8 @@ void TestTransfer::initTestCase()
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));
     QVERIFY(startFtpServer(ftp, docroot));
-    QVERIFY(startFtpServer(lyingFtp, docroot, true));
+    QVERIFY(startFtpServer(lyingFtp, docroot, "--lie-size"));
+    QVERIFY(startFtpServer(elsewhereFtp, docroot, "--pasv-elsewhere"));
 }
 
 // Exactly the request line and the four fields, in order; the path as given.
@@ -211,6 +213,14 @@ void TestTransfer::ftpFiles()
     QVERIFY(!cut.result().completed);
     QVERIFY2(cut.result().reason.startsWith("the connection was closed after 3072 KB of 3169 KB"),
              qPrintable(cut.result().reason));
+
+    // A passive reply naming another address: the data still comes from the
+    // server logged in to.
+    Transfer passive(QStringLiteral("ftp://127.0.0.1:%1/big.bin").arg(elsewhereFtp.port));
+    passive.setDestinationFile(out);
+    passive.run();
+    QVERIFY2(passive.result().completed, qPrintable(passive.result().reason));
+    QVERIFY(readFile(out) == big);
 
     Transfer missing(QStringLiteral("ftp://127.0.0.1:%1/none.iso").arg(ftp.port));
     missing.setDestinationFile(out);
