@@ -13,7 +13,8 @@ namespace {
 // empty file is no image, kernel or initrd.
 bool acceptablePath(const QString &path)
 {
-    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("ftp://")))
+    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"))
+        || path.startsWith(QLatin1String("ftp://")))
         return true;
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
