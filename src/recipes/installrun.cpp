@@ -121,13 +121,13 @@ void korvalinth::fetchFilesAndInstall()
                 return;
             }
             if (isDownloadAddress(image))
-                fetchSourceFromAddress(image, targetInitrdFile, minimumDownloadSize);
+                fetchFileFromUrl(image, targetInitrdFile, minimumDownloadSize);
             else if (!copySourceFile(image, targetInitrdFile))
                 return;
         }
         if (isChosenKind(diskimagetypeselect, tr("ISO"))) {
             if (isDownloadAddress(image)) {
-                fetchSourceFromAddress(image, runImageFile, minimumDownloadSize);
+                fetchFileFromUrl(image, runImageFile, minimumDownloadSize);
                 if (!downloadFailureSeen)
                     unpackImage(runImageFile);
             } else {
@@ -138,13 +138,13 @@ void korvalinth::fetchFilesAndInstall()
     } else if (radioManual->isChecked()) {
         const QString kernel = KernelPath->text();
         if (isDownloadAddress(kernel))
-            fetchSourceFromAddress(kernel, targetKernelFile, minimumDownloadSize);
+            fetchFileFromUrl(kernel, targetKernelFile, minimumDownloadSize);
         else if (!copySourceFile(kernel, targetKernelFile))
             return;
         // The initrd may be left out.
         const QString initrd = InitrdPath->text();
         if (isDownloadAddress(initrd))
-            fetchSourceFromAddress(initrd, targetInitrdFile, minimumDownloadSize);
+            fetchFileFromUrl(initrd, targetInitrdFile, minimumDownloadSize);
         else if (!initrd.trimmed().isEmpty() && !copySourceFile(initrd, targetInitrdFile))
             return;
         kernelOptions = OptionEnter->text();
@@ -162,7 +162,7 @@ void korvalinth::fetchFilesAndInstall()
 
     // A failed download has put up its page; nothing is installed.  After
     // "Yes" to the out-of-space question nothing more is written either.
-    if (downloadFailureSeen || installationAbandoned)
+    if (downloadFailureSeen || installationAbandoned || runStopped)
         return;
 
     // Closing steps.
@@ -198,6 +198,7 @@ bool korvalinth::copySourceFile(const QString &source, const QString &destinatio
 
 void korvalinth::stopRunWithMessage(const QString &message)
 {
+    runStopped = true;
     progresslayer->setEnabled(false);
     progresslayer->hide();
     rebootlayer->setEnabled(true);

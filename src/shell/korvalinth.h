@@ -13,9 +13,9 @@
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
 //   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
 //                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
-//   fetch/       downloads, once they are built (until then the stand-ins in
-//                recipes/pendingdownloads.cpp)
-//   recipes/     installrun.cpp (the installation run), pendingdownloads.cpp
+//   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
+//                (directory listings, the mirror search)
+//   recipes/     installrun.cpp (the installation run), recipestandin.cpp
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 
@@ -62,6 +62,12 @@ public:
     bool imageHasSyslinuxConfig = false;
     bool downloadFailureSeen = false;
     bool quitWhenDone = false;
+    // autoinstall=yes: no message box is shown; each one ends the run with
+    // its text on standard error instead.
+    bool automaticRun = false;
+    // A targetdrive= value that the drive list did not offer: the run is
+    // refused before anything is written.
+    QString refusedTargetDrive;
     bool downloadTestOnly = false;
     bool saltImageMode = false;
     bool stripCommonTopDir = false;
@@ -106,6 +112,9 @@ public:
     // Set once the user answered "Yes" to the out-of-space question: the run
     // is abandoned and no later step writes anything.
     bool installationAbandoned = false;
+    // Set when a step ended the run with its message on the final page
+    // (an image that cannot be read, a copy that failed).
+    bool runStopped = false;
     // Set while the OK slot runs, so that a second press is ignored.
     bool okInProgress = false;
 
@@ -162,6 +171,8 @@ public:
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // The append lines of one kept image menu, adapted to the target.
+    void adaptKeptMenuOptions(const QString &menuFile);
     void configureHardDiskGrub();
     void configureGrub2Menu();
     void configureGrubLegacyMenu();
@@ -182,6 +193,12 @@ public:
     // What went wrong in the boot-loader and finishing steps, shown on the
     // final page; empty when everything succeeded.
     QStringList installFailures;
+    // Files of the image that could not be placed on the target (refused
+    // names, failed extractions), named on the final page.
+    QStringList unplacedImageEntries;
+    // What the run left out without failing (boot entries whose files are
+    // missing), shown on the final page after its message.
+    QStringList installNotes;
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);
@@ -261,7 +278,33 @@ public:
     QStringList earlierInstalledFiles;  // what an earlier installation recorded
     QStringList skippedSystemFiles;     // destinations kept because the system has its own
 
-    // ---- fetch: downloads (none yet; see the recipes stand-ins) -----------
+    // ---- fetch: downloads --------------------------------------------------
+    // Downloads an http://, https:// or ftp:// address to destination,
+    // following redirects and refresh pages.  A transfer error, a cut-short
+    // body, an HTTP status of 400 or above, or a file below minimumSize ends
+    // on the failure page with downloadFailureSeen set (and the process, when
+    // exit on completion was asked); the caller reads that flag.
+    void fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize);
+    // An HTTP page as text (at most its first 8 MiB), redirects followed;
+    // "" when it could not be fetched.
+    QString loadPageText(const QString &url);
+    // The failure page for an address, with the reason when one is known.
+    void reportDownloadFailure(const QString &url, const QString &reason = QString());
+    // Mirror search: the best-matching file over the directories, "" when
+    // none matches a pattern.  Size bounds are exclusive and apply to FTP.
+    QString searchMirrorsForFile(const QStringList &directories, qint64 minSize, qint64 maxSize,
+                                 const QList<QRegExp> &patterns);
+    QPair<QString, int> searchDirectoryForFile(const QString &directory, qint64 minSize, qint64 maxSize,
+                                               const QList<QRegExp> &patterns);
+    QStringList listRemoteDirectory(const QString &directory, qint64 minSize, qint64 maxSize);
+    QStringList listFtpDirectory(const QString &directory, qint64 minSize, qint64 maxSize);
+    QStringList listHttpDirectoryLinks(const QString &directory);
+    QPair<QString, int> bestMatchingFile(const QStringList &names, const QList<QRegExp> &patterns);
+    // Transfer limits, and certificates to trust in place of the system's
+    // store (empty: the system's; tests set their own).
+    int downloadConnectTimeoutSeconds = 30;
+    int downloadStallSeconds = 60;
+    QString downloadCaFile;
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();
@@ -270,9 +313,7 @@ public:
     bool copySourceFile(const QString &source, const QString &destination);
     void stopRunWithMessage(const QString &message);
     void removeRunLeftovers();
-    // Stand-ins until downloads and recipes are built: they end the run on
-    // the download-failure page.
-    void fetchSourceFromAddress(const QString &url, const QString &destination, int minimumSize);
+    // The recipe of the chosen catalogue distribution.
     void runDistributionRecipe(const QString &release, const QString &runImageFile);
 
     // ---- slots: shell/choiceslots.cpp, the typeselect one in drives/drives.cpp,
