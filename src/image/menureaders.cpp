@@ -22,12 +22,6 @@ bool found(const QString &line, const char *pattern, Qt::CaseSensitivity sensiti
     return QRegExp(QLatin1String(pattern), sensitivity).indexIn(line) != -1;
 }
 
-// The pattern matches the whole line.
-bool matchesWhole(const QString &line, const char *pattern, Qt::CaseSensitivity sensitivity)
-{
-    return QRegExp(QLatin1String(pattern), sensitivity).exactMatch(line);
-}
-
 QString without(QString text, const char *pattern, Qt::CaseSensitivity sensitivity)
 {
     return text.remove(QRegExp(QLatin1String(pattern), sensitivity));
@@ -44,13 +38,10 @@ QString readEntry(const MenuReaderEnv &env, const QString &entry, const QString 
 }
 
 // Appends a fresh entry (default kernel and initrd, untitled) and returns its index.
-int openEntry(BootEntryLists &entries, const MenuReaderEnv &env, const QString &untitled)
+int openEntry(BootEntries &entries, const MenuReaderEnv &env, const QString &untitled)
 {
-    const int index = entryKernels(entries).size();
-    entryKernels(entries) << env.kernelPath;
-    entryInitrds(entries) << env.initrdPath;
-    entryLabels(entries) << untitled.arg(index);
-    entryOptions(entries) << QString();
+    const int index = entries.size();
+    entries << BootEntry{env.kernelPath, env.initrdPath, untitled.arg(index), QString()};
     return index;
 }
 
@@ -58,23 +49,44 @@ const QString grubUntitled = QStringLiteral("Untitled Entry Grub %1");
 const QString syslinuxUntitled = QStringLiteral("Untitled Entry Syslinux %1");
 
 // Every parser starts with one entry, untitled in the GRUB form.
-BootEntryLists seededEntries(const MenuReaderEnv &env)
+BootEntries seededEntries(const MenuReaderEnv &env)
 {
-    BootEntryLists entries;
+    BootEntries entries;
     openEntry(entries, env, grubUntitled);
     return entries;
-}
-
-// The path named after an include keyword, in native separators.
-QString includePathOf(const QString &line, const char *keywordPattern)
-{
-    return QDir::toNativeSeparators(without(line, keywordPattern, ci)).trimmed();
 }
 
 bool hasParentComponent(const QString &path)
 {
     return QDir::fromNativeSeparators(path).split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
+
+// ---- includes -----------------------------------------------------------------
+
+// The keywords with which a family's menu names another menu file.
+const QStringList syslinuxIncludeKeywords = {QStringLiteral("include"), QStringLiteral("append")};
+const QStringList grubIncludeKeywords = {QStringLiteral("configfile"), QStringLiteral("source")};
+
+// When the line is an include line (a keyword and one path that ends in
+// "cfg"), the path it names in native separators.  Menus read without an
+// image include nothing.
+bool includeLine(const QString &line, const QStringList &keywords, const MenuReaderEnv &env, QString *path)
+{
+    if (env.archiveFiles.isEmpty())
+        return false;
+    for (const QString &keyword : keywords) {
+        if (QRegExp(QStringLiteral("^%1\\s{1,}\\S{1,}.cfg$").arg(keyword), ci).exactMatch(line)) {
+            QString named = line;
+            named.remove(QRegExp(QStringLiteral("^%1\\s{1,}").arg(keyword), ci));
+            *path = QDir::toNativeSeparators(named).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+typedef BootEntries (*MenuParser)(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+typedef QString (*OptionsFinder)(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 
 // The include rule shared by all resolvers: every candidate not yet on the
 // chain is extracted and read; accept decides whether its result is taken.
@@ -94,14 +106,24 @@ Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, cons
     return Result();
 }
 
-bool hasEntries(const BootEntryLists &entries)
+// The entries of the first candidate read; none when nothing was read.
+BootEntries includedEntries(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited,
+                            MenuParser parse)
 {
-    return !entryKernels(entries).isEmpty();
+    return resolveInclude<BootEntries>(includePath, env, visited, parse,
+                                       [](const BootEntries &entries) { return !entries.isEmpty(); });
 }
 
-QString trimmedOptions(const QString &options)
+// The first options found in the candidates, in order; "" when none has any.
+QString includedOptions(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited,
+                        OptionsFinder find)
 {
-    return options.trimmed();
+    return resolveInclude<QString>(
+        includePath, env, visited,
+        [find](const QString &text, const MenuReaderEnv &e, const QStringList &chain) {
+            return find(text, e, chain).trimmed();
+        },
+        [](const QString &options) { return !options.isEmpty(); });
 }
 
 // ---- GRUB 2 line preparation ---------------------------------------------------
@@ -141,14 +163,6 @@ QString grub2LineOptions(const QString &line, const MenuReaderEnv &env)
 }
 
 } // namespace
-
-void appendBootEntries(BootEntryLists &entries, const BootEntryLists &more)
-{
-    entryKernels(entries) << entryKernels(more);
-    entryInitrds(entries) << entryInitrds(more);
-    entryLabels(entries) << entryLabels(more);
-    entryOptions(entries) << entryOptions(more);
-}
 
 QStringList menuLines(const QString &text)
 {
@@ -211,74 +225,62 @@ QStringList includeCandidates(const QString &includePath, const QStringList &arc
 
 // ---- syslinux -------------------------------------------------------------------
 
-BootEntryLists parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
+BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
-    BootEntryLists entries = seededEntries(env);
+    BootEntries entries = seededEntries(env);
     int current = 0;
     bool kernelSeen = false;
-    const bool followIncludes = !env.archiveFiles.isEmpty();
 
     for (const QString &line : menuLines(text)) {
-        if (followIncludes && matchesWhole(line, "^include\\s{1,}\\S{1,}.cfg$", ci)) {
-            const BootEntryLists more = parseSyslinuxIncludeEntry(includePathOf(line, "^include\\s{1,}"), env, visited);
-            if (hasEntries(more))
-                appendBootEntries(entries, more);
-        } else if (followIncludes && matchesWhole(line, "^append\\s{1,}\\S{1,}.cfg$", ci)) {
-            const BootEntryLists more = parseSyslinuxIncludeEntry(includePathOf(line, "^append\\s{1,}"), env, visited);
-            if (hasEntries(more))
-                appendBootEntries(entries, more);
+        QString included;
+        if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
+            entries << parseSyslinuxIncludeEntry(included, env, visited);
         } else if (found(line, "^menu label\\s{1,}\\S{1,}", ci)) {
-            entryLabels(entries)[current] = without(line, "^menu label", ci).trimmed();
+            entries[current].label = without(line, "^menu label", ci).trimmed();
         } else if (found(line, "^append\\s{1,}\\S{1,}", ci)) {
             QString options = without(line, "^append", ci).trimmed();
             if (found(options, "initrd=\\S{0,}", ci)) {
-                entryInitrds(entries)[current] = firstNonSpaceWord(without(options, ".{0,}initrd=", ci));
+                entries[current].initrd = firstNonSpaceWord(without(options, ".{0,}initrd=", ci));
                 options.remove(QRegExp(QStringLiteral("initrd=\\S{0,}"), ci));
             }
-            entryOptions(entries)[current] = adapt(env, options);
+            entries[current].options = adapt(env, options);
         } else if (found(line, "^label\\s{1,}\\S{1,}", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, syslinuxUntitled);
-            entryLabels(entries)[current] = without(line, "^label", ci).trimmed();
+            entries[current].label = without(line, "^label", ci).trimmed();
             kernelSeen = false;
         } else if (found(line, "^kernel\\s{1,}\\S{1,}", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, syslinuxUntitled);
-            entryKernels(entries)[current] = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
+            entries[current].kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
             kernelSeen = true;
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            if (entryInitrds(entries).at(current) == env.initrdPath)
-                entryInitrds(entries)[current] = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            if (entries.at(current).initrd == env.initrdPath)
+                entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         }
     }
     return entries;
 }
 
-BootEntryLists parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                         const QStringList &visited)
+BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                      const QStringList &visited)
 {
-    return resolveInclude<BootEntryLists>(includePath, env, visited, parseSyslinuxText, hasEntries);
+    return includedEntries(includePath, env, visited, parseSyslinuxText);
 }
 
 QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
-    const bool followIncludes = !env.archiveFiles.isEmpty();
     for (const QString &line : menuLines(text)) {
         QString included;
-        if (followIncludes && matchesWhole(line, "^include\\s{1,}\\S{1,}.cfg$", ci)) {
-            included = firstSyslinuxOptionsFromIncludeEntry(includePathOf(line, "^include\\s{1,}"), env, visited);
-        } else if (followIncludes && matchesWhole(line, "^append\\s{1,}\\S{1,}.cfg$", ci)) {
-            included = firstSyslinuxOptionsFromIncludeEntry(includePathOf(line, "^append\\s{1,}"), env, visited);
+        if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
+            const QString options = firstSyslinuxOptionsFromIncludeEntry(included, env, visited).trimmed();
+            if (!options.isEmpty())
+                return options;
         } else if (found(line, "^\\s{0,}append\\s{1,}", ci)) {
             QString options = without(line, "\\s{0,}append\\s{1,}", ci);
             options.remove(QRegExp(QStringLiteral("\\s{0,1}initrd=\\S{0,}"), ci));
             return adapt(env, options);
-        } else {
-            continue;
         }
-        included = included.trimmed();
-        if (!included.isEmpty())
-            return included;
     }
     return QString();
 }
@@ -286,12 +288,7 @@ QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, 
 QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                              const QStringList &visited)
 {
-    return resolveInclude<QString>(
-        includePath, env, visited,
-        [](const QString &text, const MenuReaderEnv &e, const QStringList &chain) {
-            return trimmedOptions(firstSyslinuxOptionsText(text, e, chain));
-        },
-        [](const QString &options) { return !options.isEmpty(); });
+    return includedOptions(includePath, env, visited, firstSyslinuxOptionsText);
 }
 
 // ---- GRUB 2 ---------------------------------------------------------------------
@@ -310,30 +307,36 @@ void readGrubVariablesText(const QString &text, QMap<QString, QString> &variable
     }
 }
 
-BootEntryLists parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
+namespace {
+
+// Runs a GRUB 2 reader with a private variable map when the environment
+// brings none.
+template <typename Result>
+Result withVariables(const QString &text, const MenuReaderEnv &env, const QStringList &visited,
+                     Result (*read)(const QString &, const MenuReaderEnv &, const QStringList &))
 {
-    if (!env.grubVariables) {
-        QMap<QString, QString> variables;
-        MenuReaderEnv withVariables = env;
-        withVariables.grubVariables = &variables;
-        return parseGrub2Text(text, withVariables, visited);
-    }
-    BootEntryLists entries = seededEntries(env);
+    QMap<QString, QString> variables;
+    MenuReaderEnv own = env;
+    own.grubVariables = &variables;
+    return read(text, own, visited);
+}
+
+} // namespace
+
+BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
+{
+    if (!env.grubVariables)
+        return withVariables(text, env, visited, parseGrub2Text);
+    BootEntries entries = seededEntries(env);
     int current = 0;
     bool kernelSeen = false;
-    const bool followIncludes = !env.archiveFiles.isEmpty();
 
     for (QString line : menuLines(text)) {
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
-        if (followIncludes && matchesWhole(line, "^configfile\\s{1,}\\S{1,}.cfg$", ci)) {
-            const BootEntryLists more = parseGrub2IncludeEntry(includePathOf(line, "^configfile\\s{1,}"), env, visited);
-            if (hasEntries(more))
-                appendBootEntries(entries, more);
-        } else if (followIncludes && matchesWhole(line, "^source\\s{1,}\\S{1,}.cfg$", ci)) {
-            const BootEntryLists more = parseGrub2IncludeEntry(includePathOf(line, "^source\\s{1,}"), env, visited);
-            if (hasEntries(more))
-                appendBootEntries(entries, more);
+        QString included;
+        if (includeLine(line, grubIncludeKeywords, env, &included)) {
+            entries << parseGrub2IncludeEntry(included, env, visited);
         } else if (found(line, "^menuentry\\s{1,}\".{1,}\"", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, grubUntitled);
@@ -341,53 +344,43 @@ BootEntryLists parseGrub2Text(const QString &text, const MenuReaderEnv &env, con
             label.remove(QLatin1Char('"'));
             label.remove(QLatin1Char('{'));
             label.remove(QLatin1Char('}'));
-            entryLabels(entries)[current] = label.trimmed();
+            entries[current].label = label.trimmed();
             kernelSeen = false;
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entryInitrds(entries)[current] = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         } else if (found(line, "^linux\\s{1,}\\S{1,}", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, grubUntitled);
             if (found(line, "^linux\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entryOptions(entries)[current] = grub2LineOptions(line, env);
-            entryKernels(entries)[current] = firstNonSpaceWord(without(line, "^linux", ci).trimmed());
+                entries[current].options = grub2LineOptions(line, env);
+            entries[current].kernel = firstNonSpaceWord(without(line, "^linux", ci).trimmed());
             kernelSeen = true;
         }
     }
     return entries;
 }
 
-BootEntryLists parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                      const QStringList &visited)
+BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                   const QStringList &visited)
 {
-    return resolveInclude<BootEntryLists>(includePath, env, visited, parseGrub2Text, hasEntries);
+    return includedEntries(includePath, env, visited, parseGrub2Text);
 }
 
 QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
-    if (!env.grubVariables) {
-        QMap<QString, QString> variables;
-        MenuReaderEnv withVariables = env;
-        withVariables.grubVariables = &variables;
-        return firstGrub2OptionsText(text, withVariables, visited);
-    }
-    const bool followIncludes = !env.archiveFiles.isEmpty();
+    if (!env.grubVariables)
+        return withVariables(text, env, visited, firstGrub2OptionsText);
     for (QString line : menuLines(text)) {
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
         QString included;
-        if (followIncludes && matchesWhole(line, "^configfile\\s{1,}\\S{1,}.cfg$", ci)) {
-            included = firstGrub2OptionsFromIncludeEntry(includePathOf(line, "^configfile\\s{1,}"), env, visited);
-        } else if (followIncludes && matchesWhole(line, "^source\\s{1,}\\S{1,}.cfg$", ci)) {
-            included = firstGrub2OptionsFromIncludeEntry(includePathOf(line, "^source\\s{1,}"), env, visited);
+        if (includeLine(line, grubIncludeKeywords, env, &included)) {
+            const QString options = firstGrub2OptionsFromIncludeEntry(included, env, visited).trimmed();
+            if (!options.isEmpty())
+                return options;
         } else if (found(line, "^linux\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci)) {
             return grub2LineOptions(line, env);
-        } else {
-            continue;
         }
-        included = included.trimmed();
-        if (!included.isEmpty())
-            return included;
     }
     return QString();
 }
@@ -395,19 +388,14 @@ QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, con
 QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                           const QStringList &visited)
 {
-    return resolveInclude<QString>(
-        includePath, env, visited,
-        [](const QString &text, const MenuReaderEnv &e, const QStringList &chain) {
-            return trimmedOptions(firstGrub2OptionsText(text, e, chain));
-        },
-        [](const QString &options) { return !options.isEmpty(); });
+    return includedOptions(includePath, env, visited, firstGrub2OptionsText);
 }
 
 // ---- GRUB legacy ----------------------------------------------------------------
 
-BootEntryLists parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
+BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
 {
-    BootEntryLists entries = seededEntries(env);
+    BootEntries entries = seededEntries(env);
     int current = 0;
     bool kernelSeen = false;
 
@@ -415,16 +403,16 @@ BootEntryLists parseGrubLegacyText(const QString &text, const MenuReaderEnv &env
         if (found(line, "^title\\s{1,}\\S{1,}", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, grubUntitled);
-            entryLabels(entries)[current] = without(line, "title", ci).trimmed();
+            entries[current].label = without(line, "title", ci).trimmed();
             kernelSeen = false;
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entryInitrds(entries)[current] = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         } else if (found(line, "^kernel\\s{1,}\\S{1,}", ci)) {
             if (kernelSeen)
                 current = openEntry(entries, env, grubUntitled);
             if (found(line, "^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entryOptions(entries)[current] = adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
-            entryKernels(entries)[current] = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
+                entries[current].options = adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
+            entries[current].kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
             kernelSeen = true;
         }
     }

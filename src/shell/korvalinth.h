@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "image/menureaders.h"
 #include "shell/ui_korvalinthui.h"
 
 class QFile;
@@ -169,29 +170,29 @@ public:
                                        const QStringList &archiveFiles, QStringList visited);
     QString firstGrubLegacyKernelOptions(const QString &menuPath);
     // menu readers
-    // ((kernels, initrds), (labels, options)), the same type as the global
-    // BootEntryLists of image/menureaders.h.
-    typedef QPair<QPair<QStringList, QStringList>, QPair<QStringList, QStringList>> BootEntryLists;
-    BootEntryLists parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
+    BootEntries parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
                                        const QStringList &archiveFiles, QStringList visited);
-    BootEntryLists parseSyslinuxInclude(const QString &includePath, const QString &archive,
+    BootEntries parseSyslinuxInclude(const QString &includePath, const QString &archive,
                                         const QStringList &archiveFiles, QStringList visited);
     QString firstSyslinuxAppendOptionsFromInclude(const QString &includePath, const QString &archive,
                                                   const QStringList &archiveFiles, QStringList visited);
     void readGrubVariables(const QString &cfgFile);
-    BootEntryLists parseGrub2Config(const QString &cfgFile, const QString &archive,
+    BootEntries parseGrub2Config(const QString &cfgFile, const QString &archive,
                                     const QStringList &archiveFiles, QStringList visited);
-    BootEntryLists parseGrub2Include(const QString &includePath, const QString &archive,
+    BootEntries parseGrub2Include(const QString &includePath, const QString &archive,
                                      const QStringList &archiveFiles, QStringList visited);
     QString firstGrub2LinuxOptions(const QString &cfgFile, const QString &archive,
                                    const QStringList &archiveFiles, QStringList visited);
     QString firstGrub2LinuxOptionsFromInclude(const QString &includePath, const QString &archive,
                                               const QStringList &archiveFiles, QStringList visited);
-    BootEntryLists parseGrubLegacyMenu(const QString &menuFile);
+    BootEntries parseGrubLegacyMenu(const QString &menuFile);
     // All boot entries of an image's menus, and its default kernel options
     // ("*SaLT*" for an image of the SaLT kind).
-    BootEntryLists collectBootEntries(const QString &archive, const QStringList &archiveFiles);
+    BootEntries collectBootEntries(const QString &archive, const QStringList &archiveFiles);
     QString findDefaultKernelOptions(const QString &archive, const QStringList &archiveFiles);
+    // The extra boot entries menuEntryKernels, menuEntryInitrds,
+    // menuEntryLabels and menuEntryOptions := the entries, in order.
+    void setMenuEntries(const BootEntries &entries);
     // The text of one file of the image, read from a temporary copy that is
     // removed again; "" when nothing could be extracted.
     QString readImageEntryText(const QString &entry, const QString &archive, const QString &extension);

@@ -195,7 +195,7 @@ void BootEntriesTest::windowOnRealImage()
     QCOMPARE(w.findDefaultKernelOptions(iso, files), QStringLiteral("vga=788 --- quiet"));
     QCOMPARE(w.form()->pdesc1->text(), korvalinth::tr("Extracting bootloader configuration"));
 
-    const BootEntryLists entries = w.collectBootEntries(iso, files);
+    const BootEntries entries = w.collectBootEntries(iso, files);
     const QString k = QStringLiteral("/debian-installer/amd64/linux");
     const QString i = QStringLiteral("/debian-installer/amd64/initrd.gz");
     QStringList expected{

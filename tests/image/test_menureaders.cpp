@@ -502,7 +502,7 @@ void MenuReadersTest::debianNetbootGrub()
 
     // Every title is single-quoted, so each "linux" line opens an untitled
     // entry; the "set" lines of all branches are stored in file order.
-    const BootEntryLists entries = parseGrub2Text(image.reader()(top, "cfg"), env, {top});
+    const BootEntries entries = parseGrub2Text(image.reader()(top, "cfg"), env, {top});
     const QStringList rows = entryRows(entries);
     QCOMPARE(rows.size(), 26);
     QCOMPARE(rows.first(), QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
