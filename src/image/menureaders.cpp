@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegExp>
 #include <QTextStream>
+#include <QVector>
 
 namespace {
 
@@ -37,24 +38,81 @@ QString readEntry(const MenuReaderEnv &env, const QString &entry, const QString 
     return env.readEntry ? env.readEntry(entry, extension) : QString();
 }
 
-// Appends a fresh entry (default kernel and initrd, untitled) and returns its index.
-int openEntry(BootEntries &entries, const MenuReaderEnv &env, const QString &untitled)
-{
-    const int index = entries.size();
-    entries << BootEntry{env.kernelPath, env.initrdPath, untitled.arg(index), QString()};
-    return index;
-}
-
 const QString grubUntitled = QStringLiteral("Untitled Entry Grub %1");
 const QString syslinuxUntitled = QStringLiteral("Untitled Entry Syslinux %1");
 
-// Every parser starts with one entry, untitled in the GRUB form.
-BootEntries seededEntries(const MenuReaderEnv &env)
+// The entries of one menu file while it is read, by the entry rule: a label
+// line or a kernel line opens a new entry when a kernel line came since the
+// last label line.  Entries that boot no Linux kernel of their own (menu
+// navigation, other programs, another menu) are marked and left out at the
+// end, so that none boots the default kernel under a label that says
+// otherwise.  Entry 0 always remains: marked, it becomes the untouched seed.
+class MenuEntries
 {
+public:
+    MenuEntries(const MenuReaderEnv &env, const QString &untitled, bool linuxUnlessSeen)
+        : env(env), untitled(untitled), linuxUnlessSeen(linuxUnlessSeen)
+    {
+        entries << seed();
+        leftOut << !linuxUnlessSeen;
+    }
+
+    BootEntry &current() { return entries[index]; }
+
+    void labelLine(const QString &label)
+    {
+        if (kernelSeen)
+            open();
+        current().label = label;
+        kernelSeen = false;
+    }
+    // A line that gives the entry what it boots.
+    void kernelLine(bool bootsLinux)
+    {
+        if (kernelSeen)
+            open();
+        leftOut[index] = !bootsLinux;
+        kernelSeen = true;
+    }
+    // Entries of an included file; the current entry stays.
+    void append(const BootEntries &included)
+    {
+        entries << included;
+        leftOut.resize(entries.size());
+    }
+
+    BootEntries result() const
+    {
+        BootEntries kept;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!leftOut.at(i))
+                kept << entries.at(i);
+            else if (i == 0)
+                kept << seed();
+        }
+        return kept;
+    }
+
+private:
+    BootEntry seed() const { return BootEntry{env.kernelPath, env.initrdPath, grubUntitled.arg(0), QString()}; }
+
+    void open()
+    {
+        index = entries.size();
+        entries << BootEntry{env.kernelPath, env.initrdPath, untitled.arg(index), QString()};
+        leftOut << !linuxUnlessSeen;
+    }
+
+    const MenuReaderEnv &env;
+    const QString untitled;
+    // Syslinux entries boot the default kernel unless a line says otherwise;
+    // GRUB 2 entries boot a Linux kernel only when they have a "linux" line.
+    const bool linuxUnlessSeen;
     BootEntries entries;
-    openEntry(entries, env, grubUntitled);
-    return entries;
-}
+    QVector<bool> leftOut;
+    int index = 0;
+    bool kernelSeen = false;
+};
 
 bool hasParentComponent(const QString &path)
 {
@@ -128,21 +186,69 @@ QString includedOptions(const QString &includePath, const MenuReaderEnv &env, co
 
 // ---- GRUB 2 line preparation ---------------------------------------------------
 
-// Substitutes known ${name} references and stores "set" assignments.
-// Returns true when the line was an assignment (and is thereby handled).
-bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
+// Replaces every match of the pattern by what replacement makes of it
+// (taken literally).
+template <typename Replacement>
+QString replaceMatches(const QString &text, QRegExp rx, Replacement replacement)
 {
-    if (line.contains(QLatin1String("${"))) {
-        for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
-            const QString reference = QStringLiteral("${%1}").arg(it.key());
-            if (line.contains(reference))
-                line.replace(reference, it.value());
+    QString result;
+    int from = 0;
+    int at;
+    while ((at = rx.indexIn(text, from)) != -1 && rx.matchedLength() > 0) {
+        result += text.midRef(from, at - from);
+        result += replacement(rx);
+        from = at + rx.matchedLength();
+    }
+    result += text.midRef(from);
+    return result;
+}
+
+// A GRUB variable name: letters, digits and "_".
+const QString grubNameChars = QStringLiteral("[A-Za-z0-9_]");
+
+// Substitutes the variables in a line, in the braced form ${name} and the
+// plain form $name (the longest run of name characters), name by name in
+// the map's order; a variable that is not set expands to the empty text.
+void substituteGrubVariables(QString &line, const QMap<QString, QString> &variables)
+{
+    if (!line.contains(QLatin1Char('$')))
+        return;
+    const QRegExp nameOnly(grubNameChars + QStringLiteral("{1,}"));
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
+        const QString value = it.value();
+        const QString braced = QStringLiteral("${%1}").arg(it.key());
+        if (line.contains(braced))
+            line.replace(braced, value);
+        if (nameOnly.exactMatch(it.key()) && line.contains(QLatin1Char('$') + it.key())) {
+            line = replaceMatches(line, QRegExp(QStringLiteral("\\$%1(?!%2)").arg(it.key(), grubNameChars)),
+                                  [&value](const QRegExp &) { return value; });
         }
     }
+    // What is left names variables that are not set, or came in with a value.
+    line = replaceMatches(
+        line, QRegExp(QStringLiteral("\\$(\\{(%1{1,})\\}|(%1{1,}))").arg(grubNameChars)),
+        [&variables](const QRegExp &rx) {
+            const QString name = rx.cap(2).isEmpty() ? rx.cap(3) : rx.cap(2);
+            return variables.contains(name) ? rx.cap(0) : QString();
+        });
+    line = line.trimmed();
+}
+
+// Substitutes variables and stores "set" assignments.  Returns true when
+// the line was an assignment (and is thereby handled).
+bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
+{
+    substituteGrubVariables(line, variables);
     if (found(line, "^set\\s{1,}\\S{1,}\\s{0,}=\\s{0,}\".{1,}\"", cs)) {
         QRegExp quoted(QStringLiteral("^set\\s{1,}(\\S{1,})\\s{0,}=\\s{0,}\"(.{1,})\""), cs);
         if (quoted.indexIn(line) != -1)
             variables[quoted.cap(1)] = quoted.cap(2);
+        return true;
+    }
+    // An empty value, as a reference to a variable that is not set leaves it.
+    QRegExp empty(QStringLiteral("^set\\s{1,}(%1{1,})\\s{0,}=\\s{0,}(\"\"|'')?").arg(grubNameChars), cs);
+    if (empty.exactMatch(line)) {
+        variables[empty.cap(1)] = QString();
         return true;
     }
     if (found(line, "^set\\s{1,}\\S{1,}\\s{0,}=\\s{0,}\\S{1,}", cs)) {
@@ -225,41 +331,58 @@ QStringList includeCandidates(const QString &includePath, const QStringList &arc
 
 // ---- syslinux -------------------------------------------------------------------
 
+namespace {
+
+// Syslinux lines that give an entry something other than a Linux kernel to
+// boot: another program, a boot sector, another menu file, the local disk.
+const char *const syslinuxOtherKernelLine =
+    "^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\\s{1,}\\S{1,}";
+
+// A "kernel" file that syslinux runs as a module (by its extension).
+bool isSyslinuxModule(const QString &kernel)
+{
+    return kernel.endsWith(QLatin1String(".c32"), ci);
+}
+
+} // namespace
+
 BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
-    BootEntries entries = seededEntries(env);
-    int current = 0;
-    bool kernelSeen = false;
+    MenuEntries entries(env, syslinuxUntitled, true);
 
     for (const QString &line : menuLines(text)) {
         QString included;
         if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
-            entries << parseSyslinuxIncludeEntry(included, env, visited);
+            entries.append(parseSyslinuxIncludeEntry(included, env, visited));
         } else if (found(line, "^menu label\\s{1,}\\S{1,}", ci)) {
-            entries[current].label = without(line, "^menu label", ci).trimmed();
+            entries.current().label = without(line, "^menu label", ci).trimmed();
         } else if (found(line, "^append\\s{1,}\\S{1,}", ci)) {
             QString options = without(line, "^append", ci).trimmed();
             if (found(options, "initrd=\\S{0,}", ci)) {
-                entries[current].initrd = firstNonSpaceWord(without(options, ".{0,}initrd=", ci));
+                entries.current().initrd = firstNonSpaceWord(without(options, ".{0,}initrd=", ci));
                 options.remove(QRegExp(QStringLiteral("initrd=\\S{0,}"), ci));
             }
-            entries[current].options = adapt(env, options);
+            entries.current().options = adapt(env, options);
         } else if (found(line, "^label\\s{1,}\\S{1,}", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, syslinuxUntitled);
-            entries[current].label = without(line, "^label", ci).trimmed();
-            kernelSeen = false;
-        } else if (found(line, "^kernel\\s{1,}\\S{1,}", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, syslinuxUntitled);
-            entries[current].kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
-            kernelSeen = true;
+            entries.labelLine(without(line, "^label", ci).trimmed());
+        } else if (found(line, "^(kernel|linux)\\s{1,}\\S{1,}", ci)) {
+            // "linux" names a Linux kernel whatever its name; "kernel" one
+            // that syslinux does not run as a module.
+            const QString kernel = firstNonSpaceWord(without(line, "^(kernel|linux)", ci).trimmed());
+            entries.kernelLine(found(line, "^linux", ci) || !isSyslinuxModule(kernel));
+            entries.current().kernel = kernel;
+        } else if (found(line, syslinuxOtherKernelLine, ci) || found(line, "^menu\\s{1,}(exit|goto)\\b", ci)) {
+            entries.kernelLine(false);
+        } else if (found(line, "^menu\\s{1,}begin\\b", ci)) {
+            // A sub-menu: its "menu label" names the sub-menu, not the entry before it.
+            entries.labelLine(without(line, "^menu\\s{1,}begin", ci).trimmed());
+            entries.kernelLine(false);
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            if (entries.at(current).initrd == env.initrdPath)
-                entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            if (entries.current().initrd == env.initrdPath)
+                entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         }
     }
-    return entries;
+    return entries.result();
 }
 
 BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
@@ -323,41 +446,53 @@ Result withVariables(const QString &text, const MenuReaderEnv &env, const QStrin
 
 } // namespace
 
+namespace {
+
+// The title of a "menuentry" line: the text between its first pair of
+// double quotes, with backslash escapes undone.  Options after it
+// ("--class", "--hotkey" and so on) are not part of it.
+QString menuEntryTitle(const QString &line)
+{
+    const int open = line.indexOf(QLatin1Char('"'));
+    QString title;
+    for (int i = open + 1; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('"'))
+            break;
+        if (c == QLatin1Char('\\') && i + 1 < line.size())
+            title += line.at(++i);
+        else
+            title += c;
+    }
+    return title.trimmed();
+}
+
+} // namespace
+
 BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
     if (!env.grubVariables)
         return withVariables(text, env, visited, parseGrub2Text);
-    BootEntries entries = seededEntries(env);
-    int current = 0;
-    bool kernelSeen = false;
+    MenuEntries entries(env, grubUntitled, false);
 
     for (QString line : menuLines(text)) {
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
         QString included;
         if (includeLine(line, grubIncludeKeywords, env, &included)) {
-            entries << parseGrub2IncludeEntry(included, env, visited);
+            entries.append(parseGrub2IncludeEntry(included, env, visited));
         } else if (found(line, "^menuentry\\s{1,}\".{1,}\"", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, grubUntitled);
-            QString label = without(line, "menuentry", ci);
-            label.remove(QLatin1Char('"'));
-            label.remove(QLatin1Char('{'));
-            label.remove(QLatin1Char('}'));
-            entries[current].label = label.trimmed();
-            kernelSeen = false;
+            entries.labelLine(menuEntryTitle(line));
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         } else if (found(line, "^linux\\s{1,}\\S{1,}", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, grubUntitled);
+            entries.kernelLine(true);
             if (found(line, "^linux\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entries[current].options = grub2LineOptions(line, env);
-            entries[current].kernel = firstNonSpaceWord(without(line, "^linux", ci).trimmed());
-            kernelSeen = true;
+                entries.current().options = grub2LineOptions(line, env);
+            entries.current().kernel = firstNonSpaceWord(without(line, "^linux", ci).trimmed());
         }
     }
-    return entries;
+    return entries.result();
 }
 
 BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
@@ -395,28 +530,23 @@ QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const Menu
 
 BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
 {
-    BootEntries entries = seededEntries(env);
-    int current = 0;
-    bool kernelSeen = false;
+    // As in GRUB 2, an entry without a kernel line ("chainloader",
+    // "configfile", "reboot") boots no Linux kernel.
+    MenuEntries entries(env, grubUntitled, false);
 
     for (const QString &line : menuLines(text)) {
         if (found(line, "^title\\s{1,}\\S{1,}", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, grubUntitled);
-            entries[current].label = without(line, "title", ci).trimmed();
-            kernelSeen = false;
+            entries.labelLine(without(line, "title", ci).trimmed());
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entries[current].initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+            entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
         } else if (found(line, "^kernel\\s{1,}\\S{1,}", ci)) {
-            if (kernelSeen)
-                current = openEntry(entries, env, grubUntitled);
+            entries.kernelLine(true);
             if (found(line, "^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entries[current].options = adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
-            entries[current].kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
-            kernelSeen = true;
+                entries.current().options = adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
+            entries.current().kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
         }
     }
-    return entries;
+    return entries.result();
 }
 
 QString firstGrubLegacyOptionsText(const QString &text, const MenuReaderEnv &env)
