@@ -74,6 +74,14 @@ public:
         leftOut[index] = !bootsLinux;
         kernelSeen = true;
     }
+    // A sub-menu: an entry of its own that boots nothing, whatever came before.
+    void subMenuLine(const QString &label)
+    {
+        open();
+        current().label = label;
+        leftOut[index] = true;
+        kernelSeen = true;
+    }
     // Entries of an included file; the current entry stays.
     void append(const BootEntries &included)
     {
@@ -106,7 +114,7 @@ private:
     const MenuReaderEnv &env;
     const QString untitled;
     // Syslinux entries boot the default kernel unless a line says otherwise;
-    // GRUB 2 entries boot a Linux kernel only when they have a "linux" line.
+    // GRUB entries boot a Linux kernel only when they have a kernel line.
     const bool linuxUnlessSeen;
     BootEntries entries;
     QVector<bool> leftOut;
@@ -338,10 +346,17 @@ namespace {
 const char *const syslinuxOtherKernelLine =
     "^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\\s{1,}\\S{1,}";
 
-// A "kernel" file that syslinux runs as a module (by its extension).
-bool isSyslinuxModule(const QString &kernel)
+// A "kernel" file that syslinux does not boot as a Linux kernel, by its
+// extension: a module, a COMBOOT program, a boot sector, a PXE program.
+bool isOtherSyslinuxKernel(const QString &kernel)
 {
-    return kernel.endsWith(QLatin1String(".c32"), ci);
+    static const QStringList extensions = {QStringLiteral(".c32"), QStringLiteral(".com"), QStringLiteral(".cbt"),
+                                           QStringLiteral(".bs"),  QStringLiteral(".bss"), QStringLiteral(".0")};
+    for (const QString &extension : extensions) {
+        if (kernel.endsWith(extension, ci))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -366,17 +381,16 @@ BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, con
         } else if (found(line, "^label\\s{1,}\\S{1,}", ci)) {
             entries.labelLine(without(line, "^label", ci).trimmed());
         } else if (found(line, "^(kernel|linux)\\s{1,}\\S{1,}", ci)) {
-            // "linux" names a Linux kernel whatever its name; "kernel" one
-            // that syslinux does not run as a module.
+            // "linux" names a Linux kernel whatever its name; "kernel" by
+            // the file's extension.
             const QString kernel = firstNonSpaceWord(without(line, "^(kernel|linux)", ci).trimmed());
-            entries.kernelLine(found(line, "^linux", ci) || !isSyslinuxModule(kernel));
+            entries.kernelLine(found(line, "^linux", ci) || !isOtherSyslinuxKernel(kernel));
             entries.current().kernel = kernel;
         } else if (found(line, syslinuxOtherKernelLine, ci) || found(line, "^menu\\s{1,}(exit|goto)\\b", ci)) {
             entries.kernelLine(false);
         } else if (found(line, "^menu\\s{1,}begin\\b", ci)) {
             // A sub-menu: its "menu label" names the sub-menu, not the entry before it.
-            entries.labelLine(without(line, "^menu\\s{1,}begin", ci).trimmed());
-            entries.kernelLine(false);
+            entries.subMenuLine(without(line, "^menu\\s{1,}begin", ci).trimmed());
         } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
             if (entries.current().initrd == env.initrdPath)
                 entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());

@@ -198,12 +198,15 @@ void MenuReadersTest::syslinux_data()
         << lines({"label hdt", "menu label ^Hardware Detection Tool (HDT)", "com32 hdt.c32", "label live",
                   "kernel /v", "append x", "label other", "config other.cfg", "label hd", "localboot 0x80",
                   "label reboot", "kernel reboot.c32", "label mainmenu", "menu label ^Back..", "menu exit",
-                  "label go", "menu goto main", "label pxe", "pxe pxelinux.0", "label last", "LINUX /w.c32"})
-        << QStringList() << QStringList{seedRow(0), "/v|/I|live|x", "/w.c32|/I|last|"} << "x";
+                  "label go", "menu goto main", "label pxe", "pxe pxelinux.0", "label pxe2", "kernel /pxelinux.0",
+                  "label memtest", "kernel /memtest.bin", "label last", "LINUX /w.c32"})
+        << QStringList() << QStringList{seedRow(0), "/v|/I|live|x", "/memtest.bin|/I|memtest|", "/w.c32|/I|last|"}
+        << "x";
     QTest::newRow("a sub-menu's label names the sub-menu, not the entry before it")
         << lines({"label live", "kernel /v", "menu begin utilities", "menu label ^Utilities", "menu title Utilities",
-                  "label mainmenu", "menu label ^Back..", "menu exit", "label safe", "kernel /s", "menu end"})
-        << QStringList() << QStringList{"/v|/I|live|", "/s|/I|safe|"} << "";
+                  "label mainmenu", "menu label ^Back..", "menu exit", "label safe", "kernel /s", "menu end",
+                  "label opts", "append o", "menu begin more", "menu label ^More", "menu end"})
+        << QStringList() << QStringList{"/v|/I|live|", "/s|/I|safe|", "/K|/I|opts|o"} << "o";
     QTest::newRow("unknown keywords ignored")
         << lines({"default vesamenu.c32", "say hello"}) << QStringList() << QStringList{seedRow(0)} << "";
     QTest::newRow("empty file") << QString() << QStringList() << QStringList{seedRow(0)} << "";
