@@ -57,13 +57,13 @@ QString korvalinth::firstSyslinuxAppendOptionsFromInclude(const QString &include
 }
 
 BootEntries korvalinth::parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
-                                                           const QStringList &archiveFiles, QStringList visited)
+                                            const QStringList &archiveFiles, QStringList visited)
 {
     return parseSyslinuxText(readMenuFile(cfgFile), windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
 BootEntries korvalinth::parseSyslinuxInclude(const QString &includePath, const QString &archive,
-                                                            const QStringList &archiveFiles, QStringList visited)
+                                             const QStringList &archiveFiles, QStringList visited)
 {
     return parseSyslinuxIncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }
@@ -74,13 +74,13 @@ void korvalinth::readGrubVariables(const QString &cfgFile)
 }
 
 BootEntries korvalinth::parseGrub2Config(const QString &cfgFile, const QString &archive,
-                                                        const QStringList &archiveFiles, QStringList visited)
+                                         const QStringList &archiveFiles, QStringList visited)
 {
     return parseGrub2Text(readMenuFile(cfgFile), windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
 BootEntries korvalinth::parseGrub2Include(const QString &includePath, const QString &archive,
-                                                         const QStringList &archiveFiles, QStringList visited)
+                                          const QStringList &archiveFiles, QStringList visited)
 {
     return parseGrub2IncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }

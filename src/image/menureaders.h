@@ -76,7 +76,7 @@ QStringList includeCandidates(const QString &includePath, const QStringList &arc
 
 BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                         const QStringList &visited);
+                                      const QStringList &visited);
 QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                              const QStringList &visited);
@@ -84,7 +84,7 @@ QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const M
 void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables);
 BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                      const QStringList &visited);
+                                   const QStringList &visited);
 QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                           const QStringList &visited);

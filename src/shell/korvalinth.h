@@ -171,16 +171,16 @@ public:
     QString firstGrubLegacyKernelOptions(const QString &menuPath);
     // menu readers
     BootEntries parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
-                                       const QStringList &archiveFiles, QStringList visited);
+                                    const QStringList &archiveFiles, QStringList visited);
     BootEntries parseSyslinuxInclude(const QString &includePath, const QString &archive,
-                                        const QStringList &archiveFiles, QStringList visited);
+                                     const QStringList &archiveFiles, QStringList visited);
     QString firstSyslinuxAppendOptionsFromInclude(const QString &includePath, const QString &archive,
                                                   const QStringList &archiveFiles, QStringList visited);
     void readGrubVariables(const QString &cfgFile);
     BootEntries parseGrub2Config(const QString &cfgFile, const QString &archive,
-                                    const QStringList &archiveFiles, QStringList visited);
+                                 const QStringList &archiveFiles, QStringList visited);
     BootEntries parseGrub2Include(const QString &includePath, const QString &archive,
-                                     const QStringList &archiveFiles, QStringList visited);
+                                  const QStringList &archiveFiles, QStringList visited);
     QString firstGrub2LinuxOptions(const QString &cfgFile, const QString &archive,
                                    const QStringList &archiveFiles, QStringList visited);
     QString firstGrub2LinuxOptionsFromInclude(const QString &includePath, const QString &archive,
