@@ -37,7 +37,7 @@ void korvalinth::setMenuEntries(const BootEntries &entries)
 
 QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QString &extension)
 {
-    randtmpfile copy(tempDirPath, extension);
+    RandomlyNamedFile copy(tempDirPath, extension);
     unpackArchiveEntry(entry, copy.fileName(), archive);
     const QString text = readMenuFile(copy.fileName());
     removeOpenFile(copy);
