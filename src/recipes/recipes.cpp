@@ -1,0 +1,577 @@
+// The recipe table of the catalogue distributions and the pure function that
+// turns a distribution, a version key and the custom-build texts into a plan.
+//
+// Templates name their servers by role ("@role@", resolved through the host
+// table) and may join words in without any placeholder scan ("@RELEASE@",
+// "@ARCH@"); "%1" and "%2" are filled with QString::arg, two placeholders
+// always in one pass, so that a value is never searched for placeholders.
+#include "recipes/recipes.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+enum class Word { None, Release, Version, Arch };
+
+// A template and the words for its "%1" and "%2".
+struct T
+{
+    QString text;
+    Word first = Word::None;
+    Word second = Word::None;
+};
+
+// The step of a recipe row, before its words are known.
+struct StepTemplate
+{
+    explicit StepTemplate(RecipeStep::Kind k) : kind(k) {}
+    RecipeStep::Kind kind;
+    QList<T> directories;     // Search
+    qint64 lowerBound = 0;
+    qint64 upperBound = 0;
+    QStringList patterns;     // Search, joined with "@ARCH@" and "@RELEASE@"
+    T address{""};            // Fetch (empty text: the search's result)
+    RecipeDestination destination = RecipeDestination::RunImage;
+    qint64 minimumSize = 524288;
+    T text{""};               // Note (translated), Options
+};
+
+enum class When { Always, Live, HdMedia, ReleaseIs };
+
+struct Branch
+{
+    When when = When::Always;
+    const char *release = "";  // When::ReleaseIs: the release word, compared exactly
+    QList<StepTemplate> steps;
+};
+
+struct Recipe
+{
+    const char *name;
+    const char *arch64;        // architecture words, "" when the recipe has none
+    const char *arch32;
+    QList<Branch> branches;    // the first whose test holds runs
+};
+
+const qint64 defaultMinimum = 524288;
+
+// ---- the four shapes --------------------------------------------------------
+
+StepTemplate fetchStep(T address, RecipeDestination destination, qint64 minimum = defaultMinimum)
+{
+    StepTemplate s(RecipeStep::Fetch);
+    s.address = address;
+    s.destination = destination;
+    s.minimumSize = minimum;
+    return s;
+}
+
+StepTemplate searchStep(QList<T> directories, qint64 lower, qint64 upper, QStringList patterns)
+{
+    StepTemplate s(RecipeStep::Search);
+    s.directories = directories;
+    s.lowerBound = lower;
+    s.upperBound = upper;
+    s.patterns = patterns;
+    return s;
+}
+
+StepTemplate plainStep(RecipeStep::Kind kind, T text = T{""})
+{
+    StepTemplate s(kind);
+    s.text = text;
+    return s;
+}
+
+QList<StepTemplate> imageRecipe(T address)
+{
+    return {fetchStep(address, RecipeDestination::RunImage), plainStep(RecipeStep::Unpack)};
+}
+
+QList<StepTemplate> mirrorSearchRecipe(QList<T> directories, qint64 lower, qint64 upper, QStringList patterns)
+{
+    return {searchStep(directories, lower, upper, patterns), fetchStep(T{""}, RecipeDestination::RunImage),
+            plainStep(RecipeStep::Unpack)};
+}
+
+QList<StepTemplate> kernelAndInitrdRecipe(T kernel, T initrd)
+{
+    return {fetchStep(kernel, RecipeDestination::KernelFile), fetchStep(initrd, RecipeDestination::InitrdFile)};
+}
+
+QList<StepTemplate> floppyRecipe(T image, qint64 minimum)
+{
+    return {plainStep(RecipeStep::Memdisk), fetchStep(image, RecipeDestination::InitrdFile, minimum)};
+}
+
+QList<StepTemplate> operator+(QList<StepTemplate> a, const StepTemplate &b)
+{
+    a.append(b);
+    return a;
+}
+
+Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "")
+{
+    Branch b;
+    b.when = when;
+    b.release = release;
+    b.steps = steps;
+    return b;
+}
+
+// The network-install note, with its server and folder template in place.
+QString networkInstallNote(const char *serverRole, const char *folder)
+{
+    return QStringLiteral("\n*IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a "
+                          "CD, then go to the main menu, select the 'Start Installation' option, choose 'Network' as "
+                          "the source, choose 'HTTP' as the protocol, enter '@%1@' when prompted for a server, and "
+                          "enter '%2' when asked for the folder.")
+        .arg(QLatin1String(serverRole), QLatin1String(folder));
+}
+
+const char *const fedoraRawhideFolder = "/pub/fedora/linux/development/rawhide/Everything/%1/os";
+const char *const fedoraReleaseFolder = "/pub/fedora/linux/releases/%1/Server/%2/os";
+const char *const splashOptions = "splash=silent showopts";
+const qint64 noUpperLimit = 2147483647;
+
+// Frugalware's ten mirror directories: mirror sites A to D over FTP and HTTP,
+// E and F over FTP only.
+QList<T> frugalwareDirectories()
+{
+    return {{"ftp://@frugalware-a@/distro/frugalware/frugalware-@RELEASE@/boot/"},
+            {"http://@frugalware-a@/distro/frugalware/frugalware-@RELEASE@/boot/"},
+            {"ftp://@frugalware-b@/pub/linux/frugalware/frugalware-@RELEASE@/boot/"},
+            {"http://@frugalware-b@/pub/linux/frugalware/frugalware-@RELEASE@/boot/"},
+            {"ftp://@frugalware-c@/mirrors/@frugalware-domain@/pub/frugalware/frugalware-@RELEASE@/boot/"},
+            {"http://@frugalware-c@/mirrors/@frugalware-domain@/pub/frugalware/frugalware-@RELEASE@/boot/"},
+            {"ftp://@frugalware-d@/pub/linux/distributions/frugalware/frugalware-@RELEASE@/boot/"},
+            {"http://@frugalware-d@/pub/linux/distributions/frugalware/frugalware-@RELEASE@/boot/"},
+            {"ftp://@frugalware-e@/frugalware/pub/frugalware/frugalware-@RELEASE@/boot/"},
+            {"ftp://@frugalware-f@/mirrors/frugalware/pub/frugalware/frugalware-@RELEASE@/boot/"}};
+}
+
+// ---- the table --------------------------------------------------------------
+
+const QList<Recipe> &recipeTable()
+{
+    static const QList<Recipe> table = {
+        {"Arch Linux", "x86_64", "i686", {branch(mirrorSearchRecipe(
+            {{"http://@arch-mirror-1@/archlinux/iso/latest/"},
+             {"http://@arch-mirror-2@/archlinux/iso/latest/"},
+             {"http://@arch-mirror-3@/archlinux/iso/latest/"}},
+            3072000, 2048576000, {"^arch", "^archlinux", ".iso$", "@ARCH@", "@RELEASE@"}))}},
+
+        {"BackTrack", "64", "32", {branch(imageRecipe(
+            {"http://@backtrack-web@/ajax/download_redirect.php?id=BT%1-%2.iso", Word::Version, Word::Arch}))}},
+
+        {"CentOS", "x86_64", "i386", {
+            branch(mirrorSearchRecipe(
+                {{"http://@centos-mirror-1@/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                 {"http://@centos-mirror-2@/yum/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                 {"http://@centos-mirror-3@/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                 {"http://@centos-mirror-4@/pub/linux/distributions/centos/%1/isos/%2/", Word::Release, Word::Arch}},
+                524288000, 1048576000, {".iso$", "LiveCD\\S{0,}.iso$"}), When::Live),
+            branch(kernelAndInitrdRecipe(
+                       {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/vmlinuz", Word::Release, Word::Arch},
+                       {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/initrd.img", Word::Release, Word::Arch})
+                   + plainStep(RecipeStep::Note, {networkInstallNote("centos-mirror-1", "/centos/%1/os/%2"),
+                                                  Word::Version, Word::Arch})
+                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+
+        {"CloneZilla", "", "", {branch(imageRecipe(
+            {"http://@sourceforge-download@/clonezilla/clonezilla-live-%1.iso", Word::Release}))}},
+
+        {"Damn Small Linux", "", "", {branch(mirrorSearchRecipe(
+            {{"ftp://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
+             {"http://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
+             {"ftp://@dsl-b@/opsys/linux/damnsmall/current/"},
+             {"http://@dsl-b@/opsys/linux/damnsmall/current/"},
+             {"ftp://@dsl-c@/linux/distributions/damnsmall/current/"},
+             {"http://@dsl-d@/packages/damnsmalllinux/current/"},
+             {"ftp://@dsl-e@/mirrors/@dsl-domain@/current/"},
+             {"http://@dsl-e@/mirrors/@dsl-domain@/current/"}},
+            3072000, 1048576000, {"^dsl", ".iso$", "initrd", "initrd.iso$", "^dsl-\\S{1,}-initrd.iso$"}))}},
+
+        {"Debian", "amd64", "i386", {
+            branch(kernelAndInitrdRecipe(
+                       {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/vmlinuz",
+                        Word::Release, Word::Arch},
+                       {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/initrd.gz",
+                        Word::Release, Word::Arch})
+                       + plainStep(RecipeStep::Note,
+                                   {"\n*IMPORTANT* Before rebooting, place a Debian install iso file on the root "
+                                    "directory of your hard drive or USB drive. These can be obtained from "
+                                    "@debian-cdimage@"}),
+                   When::HdMedia),
+            branch(kernelAndInitrdRecipe(
+                {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/linux",
+                 Word::Release, Word::Arch},
+                {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/initrd.gz",
+                 Word::Release, Word::Arch}))}},
+
+        {"Dreamlinux", "", "", {branch(mirrorSearchRecipe(
+            {{"ftp://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
+             {"http://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
+             {"ftp://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"},
+             {"http://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"}},
+            524288000, noUpperLimit, {".iso$", "DL\\S{0,}.iso$"}))}},
+
+        {"Dr.Web AntiVirus", "", "", {branch(QList<StepTemplate>{plainStep(RecipeStep::IncludeSymlinks)}
+            + mirrorSearchRecipe({{"ftp://@drweb-ftp@/pub/drweb/livecd/"}}, 9288000, 1048576000,
+                                 {".iso$", "DrWeb\\S{0,}.iso$"}))}},
+
+        {"Elive", "", "", {branch(mirrorSearchRecipe(
+            {{"http://@elive-1@/isos/@RELEASE@/"},
+             {"http://@elive-2@/@RELEASE@/"},
+             {"http://@elive-3@/@RELEASE@/"},
+             {"http://@elive-4@/@RELEASE@/"},
+             {"http://@elive-5@/isos/@RELEASE@/"},
+             {"http://@elive-6@/isos/@RELEASE@/"}},
+            524288000, 1048576000, {".iso$", "elive\\S{0,}.iso$"}))}},
+
+        {"Fedora", "x86_64", "i386", {
+            branch(mirrorSearchRecipe({{"http://@fedora-redirector@/pub/fedora/linux/releases/@RELEASE@/Live/@ARCH@/"}},
+                                      524288000, 2233125376LL, {".iso$", "Fedora", "Live", "LXDE"}),
+                   When::Live),
+            branch(kernelAndInitrdRecipe(
+                       {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/vmlinuz",
+                        Word::Arch},
+                       {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/initrd.img",
+                        Word::Arch})
+                       + plainStep(RecipeStep::Note, {networkInstallNote("fedora-note-server", fedoraRawhideFolder),
+                                                      Word::Arch})
+                       + plainStep(RecipeStep::Options, {splashOptions}),
+                   When::ReleaseIs, "rawhide"),
+            branch(kernelAndInitrdRecipe(
+                       {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/vmlinuz",
+                        Word::Release, Word::Arch},
+                       {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/initrd.img",
+                        Word::Release, Word::Arch})
+                   + plainStep(RecipeStep::Note, {networkInstallNote("fedora-note-server", fedoraReleaseFolder),
+                                                  Word::Release, Word::Arch})
+                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+
+        {"FreeBSD", "-x64", "", {branch(floppyRecipe(
+            {"http://@sourceforge-download@/sourceforge/mavo/freebsd-%1%2.img.gz", Word::Release, Word::Arch},
+            defaultMinimum))}},
+
+        {"FreeDOS", "", "", {branch(floppyRecipe(
+            {"http://@freedos-mirror@/pub/micro/pc-stuff/freedos/files/distributions/%1/fdboot.img", Word::Release},
+            defaultMinimum))}},
+
+        {"FreeNAS", "amd64", "i386", {branch(floppyRecipe(
+            {"http://@sourceforge-download@/sourceforge/mavo/FreeNAS-%1-LiveCD-%2.img.gz", Word::Arch, Word::Release},
+            defaultMinimum))}},
+
+        {"Frugalware", "x86_64", "i686", {branch({
+            searchStep(frugalwareDirectories(), 307200, 104857600,
+                       {"vmlinuz", "^vmlinuz-", "@ARCH@", "-@ARCH@$", "^vmlinuz-\\S{1,}-@ARCH@$"}),
+            fetchStep(T{""}, RecipeDestination::KernelFile),
+            searchStep(frugalwareDirectories(), 3145728, 1048576000,
+                       {"initrd", "^initrd-", "@ARCH@", "-@ARCH@.img", "-@ARCH@.img.gz$", "^initrd-\\S{0,}@ARCH@.img.gz$"}),
+            fetchStep(T{""}, RecipeDestination::InitrdFile),
+            plainStep(RecipeStep::Options,
+                      {"load_ramdisk=1 prompt_ramdisk=0 ramdisk_size=100000 rw root=/dev/ram quiet vga=791"})})}},
+
+        {"GeeXboX", "", "", {branch(imageRecipe(
+            {"http://@geexbox-web@/wp-content/plugins/download-monitor/download.php?id=geexbox-%1.iso", Word::Release}))}},
+
+        {"gNewSense", "", "", {branch(mirrorSearchRecipe(
+            {{"http://@gnewsense-image@/"},
+             {"http://@gnewsense-archive@/gnewsense/cdimage/"},
+             {"http://@gnewsense-mirror@/gnewsense/cdimage/"}},
+            61440000, 1048576000,
+            {"gnewsense\\S{0,}livecd\\S{0,}.iso$", "livecd\\S{0,}.iso$", "gnewsense\\S{0,}.iso$", ".iso$"}))}},
+
+        {"Kaspersky Rescue Disk", "", "", {
+            branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk/"},
+                                       {"http://@kaspersky-ftp@/devbuilds/RescueDisk/"},
+                                       {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk/"}},
+                                      9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}),
+                   When::ReleaseIs, "8"),
+            branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk10/"},
+                                       {"http://@kaspersky-ftp@/devbuilds/RescueDisk10/"},
+                                       {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk10/"}},
+                                      9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}))}},
+
+        {"Gujin", "", "", {branch(floppyRecipe(
+            {"http://@sourceforge-download@/sourceforge/mavo/gujin-%1.img.gz", Word::Release}, 81920))}},
+
+        {"LinuxConsole", "", "", {branch(imageRecipe(
+            {"http://@linuxconsole-download@/official/linuxconsole%1.iso", Word::Release}))}},
+
+        {"Linux Mint", "64", "32", {branch(mirrorSearchRecipe(
+            {{"http://@mint-mirror-1@/pub/@mint-domain@/stable/%1/", Word::Release},
+             {"http://@mint-mirror-2@/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-3@/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-4@/linuxmint/isos/stable/%1/", Word::Release},
+             {"http://@mint-mirror-5@/@mint-domain@/stable/%1/", Word::Release},
+             {"http://@mint-mirror-6@/stable/%1/", Word::Release},
+             {"http://@mint-mirror-7@/pub/Linux/LinuxMint-ISO/stable/%1/", Word::Release},
+             {"http://@mint-mirror-8@/pub/Linux/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-9@/pub/Mint/LinuxMint-ISO/stable/%1/", Word::Release},
+             {"http://@mint-mirror-10@/linux/mint/isos/stable/%1/", Word::Release},
+             {"http://@mint-mirror-11@/pub/linuxmint/isos/stable/%1/", Word::Release},
+             {"http://@mint-mirror-12@/linux/mint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-13@/ftp/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-14@/pub/linux/debian/mint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-15@/mint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-16@/mirrors/linux/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-17@/Linux/Mint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-18@/pub/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-19@/pub/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-20@/ftp/mirror/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-21@/@mint-domain@/stable/%1/", Word::Release},
+             {"http://@mint-mirror-22@/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-23@/pub/linuxmint/stable/%1/", Word::Release},
+             {"http://@mint-mirror-24@/pub/linux/linuxmint/linuxmint-isos/@mint-domain@/stable/%1/", Word::Release},
+             {"ftp://@mint-mirror-25@/@mint-domain@/stable/%1/", Word::Release},
+             {"ftp://@mint-mirror-26@/mirror/@mint-domain@/stable/%1/", Word::Release},
+             {"ftp://@mint-mirror-27@/pub/linux/linuxmint/isos/stable/%1/", Word::Release},
+             {"ftp://@mint-mirror-28@/pub/iso/linux-mint/stable/%1/", Word::Release}},
+            61440000, noUpperLimit, {".iso$", "linuxmint", "@ARCH@", "^((?!nocodecs).)*$", "cinnamon"}))}},
+
+        {"Mandriva", "x86_64", "i586", {branch(floppyRecipe(
+            {"ftp://@mandriva-mirror@/mirrors/@mandriva-ftp-domain@/MandrivaLinux/official/%1/%2/install/images/all.img",
+             Word::Release, Word::Arch},
+            defaultMinimum))}},
+    };
+    return table;
+}
+
+// ---- filling the templates --------------------------------------------------
+
+struct Words
+{
+    QString release;
+    QString version;
+    QString arch;
+
+    QString of(Word w) const
+    {
+        switch (w) {
+        case Word::Release: return release;
+        case Word::Version: return version;
+        case Word::Arch: return arch;
+        case Word::None: break;
+        }
+        return QString();
+    }
+};
+
+// Joins the hosts ("@role@") and the words ("@RELEASE@", "@ARCH@") into a
+// template in one scan; what is joined in is never scanned again.  With
+// hostOnly a server role gives its host name without the path prefix.
+QString joinPieces(const QString &text, const Words &words, bool hostOnly = false)
+{
+    QString out;
+    int i = 0;
+    while (i < text.size()) {
+        const int end = text.at(i) == QLatin1Char('@') ? text.indexOf(QLatin1Char('@'), i + 1) : -1;
+        if (end > i + 1) {
+            const QString name = text.mid(i + 1, end - i - 1);
+            QString value;
+            if (name == QLatin1String("RELEASE"))
+                value = words.release;
+            else if (name == QLatin1String("ARCH"))
+                value = words.arch;
+            else
+                value = recipeHost(name);
+            if (!value.isNull() && (name == QLatin1String("RELEASE") || name == QLatin1String("ARCH") || !value.isEmpty())) {
+                out += hostOnly ? value.section(QLatin1Char('/'), 0, 0) : value;
+                i = end + 1;
+                continue;
+            }
+        }
+        out += text.at(i);
+        ++i;
+    }
+    return out;
+}
+
+// "%1" and "%2" filled: two placeholders in one pass, one with one call, a
+// template without words left as it is.
+QString fillPlaceholders(const QString &text, const T &t, const Words &words)
+{
+    if (t.second != Word::None)
+        return text.arg(words.of(t.first), words.of(t.second));
+    if (t.first != Word::None)
+        return text.arg(words.of(t.first));
+    return text;
+}
+
+QString fill(const T &t, const Words &words)
+{
+    return fillPlaceholders(joinPieces(t.text, words), t, words);
+}
+
+RecipeStep makeStep(const StepTemplate &s, const Words &words)
+{
+    RecipeStep step;
+    step.kind = s.kind;
+    switch (s.kind) {
+    case RecipeStep::Search:
+        for (const T &d : s.directories)
+            step.directories << fill(d, words);
+        step.lowerBound = s.lowerBound;
+        step.upperBound = s.upperBound;
+        for (const QString &p : s.patterns)
+            step.patterns << joinPieces(p, words);
+        break;
+    case RecipeStep::Fetch:
+        step.addressFromSearch = s.address.text.isEmpty();
+        if (!step.addressFromSearch)
+            step.address = fill(s.address, words);
+        step.destination = s.destination;
+        step.minimumSize = s.minimumSize;
+        break;
+    case RecipeStep::Note: {
+        // Translated with its server in place, then its folder filled in.
+        const QString source = joinPieces(s.text.text, words, true);
+        const QString translated = QCoreApplication::translate("korvalinth", source.toUtf8().constData());
+        step.text = fillPlaceholders(translated, s.text, words);
+        break;
+    }
+    case RecipeStep::Options:
+        step.text = s.text.text;
+        break;
+    default:
+        break;
+    }
+    return step;
+}
+
+bool branchHolds(const Branch &b, const RecipeInput &input, const QString &release)
+{
+    switch (b.when) {
+    case When::Always: return true;
+    case When::Live: return input.live;
+    case When::HdMedia: return input.hdMedia;
+    case When::ReleaseIs: return release == QLatin1String(b.release);
+    }
+    return false;
+}
+
+const char *const customAddressKeys[9] = {
+    QT_TRANSLATE_NOOP("customver", "http://download.distro1.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro2.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro3.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro4.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro5.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro6.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro7.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro8.example/distro-release-%1/distro-architecture%2.iso"),
+    QT_TRANSLATE_NOOP("customver", "http://download.distro9.example/distro-release-%1/distro-architecture%2.iso"),
+};
+
+const char *const customFormatKeys[9] = {
+    QT_TRANSLATE_NOOP("customver", "distro1format-iso"), QT_TRANSLATE_NOOP("customver", "distro2format-iso"),
+    QT_TRANSLATE_NOOP("customver", "distro3format-iso"), QT_TRANSLATE_NOOP("customver", "distro4format-iso"),
+    QT_TRANSLATE_NOOP("customver", "distro5format-iso"), QT_TRANSLATE_NOOP("customver", "distro6format-iso"),
+    QT_TRANSLATE_NOOP("customver", "distro7format-iso"), QT_TRANSLATE_NOOP("customver", "distro8format-iso"),
+    QT_TRANSLATE_NOOP("customver", "distro9format-iso"),
+};
+
+const char *const customNameKeys[9] = {
+    QT_TRANSLATE_NOOP("customver", "Distro Name 1"), QT_TRANSLATE_NOOP("customver", "Distro Name 2"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 3"), QT_TRANSLATE_NOOP("customver", "Distro Name 4"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 5"), QT_TRANSLATE_NOOP("customver", "Distro Name 6"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 7"), QT_TRANSLATE_NOOP("customver", "Distro Name 8"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 9"),
+};
+
+RecipePlan customPlan(const RecipeInput &input, const QString &release)
+{
+    const CustomBuildTexts &c = input.custom;
+    Words words;
+    words.release = release;
+    words.version = input.version;
+    if (input.x64)
+        words.arch = c.amd64Word.isEmpty() ? QStringLiteral("amd64") : c.amd64Word;
+    else
+        words.arch = c.i386Word.isEmpty() ? QStringLiteral("i386") : c.i386Word;
+
+    RecipePlan plan;
+    for (int k = 0; k < 9; ++k) {
+        if (input.distribution != c.names[k])
+            continue;
+        plan.matched = true;
+        // The address comes from a translation: filled in one pass, so that
+        // a "%" in a value is never read as a placeholder.
+        const QString address = c.addresses[k].arg(words.release, words.arch);
+        const bool floppy = c.formats[k].contains(QLatin1String("img"));
+        for (const StepTemplate &s : floppy ? floppyRecipe(T{address}, defaultMinimum) : imageRecipe(T{address})) {
+            RecipeStep step;
+            step.kind = s.kind;
+            step.destination = s.destination;
+            step.minimumSize = s.minimumSize;
+            if (s.kind == RecipeStep::Fetch)
+                step.address = address;
+            plan.steps << step;
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
+bool RecipePlan::downloads() const
+{
+    for (const RecipeStep &s : steps)
+        if (s.kind == RecipeStep::Fetch)
+            return true;
+    return false;
+}
+
+RecipePlan planRecipe(const RecipeInput &input)
+{
+    const QString release = input.version.toLower();
+    if (input.customBuild)
+        return customPlan(input, release);
+
+    RecipePlan plan;
+    // Every guard is tested; the names differ, so at most one recipe runs.
+    for (const Recipe &recipe : recipeTable()) {
+        if (input.distribution != QLatin1String(recipe.name))
+            continue;
+        plan.matched = true;
+        Words words;
+        words.release = release;
+        words.version = input.version;
+        words.arch = QLatin1String(input.x64 ? recipe.arch64 : recipe.arch32);
+        for (const Branch &b : recipe.branches) {
+            if (!branchHolds(b, input, release))
+                continue;
+            for (const StepTemplate &s : b.steps)
+                plan.steps << makeStep(s, words);
+            break;
+        }
+    }
+    return plan;
+}
+
+CustomBuildTexts translatedCustomBuildTexts()
+{
+    CustomBuildTexts c;
+    c.amd64Word = QCoreApplication::translate("customver", "amd64");
+    c.i386Word = QCoreApplication::translate("customver", "i386");
+    for (int k = 0; k < 9; ++k) {
+        c.names[k] = QCoreApplication::translate("customver", customNameKeys[k]);
+        c.formats[k] = QCoreApplication::translate("customver", customFormatKeys[k]);
+        c.addresses[k] = QCoreApplication::translate("customver", customAddressKeys[k]);
+    }
+    return c;
+}
+
+QString customAddressKey(int k)
+{
+    return k >= 1 && k <= 9 ? QString::fromLatin1(customAddressKeys[k - 1]) : QString();
+}
+
+QStringList recipeDistributions()
+{
+    QStringList names;
+    for (const Recipe &recipe : recipeTable())
+        names << QString::fromLatin1(recipe.name);
+    return names;
+}
