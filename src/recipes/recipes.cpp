@@ -498,7 +498,12 @@ RecipePlan customPlan(const RecipeInput &input, const QString &release)
         plan.matched = true;
         // The address comes from a translation: filled in one pass, so that
         // a "%" in a value is never read as a placeholder.
-        const QString address = c.addresses[k].arg(words.release, words.arch);
+        const QString &key = c.addresses[k];
+        QString address = key;
+        if (key.contains(QLatin1String("%2")))
+            address = key.arg(words.release, words.arch);
+        else if (key.contains(QLatin1String("%1")))
+            address = key.arg(words.release);
         const bool floppy = c.formats[k].contains(QLatin1String("img"));
         for (const StepTemplate &s : floppy ? floppyRecipe(T{address}, defaultMinimum) : imageRecipe(T{address})) {
             RecipeStep step;
