@@ -4,7 +4,9 @@
 //
 // A transfer never follows a redirect itself: a 3xx response with a
 // "Location" field ends it with the field in the result, and the caller
-// decides.  Bodies are written as they arrive, never decoded.
+// decides.  Bodies are written as they arrive, never decoded; the body of a
+// redirect or of an HTTP error status is not kept.  While a transfer writes
+// a file, the file is removed if the process ends (the window is closed).
 #ifndef FETCH_TRANSFER_H
 #define FETCH_TRANSFER_H
 
@@ -49,8 +51,9 @@ struct TransferLimits
 
 struct TransferResult
 {
-    // The transfer ran to its end and nothing was cut short; the status code
-    // is not judged here.
+    // The transfer ran to its end, nothing was cut short and an HTTP status
+    // was below 400 (a memory transfer stopped at its limit counts as
+    // complete, with memoryLimitReached).
     bool completed = false;
     // Why it did not complete, a phrase for people ("the connection was
     // closed after 312 MB of 700 MB").
@@ -115,10 +118,5 @@ private:
 
     friend struct TransferRun;
 };
-
-// Files being written by transfers in progress; they are removed when the
-// process ends before the transfer does (the window closed).
-void registerPartialFile(const QString &path);
-void unregisterPartialFile(const QString &path);
 
 #endif
