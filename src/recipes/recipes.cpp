@@ -11,15 +11,43 @@
 
 namespace {
 
-enum class Word { None, Release, Version, Arch };
+enum class Word { None, Release, Version, Arch, Series, Edition };
 
-// A template and the words for its "%1" and "%2".
+// A template and the words for its "%1" to "%4".
 struct T
 {
     QString text;
     Word first = Word::None;
     Word second = Word::None;
+    Word third = Word::None;
+    Word fourth = Word::None;
 };
+
+// The words of one run of a recipe.
+struct Words
+{
+    QString release;
+    QString version;
+    QString arch;
+    QString series;
+    QString edition;
+
+    QString of(Word w) const
+    {
+        switch (w) {
+        case Word::Release: return release;
+        case Word::Version: return version;
+        case Word::Arch: return arch;
+        case Word::Series: return series;
+        case Word::Edition: return edition;
+        case Word::None: break;
+        }
+        return QString();
+    }
+};
+
+// A hook of a recipe that rewrites its words.
+typedef void (*WordHook)(Words &words, const RecipeInput &input);
 
 // The step of a recipe row, before its words are known.
 struct StepTemplate
@@ -36,13 +64,15 @@ struct StepTemplate
     T text{""};               // Note (translated), Options
 };
 
-enum class When { Always, Live, HdMedia, ReleaseIs };
+enum class When { Always, Live, HdMedia, NetInstall, ReleaseIs, NotLive };
 
 struct Branch
 {
     When when = When::Always;
     const char *release = "";  // When::ReleaseIs: the release word, compared exactly
     QList<StepTemplate> steps;
+    WordHook hook = nullptr;   // rewrites the words once the branch is chosen
+    const char *edition = "";  // when set, the edition word must equal it ("!X": must differ)
 };
 
 struct Recipe
@@ -51,6 +81,7 @@ struct Recipe
     const char *arch64;        // architecture words, "" when the recipe has none
     const char *arch32;
     QList<Branch> branches;    // the first whose test holds runs
+    WordHook prepare = nullptr; // rewrites the words before a branch is chosen
 };
 
 const qint64 defaultMinimum = 524288;
@@ -110,12 +141,15 @@ QList<StepTemplate> operator+(QList<StepTemplate> a, const StepTemplate &b)
     return a;
 }
 
-Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "")
+Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "",
+              WordHook hook = nullptr, const char *edition = "")
 {
     Branch b;
     b.when = when;
     b.release = release;
     b.steps = steps;
+    b.hook = hook;
+    b.edition = edition;
     return b;
 }
 
@@ -341,24 +375,6 @@ const QList<Recipe> &recipeTable()
 
 // ---- filling the templates --------------------------------------------------
 
-struct Words
-{
-    QString release;
-    QString version;
-    QString arch;
-
-    QString of(Word w) const
-    {
-        switch (w) {
-        case Word::Release: return release;
-        case Word::Version: return version;
-        case Word::Arch: return arch;
-        case Word::None: break;
-        }
-        return QString();
-    }
-};
-
 // Joins the hosts ("@role@") and the words ("@RELEASE@", "@ARCH@") into a
 // template in one scan; what is joined in is never scanned again.  With
 // hostOnly a server role gives its host name without the path prefix.
@@ -371,14 +387,22 @@ QString joinPieces(const QString &text, const Words &words, bool hostOnly = fals
         if (end > i + 1) {
             const QString name = text.mid(i + 1, end - i - 1);
             QString value;
+            const bool isWord = name == QLatin1String("RELEASE") || name == QLatin1String("ARCH")
+                                || name == QLatin1String("VERSION");
             if (name == QLatin1String("RELEASE"))
                 value = words.release;
             else if (name == QLatin1String("ARCH"))
                 value = words.arch;
+            else if (name == QLatin1String("VERSION"))
+                value = words.version;
+            else if (name.startsWith(QLatin1String("PREFIX:")))
+                value = recipeHost(name.mid(7)).section(QLatin1Char('/'), 1).prepend(QLatin1Char('/'));
             else
                 value = recipeHost(name);
-            if (!value.isNull() && (name == QLatin1String("RELEASE") || name == QLatin1String("ARCH") || !value.isEmpty())) {
-                out += hostOnly ? value.section(QLatin1Char('/'), 0, 0) : value;
+            if (isWord || name.startsWith(QLatin1String("PREFIX:")) || !value.isEmpty()) {
+                if (name.startsWith(QLatin1String("PREFIX:")) && value == QLatin1String("/"))
+                    value.clear();
+                out += hostOnly && !isWord ? value.section(QLatin1Char('/'), 0, 0) : value;
                 i = end + 1;
                 continue;
             }
@@ -389,10 +413,14 @@ QString joinPieces(const QString &text, const Words &words, bool hostOnly = fals
     return out;
 }
 
-// "%1" and "%2" filled: two placeholders in one pass, one with one call, a
-// template without words left as it is.
+// "%1" to "%4" filled in one pass (one value: one call), a template without
+// words left as it is.
 QString fillPlaceholders(const QString &text, const T &t, const Words &words)
 {
+    if (t.fourth != Word::None)
+        return text.arg(words.of(t.first), words.of(t.second), words.of(t.third), words.of(t.fourth));
+    if (t.third != Word::None)
+        return text.arg(words.of(t.first), words.of(t.second), words.of(t.third));
     if (t.second != Word::None)
         return text.arg(words.of(t.first), words.of(t.second));
     if (t.first != Word::None)
@@ -441,13 +469,20 @@ RecipeStep makeStep(const StepTemplate &s, const Words &words)
     return step;
 }
 
-bool branchHolds(const Branch &b, const RecipeInput &input, const QString &release)
+bool branchHolds(const Branch &b, const RecipeInput &input, const Words &words)
 {
+    const QString edition = QLatin1String(b.edition);
+    if (edition.startsWith(QLatin1Char('!')) && words.edition == edition.mid(1))
+        return false;
+    if (!edition.isEmpty() && !edition.startsWith(QLatin1Char('!')) && words.edition != edition)
+        return false;
     switch (b.when) {
     case When::Always: return true;
     case When::Live: return input.live;
+    case When::NotLive: return !input.live;
     case When::HdMedia: return input.hdMedia;
-    case When::ReleaseIs: return release == QLatin1String(b.release);
+    case When::NetInstall: return input.netInstall;
+    case When::ReleaseIs: return words.release == QLatin1String(b.release);
     }
     return false;
 }
@@ -544,11 +579,16 @@ RecipePlan planRecipe(const RecipeInput &input)
         words.release = release;
         words.version = input.version;
         words.arch = QLatin1String(input.x64 ? recipe.arch64 : recipe.arch32);
+        if (recipe.prepare)
+            recipe.prepare(words, input);
         for (const Branch &b : recipe.branches) {
-            if (!branchHolds(b, input, release))
+            if (!branchHolds(b, input, words))
                 continue;
+            Words branchWords = words;
+            if (b.hook)
+                b.hook(branchWords, input);
             for (const StepTemplate &s : b.steps)
-                plan.steps << makeStep(s, words);
+                plan.steps << makeStep(s, branchWords);
             break;
         }
     }
