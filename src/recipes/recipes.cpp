@@ -73,6 +73,7 @@ struct Branch
     QList<StepTemplate> steps;
     WordHook hook = nullptr;   // rewrites the words once the branch is chosen
     const char *edition = "";  // when set, the edition word must equal it ("!X": must differ)
+    int live = 0;              // 1: only live keys, -1: only other keys, 0: either
 };
 
 struct Recipe
@@ -167,6 +168,8 @@ const char *const fedoraRawhideFolder = "/pub/fedora/linux/development/rawhide/E
 const char *const fedoraReleaseFolder = "/pub/fedora/linux/releases/%1/Server/%2/os";
 const char *const splashOptions = "splash=silent showopts";
 const qint64 noUpperLimit = 2147483647;
+// A gzip-compressed boot-manager floppy is a few dozen KiB.
+const qint64 smallFloppyMinimum = 16384;
 
 // Frugalware's ten mirror directories: mirror sites A to D over FTP and HTTP,
 // E and F over FTP only.
@@ -182,6 +185,105 @@ QList<T> frugalwareDirectories()
             {"http://@frugalware-d@/pub/linux/distributions/frugalware/frugalware-@RELEASE@/boot/"},
             {"ftp://@frugalware-e@/frugalware/pub/frugalware/frugalware-@RELEASE@/boot/"},
             {"ftp://@frugalware-f@/mirrors/frugalware/pub/frugalware/frugalware-@RELEASE@/boot/"}};
+}
+
+
+// ---- word hooks -------------------------------------------------------------
+
+// Ubuntu's release numbers as the code names of its installer paths, newest
+// first, so that "16.10" becomes "yakkety" before "6.10" could match in it.
+void ubuntuCodeNames(Words &w, const RecipeInput &)
+{
+    static const char *const names[][2] = {
+        {"16.10", "yakkety"}, {"16.04", "xenial"}, {"15.10", "wily"}, {"15.04", "vivid"},
+        {"14.10", "utopic"}, {"14.04", "trusty"}, {"13.10", "saucy"}, {"13.04", "raring"},
+        {"12.10", "quantal"}, {"12.04", "precise"}, {"11.10", "oneiric"}, {"11.04", "natty"},
+        {"10.10", "maverick"}, {"10.04", "lucid"}, {"9.10", "karmic"}, {"9.04", "jaunty"},
+        {"8.10", "intrepid"}, {"8.04", "hardy"}, {"7.10", "gutsy"}, {"7.04", "feisty"},
+        {"6.10", "edgy"}, {"6.06", "dapper"},
+    };
+    for (const auto &row : names)
+        w.release.replace(QLatin1String(row[0]), QLatin1String(row[1]));
+}
+
+// Salix: the edition suffix leaves the release word and becomes the edition
+// word ("NONE" without one).
+void salixEdition(Words &w, const RecipeInput &)
+{
+    static const char *const editions[][2] = {
+        {"_xfce", "xfce"}, {"_lxde", "lxde"}, {"_kde", "kde"}, {"_fluxbox", "fluxbox"}, {"_ratpoison", "ratpoison"},
+    };
+    w.edition = QStringLiteral("NONE");
+    for (const auto &e : editions) {
+        if (w.release.contains(QLatin1String(e[0]))) {
+            w.release.remove(QLatin1String(e[0]));
+            w.edition = QLatin1String(e[1]);
+            break;
+        }
+    }
+}
+
+// Salix latest builds: the series is the architecture's directory.
+void salixLatestWords(Words &w, const RecipeInput &in)
+{
+    w.series = in.x64 ? QStringLiteral("x86_64") : QStringLiteral("i486");
+    w.arch = in.x64 ? QStringLiteral("64") : QString();
+}
+
+// Salix releases: the series is the release's first two numbers.
+void salixSeries(Words &w)
+{
+    const QStringList parts = w.release.split(QLatin1Char('.'));
+    w.series = parts.size() > 1 ? parts.at(0) + QLatin1Char('.') + parts.at(1) : parts.at(0);
+}
+
+void salixLiveWords(Words &w, const RecipeInput &in)
+{
+    salixSeries(w);
+    w.arch = in.x64 ? QStringLiteral("64") : QStringLiteral("32");
+}
+
+void salixInstallWords(Words &w, const RecipeInput &in)
+{
+    salixSeries(w);
+    w.arch = in.x64 ? QStringLiteral("64") : QString();
+}
+
+Branch onlyLive(Branch b, int live)
+{
+    b.live = live;
+    return b;
+}
+
+// Ubuntu and its three flavours: daily build, live search, hard-disk-media
+// installer and network installer, tested in that order.
+Recipe ubuntuFamily(const char *name, const QString &word, const char *dailyPath, const QList<T> &liveDirectories)
+{
+    const QString hdNote = QStringLiteral(
+        "\n*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root "
+        "directory of your hard drive or USB drive. These can be obtained from @ubuntu-cdimage@");
+    const QString base = QStringLiteral("http://@ubuntu-archive@/ubuntu/dists/%1/main/installer-%2/current/images/");
+    return {name, "amd64", "i386", {
+        branch(mirrorSearchRecipe({{QStringLiteral("http://@ubuntu-cdimage@") + QLatin1String(dailyPath)}},
+                                  61440000, 1048576000, {".iso$", "desktop\\S{0,}.iso$", "desktop-@ARCH@.iso$"}),
+               When::ReleaseIs, "daily"),
+        branch(mirrorSearchRecipe(liveDirectories, 524288000, noUpperLimit,
+                                  {".iso$", "@ARCH@.iso$", "desktop-@ARCH@.iso$", "desktop-@ARCH@.iso$",
+                                   word + "\\S{0,}@RELEASE@\\S{0,}desktop\\S{0,}@ARCH@\\S{0,}.iso$",
+                                   word + "-@RELEASE@\\S{0,}-desktop-@ARCH@.iso$"}),
+               When::Live),
+        branch(kernelAndInitrdRecipe({base + "hd-media/vmlinuz", Word::Release, Word::Arch},
+                                     {base + "hd-media/initrd.gz", Word::Release, Word::Arch})
+                   + plainStep(RecipeStep::Note, {hdNote}),
+               When::HdMedia, "", ubuntuCodeNames),
+        branch(kernelAndInitrdRecipe({base + "netboot/ubuntu-installer/%2/linux", Word::Release, Word::Arch},
+                                     {base + "netboot/ubuntu-installer/%2/initrd.gz", Word::Release, Word::Arch}),
+               When::NetInstall, "", ubuntuCodeNames)}};
+}
+
+QList<T> flavourLive(const char *flavour)
+{
+    return {{QStringLiteral("http://@ubuntu-cdimage@/%1/releases/@RELEASE@/release").arg(QLatin1String(flavour))}};
 }
 
 // ---- the table --------------------------------------------------------------
@@ -369,6 +471,128 @@ const QList<Recipe> &recipeTable()
             {"ftp://@mandriva-mirror@/mirrors/@mandriva-ftp-domain@/MandrivaLinux/official/%1/%2/install/images/all.img",
              Word::Release, Word::Arch},
             defaultMinimum))}},
+
+        {"MEPIS", "64", "32", {
+            branch(mirrorSearchRecipe(
+                       {{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/antix/"},
+                        {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/antix/"},
+                        {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/antix/"},
+                        {"http://@public-mirror-d@/linux/mepis/released/antix/"},
+                        {"ftp://@public-mirror-e@/pub/linux/mepis/released/antix/"},
+                        {"http://@public-mirror-f@/pub/MEPIS/antix/"}},
+                       61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}),
+                   When::ReleaseIs, "antix"),
+            branch(mirrorSearchRecipe(
+                {{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/"},
+                 {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/"},
+                 {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/"},
+                 {"http://@public-mirror-d@/linux/mepis/released/"},
+                 {"ftp://@public-mirror-e@/pub/linux/mepis/released/"},
+                 {"http://@public-mirror-f@/pub/MEPIS/"}},
+                61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}@ARCH@.iso$"}))}},
+
+        {"NetbootCD", "", "", {branch(imageRecipe({"http://@netbootcd-download@/netbootcd/NetbootCD-current.iso"}))}},
+
+        {"NimbleX", "", "", {branch(imageRecipe({"http://@nimblex-download@/Download/NimbleX-latest.iso"}))}},
+
+        {"NTPasswd", "", "", {branch(kernelAndInitrdRecipe(
+                                         {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-kernel", Word::Release},
+                                         {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-initrd.gz", Word::Release})
+                                     + plainStep(RecipeStep::Options, {"rw vga=1 init=/linuxrc"}))}},
+
+        {"openSUSE", "x86_64", "i386", {
+            branch(kernelAndInitrdRecipe({"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/linux", Word::Arch},
+                                         {"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/initrd", Word::Arch})
+                       + plainStep(RecipeStep::Note, {networkInstallNote("opensuse-download", "@PREFIX:opensuse-download@/factory/repo/oss")})
+                       + plainStep(RecipeStep::Options, {splashOptions}),
+                   When::ReleaseIs, "factory"),
+            branch(kernelAndInitrdRecipe(
+                       {"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/linux", Word::Release, Word::Arch},
+                       {"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/initrd", Word::Release, Word::Arch})
+                   + plainStep(RecipeStep::Note, {networkInstallNote("opensuse-archive", "@PREFIX:opensuse-archive@/distribution/%1/repo/oss"),
+                                                  Word::Release})
+                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+
+        {"Ophcrack", "", "", {branch(imageRecipe({"http://@sourceforge-download@/ophcrack/ophcrack-%1.iso", Word::Release}))}},
+
+        {"Parted Magic", "", "", {
+            branch(kernelAndInitrdRecipe({"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-kernel"},
+                                         {"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-initrd"})
+                       + plainStep(RecipeStep::Options, {"noapic root=/dev/ram0 init=/linuxrc ramdisk_size=200000 keymap=us "
+                                                         "liveusb vga=791 quiet toram"}),
+                   When::ReleaseIs, "2.1"),
+            branch(imageRecipe({"http://@partedmagic-web@/partedmagic-latest.iso"}))}},
+
+        {"Puppy Linux", "", "", {branch(mirrorSearchRecipe(
+            {{"ftp://@public-mirror-g@/pub/linux/distributions/puppylinux/"},
+             {"http://@public-mirror-b@/pub/linux/distributions/puppylinux/"},
+             {"ftp://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"},
+             {"http://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"}},
+            61440000, 1048576000, {".iso$", "^puppy-\\d{1,}\\S{1,}.iso$", "^puppy-4\\S{1,}.iso$"}))}},
+
+        {"Sabayon Linux", "amd64", "x86", {branch(mirrorSearchRecipe(
+            {{"http://@sabayon-download@/iso/"},
+             {"http://@public-mirror-f@/pub/SabayonLinux/iso/"},
+             {"http://@sabayon-mirror-3@/sabayonlinux/iso/"},
+             {"http://@public-mirror-b@/pub/linux/distributions/sabayonlinux/"},
+             {"http://@public-mirror-h@/pub/os/Linux/distr/sabayonlinux/iso/"},
+             {"http://@sabayon-mirror-6@/pub/SabayonLinux/iso/"},
+             {"http://@sabayon-mirror-7@/mirrors/sabayonlinux/iso/"},
+             {"http://@sabayon-mirror-8@/pub/sabayon/iso/"},
+             {"http://@sabayon-mirror-9@/pub/linux/distributions/sabayon/iso/"}},
+            61440000, noUpperLimit,
+            {".iso$", "^Sabayon\\S{0,}Linux\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,}@ARCH@\\S{0,}.iso$",
+             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,1}@VERSION@\\S{0,}.iso$",
+             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}.iso$",
+             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}@ARCH@\\S{0,}.iso$",
+             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}@ARCH@\\S{0,}.iso$"}))}},
+
+        {"Salix", "", "", {
+            onlyLive(branch(imageRecipe({"http://@salix-latest@/%1/salixlive%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
+                            When::ReleaseIs, "latest", salixLatestWords), 1),
+            onlyLive(branch(imageRecipe({"http://@salix-latest@/%1/salix%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
+                            When::ReleaseIs, "latest", salixLatestWords), -1),
+            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salixlive-%4-%2-%3.iso", Word::Series, Word::Release,
+                                Word::Arch, Word::Edition}),
+                   When::Live, "", salixLiveWords),
+            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%2.iso", Word::Series, Word::Release, Word::Arch}),
+                   When::Always, "", salixInstallWords, "NONE"),
+            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%4-%2.iso", Word::Series, Word::Release,
+                                Word::Arch, Word::Edition}),
+                   When::Always, "", salixInstallWords)},
+         salixEdition},
+
+        {"Slax", "", "", {branch(imageRecipe({"http://@slax-web@/get_slax.php?download=iso"}))}},
+
+        {"SliTaz", "", "", {branch(mirrorSearchRecipe({{"http://@slitaz-mirror@/iso/%1/", Word::Release}}, 3072000, 1048576000,
+                                                       {"^slitaz", ".iso$", "^slitaz-\\S{1,}.iso$"}))}},
+
+        {"Smart Boot Manager", "", "", {branch(floppyRecipe(
+            {"http://@sourceforge-download@/sourceforge/mavo/sbm-%1.img.gz", Word::Release}, smallFloppyMinimum))}},
+
+        {"Super Grub Disk", "", "", {branch(floppyRecipe({"http://@mavo-web@/sgd-latest.img"}, defaultMinimum))}},
+
+        {"Super OS", "", "", {branch(imageRecipe({"http://@superos-web@/download/os"}))}},
+
+        ubuntuFamily("Ubuntu", "ubuntu", "/daily-live/current/",
+                     {{"http://@ubuntu-releases@/@RELEASE@"},
+                      {"http://@ubuntu-releases@/releases/@RELEASE@"},
+                      {"ftp://@ubuntu-releases@/releases/.pool/"},
+                      {"http://@ubuntu-mirror-1@/ubuntu/@RELEASE@"},
+                      {"http://@ubuntu-mirror-2@/linux/ubuntu-releases/@RELEASE@"},
+                      {"http://@ubuntu-mirror-3@/pub/ubuntu-releases/@RELEASE@"},
+                      {"http://@ubuntu-mirror-4@/linux_distributions/ubuntu/@RELEASE@"},
+                      {"http://@ubuntu-mirror-5@/@RELEASE@"}}),
+        ubuntuFamily("Kubuntu", "kubuntu", "/kubuntu/daily-live/current/", flavourLive("kubuntu")),
+        ubuntuFamily("Lubuntu", "lubuntu", "/lubuntu/daily-live/current/", flavourLive("lubuntu")),
+
+        // Two release words, compared exactly; any other starts no download.
+        {"xPUD", "", "", {branch(imageRecipe({"http://@xpud-web@/xpud-latest-iso.php"}), When::ReleaseIs, "stable"),
+                          branch(imageRecipe({"http://@xpud-web@/xpud-latest-snapshot.php"}), When::ReleaseIs, "unstable")}},
+
+        ubuntuFamily("Xubuntu", "xubuntu", "/xubuntu/daily-live/current/", flavourLive("xubuntu")),
+
+        {"Zenwalk", "", "", {branch(imageRecipe({"ftp://@zenwalk-mirror@/pub/linux/zenlive/zenwalk-live-%1.iso", Word::Release}))}},
     };
     return table;
 }
@@ -402,7 +626,8 @@ QString joinPieces(const QString &text, const Words &words, bool hostOnly = fals
             if (isWord || name.startsWith(QLatin1String("PREFIX:")) || !value.isEmpty()) {
                 if (name.startsWith(QLatin1String("PREFIX:")) && value == QLatin1String("/"))
                     value.clear();
-                out += hostOnly && !isWord ? value.section(QLatin1Char('/'), 0, 0) : value;
+                const bool serverRole = !isWord && !name.startsWith(QLatin1String("PREFIX:"));
+                out += hostOnly && serverRole ? value.section(QLatin1Char('/'), 0, 0) : value;
                 i = end + 1;
                 continue;
             }
@@ -471,6 +696,8 @@ RecipeStep makeStep(const StepTemplate &s, const Words &words)
 
 bool branchHolds(const Branch &b, const RecipeInput &input, const Words &words)
 {
+    if ((b.live > 0 && !input.live) || (b.live < 0 && input.live))
+        return false;
     const QString edition = QLatin1String(b.edition);
     if (edition.startsWith(QLatin1Char('!')) && words.edition == edition.mid(1))
         return false;

@@ -132,6 +132,7 @@ private slots:
     void catalogueKeys_data();
     void catalogueKeys();
     void everyKeyHasARow();
+    void wordRewrites();
     void unknownNameHasNoRecipe();
     void hostTable();
     void customBuilds_data();
@@ -322,6 +323,164 @@ void TestRecipePlans::catalogueKeys_data()
                                     .arg(r, x64 ? "x86_64" : "i586"),
                                 "initrd")});
     }
+
+    // ---- MEPIS to Super OS ----
+    const QStringList mepisAntix = {"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/antix/",
+                                    "http://@public-mirror-b@/pub/linux/distributions/mepis/released/antix/",
+                                    "ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/antix/",
+                                    "http://@public-mirror-d@/linux/mepis/released/antix/",
+                                    "ftp://@public-mirror-e@/pub/linux/mepis/released/antix/",
+                                    "http://@public-mirror-f@/pub/MEPIS/antix/"};
+    QStringList mepis = mepisAntix;
+    for (QString &d : mepis)
+        d.replace("antix/", "");
+    row("MEPIS", "SimplyMEPIS", {search(mepis, 61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}32.iso$"}), found("image"), unpack});
+    row("MEPIS", "SimplyMEPIS_x64", {search(mepis, 61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}64.iso$"}), found("image"), unpack});
+    row("MEPIS", "AntiX", {search(mepisAntix, 61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}), found("image"), unpack});
+
+    row("NetbootCD", "Latest", {fetch("http://@netbootcd-download@/netbootcd/NetbootCD-current.iso", "image"), unpack});
+    row("NimbleX", "Latest_Live", {fetch("http://@nimblex-download@/Download/NimbleX-latest.iso", "image"), unpack});
+    for (const char *r : {"2008.05.26", "2011.05.11"})
+        row("NTPasswd", r, {fetch(QString("http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-kernel").arg(r), "kernel"),
+                            fetch(QString("http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-initrd.gz").arg(r), "initrd"),
+                            options("rw vga=1 init=/linuxrc")});
+
+    // openSUSE 11.1 from the archive host, whose path prefix the note's
+    // folder carries too; Factory from the download server.
+    const QString archivePrefix = hosts("@opensuse-archive@").section('/', 1).prepend('/');
+    for (const bool x64 : {false, true}) {
+        const QString a = x64 ? "x86_64" : "i386", x = x64 ? "_x64" : "";
+        row("openSUSE", "11.1" + x,
+            {fetch("http://@opensuse-archive@/distribution/11.1/repo/oss/boot/" + a + "/loader/linux", "kernel"),
+             fetch("http://@opensuse-archive@/distribution/11.1/repo/oss/boot/" + a + "/loader/initrd", "initrd"),
+             note(networkNote("opensuse-archive", archivePrefix + "/distribution/11.1/repo/oss")
+                      .replace("@opensuse-archive@", hosts("@opensuse-archive@").section('/', 0, 0))),
+             options("splash=silent showopts")});
+        row("openSUSE", "Factory" + x,
+            {fetch("http://@opensuse-download@/factory/repo/oss/boot/" + a + "/loader/linux", "kernel"),
+             fetch("http://@opensuse-download@/factory/repo/oss/boot/" + a + "/loader/initrd", "initrd"),
+             note(networkNote("opensuse-download", "/factory/repo/oss")), options("splash=silent showopts")});
+    }
+    row("Ophcrack", "XP-LiveCD-2.0", {fetch("http://@sourceforge-download@/ophcrack/ophcrack-xp-livecd-2.0.iso", "image"), unpack});
+    row("Ophcrack", "Vista-LiveCD-2.0", {fetch("http://@sourceforge-download@/ophcrack/ophcrack-vista-livecd-2.0.iso", "image"), unpack});
+    row("Parted Magic", "2.1_Live",
+        {fetch("http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-kernel", "kernel"),
+         fetch("http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-initrd", "initrd"),
+         options("noapic root=/dev/ram0 init=/linuxrc ramdisk_size=200000 keymap=us liveusb vga=791 quiet toram")});
+    row("Parted Magic", "Latest_Live", {fetch("http://@partedmagic-web@/partedmagic-latest.iso", "image"), unpack});
+    row("Puppy Linux", "Latest_Live",
+        {search({"ftp://@public-mirror-g@/pub/linux/distributions/puppylinux/",
+                 "http://@public-mirror-b@/pub/linux/distributions/puppylinux/",
+                 "ftp://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/",
+                 "http://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"},
+                61440000, 1048576000, {".iso$", "^puppy-\\d{1,}\\S{1,}.iso$", "^puppy-4\\S{1,}.iso$"}),
+         found("image"), unpack});
+    const QStringList sabayon = {"http://@sabayon-download@/iso/", "http://@public-mirror-f@/pub/SabayonLinux/iso/",
+                                 "http://@sabayon-mirror-3@/sabayonlinux/iso/",
+                                 "http://@public-mirror-b@/pub/linux/distributions/sabayonlinux/",
+                                 "http://@public-mirror-h@/pub/os/Linux/distr/sabayonlinux/iso/",
+                                 "http://@sabayon-mirror-6@/pub/SabayonLinux/iso/",
+                                 "http://@sabayon-mirror-7@/mirrors/sabayonlinux/iso/",
+                                 "http://@sabayon-mirror-8@/pub/sabayon/iso/",
+                                 "http://@sabayon-mirror-9@/pub/linux/distributions/sabayon/iso/"};
+    for (const char *v : {"5.1", "5.2"}) {
+        for (const bool x64 : {false, true}) {
+            const QString V = v, A = x64 ? "amd64" : "x86", L = "^Sabayon\\S{0,}Linux\\S{0,}";
+            row("Sabayon Linux", V + (x64 ? "_x64" : ""),
+                {search(sabayon, 61440000, 2147483647,
+                        {".iso$", L + ".iso$", L + A + "\\S{0,}.iso$", L + V + "\\S{0,}.iso$",
+                         "^Sabayon\\S{0,}Linux\\S{0,1}" + V + "\\S{0,}.iso$", L + V + "\\S{0,}\\S{0,}.iso$",
+                         L + V + "\\S{0,}" + A + "\\S{0,}.iso$", L + V + "\\S{0,}\\S{0,}" + A + "\\S{0,}.iso$"}),
+                 found("image"), unpack});
+        }
+    }
+    // Salix: every key written out with the file it names.
+    const struct { const char *key, *address; } salix[] = {
+        {"13.0.2a_HdMedia", "/salix/13.0/salix-13.0.2a.iso"}, {"13.0.2a_HdMedia_x64", "/salix/13.0/salix64-13.0.2a.iso"},
+        {"13.1.2_HdMedia_Fluxbox", "/salix/13.1/salix-fluxbox-13.1.2.iso"},
+        {"13.1.2_HdMedia_Fluxbox_x64", "/salix/13.1/salix64-fluxbox-13.1.2.iso"},
+        {"13.1.2_HdMedia_KDE", "/salix/13.1/salix-kde-13.1.2.iso"}, {"13.1.2_HdMedia_KDE_x64", "/salix/13.1/salix64-kde-13.1.2.iso"},
+        {"13.1.2_HdMedia_LXDE", "/salix/13.1/salix-lxde-13.1.2.iso"}, {"13.1.2_HdMedia_LXDE_x64", "/salix/13.1/salix64-lxde-13.1.2.iso"},
+        {"13.1.2_HdMedia_Xfce", "/salix/13.1/salix-xfce-13.1.2.iso"}, {"13.1.2_HdMedia_Xfce_x64", "/salix/13.1/salix64-xfce-13.1.2.iso"},
+        {"13.37_HdMedia_Fluxbox", "/salix/13.37/salix-fluxbox-13.37.iso"},
+        {"13.37_HdMedia_Fluxbox_x64", "/salix/13.37/salix64-fluxbox-13.37.iso"},
+        {"13.37_HdMedia_KDE", "/salix/13.37/salix-kde-13.37.iso"}, {"13.37_HdMedia_KDE_x64", "/salix/13.37/salix64-kde-13.37.iso"},
+        {"13.37_HdMedia_LXDE", "/salix/13.37/salix-lxde-13.37.iso"}, {"13.37_HdMedia_LXDE_x64", "/salix/13.37/salix64-lxde-13.37.iso"},
+        {"13.37_HdMedia_Ratpoison", "/salix/13.37/salix-ratpoison-13.37.iso"},
+        {"13.37_HdMedia_Ratpoison_x64", "/salix/13.37/salix64-ratpoison-13.37.iso"},
+        {"13.37_HdMedia_Xfce", "/salix/13.37/salix-xfce-13.37.iso"}, {"13.37_HdMedia_Xfce_x64", "/salix/13.37/salix64-xfce-13.37.iso"},
+        {"13.37_Live_Xfce", "/salix/13.37/salixlive-xfce-13.37-32.iso"},
+        {"13.37_Live_Xfce_x64", "/salix/13.37/salixlive-xfce-13.37-64.iso"},
+        {"Latest_HdMedia_Fluxbox", "L/i486/salix-fluxbox.iso"}, {"Latest_HdMedia_Fluxbox_x64", "L/x86_64/salix64-fluxbox.iso"},
+        {"Latest_HdMedia_KDE", "L/i486/salix-kde.iso"}, {"Latest_HdMedia_KDE_x64", "L/x86_64/salix64-kde.iso"},
+        {"Latest_HdMedia_LXDE", "L/i486/salix-lxde.iso"}, {"Latest_HdMedia_LXDE_x64", "L/x86_64/salix64-lxde.iso"},
+        {"Latest_HdMedia_Ratpoison", "L/i486/salix-ratpoison.iso"}, {"Latest_HdMedia_Ratpoison_x64", "L/x86_64/salix64-ratpoison.iso"},
+        {"Latest_HdMedia_Xfce", "L/i486/salix-xfce.iso"}, {"Latest_HdMedia_Xfce_x64", "L/x86_64/salix64-xfce.iso"},
+        {"Latest_Live_Fluxbox", "L/i486/salixlive-fluxbox.iso"}, {"Latest_Live_Fluxbox_x64", "L/x86_64/salixlive64-fluxbox.iso"},
+        {"Latest_Live_KDE", "L/i486/salixlive-kde.iso"}, {"Latest_Live_KDE_x64", "L/x86_64/salixlive64-kde.iso"},
+        {"Latest_Live_LXDE", "L/i486/salixlive-lxde.iso"}, {"Latest_Live_LXDE_x64", "L/x86_64/salixlive64-lxde.iso"},
+        {"Latest_Live_Ratpoison", "L/i486/salixlive-ratpoison.iso"}, {"Latest_Live_Ratpoison_x64", "L/x86_64/salixlive64-ratpoison.iso"},
+        {"Latest_Live_Xfce", "L/i486/salixlive-xfce.iso"}, {"Latest_Live_Xfce_x64", "L/x86_64/salixlive64-xfce.iso"},
+    };
+    for (const auto &k : salix) {
+        const QString a = k.address;
+        row("Salix", k.key, {fetch(a.startsWith("L") ? "http://@salix-latest@" + a.mid(1) : "http://@sourceforge-download@" + a, "image"), unpack});
+    }
+    row("Slax", "Latest_Live", {fetch("http://@slax-web@/get_slax.php?download=iso", "image"), unpack});
+    for (const char *r : {"stable", "cooking"})
+        row("SliTaz", QString(r).replace(0, 1, QString(r).at(0).toUpper()) + "_Live",
+            {search({QString("http://@slitaz-mirror@/iso/%1/").arg(r)}, 3072000, 1048576000, {"^slitaz", ".iso$", "^slitaz-\\S{1,}.iso$"}),
+             found("image"), unpack});
+    row("Smart Boot Manager", "3.7", {memdisk, fetch("http://@sourceforge-download@/sourceforge/mavo/sbm-3.7.img.gz", "initrd", 16384)});
+    row("Super Grub Disk", "Latest", {memdisk, fetch("http://@mavo-web@/sgd-latest.img", "initrd")});
+    row("Super OS", "Latest_Live", {fetch("http://@superos-web@/download/os", "image"), unpack});
+
+    // ---- the Ubuntu family, xPUD and Zenwalk ----
+    const struct { const char *name, *word; } family[] = {{"Ubuntu", "ubuntu"}, {"Kubuntu", "kubuntu"},
+                                                         {"Lubuntu", "lubuntu"}, {"Xubuntu", "xubuntu"}};
+    const struct { const char *release, *codename; } releases[] = {
+        {"12.04", "precise"}, {"14.04", "trusty"}, {"15.10", "wily"}, {"16.04", "xenial"}};
+    const QString ubuntuNote = "\n*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on "
+                               "the root directory of your hard drive or USB drive. These can be obtained from @ubuntu-cdimage@";
+    for (const auto &f : family) {
+        const QString name = f.name, w = f.word;
+        for (const auto &r : releases) {
+            for (const bool x64 : {false, true}) {
+                const QString a = x64 ? "amd64" : "i386", x = x64 ? "_x64" : "", rel = r.release;
+                const QString base = QString("http://@ubuntu-archive@/ubuntu/dists/%1/main/installer-%2/current/images/").arg(r.codename, a);
+                row(name, rel + "_NetInstall" + x,
+                    {fetch(base + "netboot/ubuntu-installer/" + a + "/linux", "kernel"),
+                     fetch(base + "netboot/ubuntu-installer/" + a + "/initrd.gz", "initrd")});
+                row(name, rel + "_HdMedia" + x,
+                    {fetch(base + "hd-media/vmlinuz", "kernel"), fetch(base + "hd-media/initrd.gz", "initrd"), note(ubuntuNote)});
+                const QStringList live = name == "Ubuntu"
+                    ? QStringList{"http://@ubuntu-releases@/" + rel, "http://@ubuntu-releases@/releases/" + rel,
+                                  "ftp://@ubuntu-releases@/releases/.pool/", "http://@ubuntu-mirror-1@/ubuntu/" + rel,
+                                  "http://@ubuntu-mirror-2@/linux/ubuntu-releases/" + rel,
+                                  "http://@ubuntu-mirror-3@/pub/ubuntu-releases/" + rel,
+                                  "http://@ubuntu-mirror-4@/linux_distributions/ubuntu/" + rel, "http://@ubuntu-mirror-5@/" + rel}
+                    : QStringList{"http://@ubuntu-cdimage@/" + w + "/releases/" + rel + "/release"};
+                // The upper bound lets the 1.2-1.5 GB desktop images through
+                // the FTP pool's listing.
+                row(name, rel + "_Live" + x,
+                    {search(live, 524288000, 2147483647,
+                            {".iso$", a + ".iso$", "desktop-" + a + ".iso$", "desktop-" + a + ".iso$",
+                             w + "\\S{0,}" + rel + "\\S{0,}desktop\\S{0,}" + a + "\\S{0,}.iso$",
+                             w + "-" + rel + "\\S{0,}-desktop-" + a + ".iso$"}),
+                     found("image"), unpack});
+            }
+        }
+        for (const bool x64 : {false, true}) {
+            const QString a = x64 ? "amd64" : "i386";
+            row(name, x64 ? "Daily_Live_x64" : "Daily_Live",
+                {search({"http://@ubuntu-cdimage@" + QString(name == "Ubuntu" ? "" : "/" + w) + "/daily-live/current/"},
+                        61440000, 1048576000, {".iso$", "desktop\\S{0,}.iso$", "desktop-" + a + ".iso$"}),
+                 found("image"), unpack});
+        }
+    }
+    row("xPUD", "Stable_Live", {fetch("http://@xpud-web@/xpud-latest-iso.php", "image"), unpack});
+    row("xPUD", "Unstable_Live", {fetch("http://@xpud-web@/xpud-latest-snapshot.php", "image"), unpack});
+    row("Zenwalk", "5.2", {fetch("ftp://@zenwalk-mirror@/pub/linux/zenlive/zenwalk-live-5.2.iso", "image"), unpack});
 }
 
 void TestRecipePlans::catalogueKeys()
@@ -346,8 +505,25 @@ void TestRecipePlans::everyKeyHasARow()
             QVERIFY2(p.matched && p.downloads(), qPrintable(e.name + " " + k));
         }
     }
-    QCOMPARE(covered.size(), 21);
-    QCOMPARE(keys, 77);
+    QCOMPARE(covered.size(), 42);
+    QCOMPARE(keys, 252);
+}
+
+// The Ubuntu code names, newest first: "16.10" is never read as "6.10";
+// only the release number inside a longer word is replaced.  xPUD compares
+// its release words exactly: any other word starts no download.
+void TestRecipePlans::wordRewrites()
+{
+    QCOMPARE(render(planRecipe(inputFor("Ubuntu", "16.10_NetInstall"))).at(0),
+             fetch("http://@ubuntu-archive@/ubuntu/dists/yakkety/main/installer-i386/current/images/netboot/ubuntu-installer/i386/linux",
+                   "kernel"));
+    QCOMPARE(render(planRecipe(inputFor("Ubuntu", "x6.06y_HdMedia"))).at(0),
+             fetch("http://@ubuntu-archive@/ubuntu/dists/xdappery/main/installer-i386/current/images/hd-media/vmlinuz", "kernel"));
+    for (const char *word : {"Stable2_Live", " stable_Live", "testing_Live"}) {
+        const RecipePlan p = planRecipe(inputFor("xPUD", word));
+        QVERIFY(p.matched);
+        QVERIFY2(!p.downloads(), word);
+    }
 }
 
 void TestRecipePlans::unknownNameHasNoRecipe()
