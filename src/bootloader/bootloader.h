@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// A value for one line of a boot menu (syslinux or GRUB): line breaks become
+// blanks, so that a value cannot start a new directive.
+QString oneLine(const QString &text);
+
 // The generated "syslinux.cfg": the default entry and one block per extra entry.
 QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,

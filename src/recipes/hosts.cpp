@@ -131,7 +131,7 @@ const HostLine hostLines[] = {
     {"zenwalk-mirror", "ftp.belnet.be", "unknown"},
 };
 
-} // namespace
+}  // namespace
 
 QString recipeHost(const QString &role)
 {

@@ -39,9 +39,9 @@ void korvalinth::runDistributionRecipe(const QString &release, const QString &ru
             break;
         }
         case RecipeStep::Fetch: {
-            const QString destination = step.destination == RecipeDestination::KernelFile   ? kernelFile
-                                        : step.destination == RecipeDestination::InitrdFile ? initrdFile
-                                                                                            : runImageFile;
+            const QString destination = step.destination == RecipeDestination::KernelFile ? kernelFile
+                : step.destination == RecipeDestination::InitrdFile                       ? initrdFile
+                                                                                          : runImageFile;
             fetchFileFromUrl(step.addressFromSearch ? found : step.address, destination, int(step.minimumSize));
             break;
         }

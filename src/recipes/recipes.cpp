@@ -35,12 +35,18 @@ struct Words
     QString of(Word w) const
     {
         switch (w) {
-        case Word::Release: return release;
-        case Word::Version: return version;
-        case Word::Arch: return arch;
-        case Word::Series: return series;
-        case Word::Edition: return edition;
-        case Word::None: break;
+        case Word::Release:
+            return release;
+        case Word::Version:
+            return version;
+        case Word::Arch:
+            return arch;
+        case Word::Series:
+            return series;
+        case Word::Edition:
+            return edition;
+        case Word::None:
+            break;
         }
         return QString();
     }
@@ -52,16 +58,19 @@ typedef void (*WordHook)(Words &words, const RecipeInput &input);
 // The step of a recipe row, before its words are known.
 struct StepTemplate
 {
-    explicit StepTemplate(RecipeStep::Kind k) : kind(k) {}
+    explicit StepTemplate(RecipeStep::Kind k)
+        : kind(k)
+    {
+    }
     RecipeStep::Kind kind;
-    QList<T> directories;     // Search
+    QList<T> directories;  // Search
     qint64 lowerBound = 0;
     qint64 upperBound = 0;
-    QStringList patterns;     // Search, joined with "@ARCH@" and "@RELEASE@"
-    T address{""};            // Fetch (empty text: the search's result)
+    QStringList patterns;  // Search, joined with "@ARCH@" and "@RELEASE@"
+    T address{""};         // Fetch (empty text: the search's result)
     RecipeDestination destination = RecipeDestination::RunImage;
     qint64 minimumSize = 524288;
-    T text{""};               // Note (translated), Options
+    T text{""};  // Note (translated), Options
 };
 
 enum class When { Always, Live, HdMedia, NetInstall, ReleaseIs, NotLive };
@@ -79,10 +88,10 @@ struct Branch
 struct Recipe
 {
     const char *name;
-    const char *arch64;        // architecture words, "" when the recipe has none
+    const char *arch64;  // architecture words, "" when the recipe has none
     const char *arch32;
-    QList<Branch> branches;    // the first whose test holds runs
-    WordHook prepare = nullptr; // rewrites the words before a branch is chosen
+    QList<Branch> branches;      // the first whose test holds runs
+    WordHook prepare = nullptr;  // rewrites the words before a branch is chosen
 };
 
 const qint64 defaultMinimum = 524288;
@@ -142,8 +151,8 @@ QList<StepTemplate> operator+(QList<StepTemplate> a, const StepTemplate &b)
     return a;
 }
 
-Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "",
-              WordHook hook = nullptr, const char *edition = "")
+Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "", WordHook hook = nullptr,
+              const char *edition = "")
 {
     Branch b;
     b.when = when;
@@ -187,7 +196,6 @@ QList<T> frugalwareDirectories()
             {"ftp://@frugalware-f@/mirrors/frugalware/pub/frugalware/frugalware-@RELEASE@/boot/"}};
 }
 
-
 // ---- word hooks -------------------------------------------------------------
 
 // Ubuntu's release numbers as the code names of its installer paths, newest
@@ -195,12 +203,11 @@ QList<T> frugalwareDirectories()
 void ubuntuCodeNames(Words &w, const RecipeInput &)
 {
     static const char *const names[][2] = {
-        {"16.10", "yakkety"}, {"16.04", "xenial"}, {"15.10", "wily"}, {"15.04", "vivid"},
-        {"14.10", "utopic"}, {"14.04", "trusty"}, {"13.10", "saucy"}, {"13.04", "raring"},
-        {"12.10", "quantal"}, {"12.04", "precise"}, {"11.10", "oneiric"}, {"11.04", "natty"},
-        {"10.10", "maverick"}, {"10.04", "lucid"}, {"9.10", "karmic"}, {"9.04", "jaunty"},
-        {"8.10", "intrepid"}, {"8.04", "hardy"}, {"7.10", "gutsy"}, {"7.04", "feisty"},
-        {"6.10", "edgy"}, {"6.06", "dapper"},
+        {"16.10", "yakkety"}, {"16.04", "xenial"},  {"15.10", "wily"},     {"15.04", "vivid"},   {"14.10", "utopic"},
+        {"14.04", "trusty"},  {"13.10", "saucy"},   {"13.04", "raring"},   {"12.10", "quantal"}, {"12.04", "precise"},
+        {"11.10", "oneiric"}, {"11.04", "natty"},   {"10.10", "maverick"}, {"10.04", "lucid"},   {"9.10", "karmic"},
+        {"9.04", "jaunty"},   {"8.10", "intrepid"}, {"8.04", "hardy"},     {"7.10", "gutsy"},    {"7.04", "feisty"},
+        {"6.10", "edgy"},     {"6.06", "dapper"},
     };
     for (const auto &row : names)
         w.release.replace(QLatin1String(row[0]), QLatin1String(row[1]));
@@ -263,22 +270,24 @@ Recipe ubuntuFamily(const char *name, const QString &word, const char *dailyPath
         "\n*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root "
         "directory of your hard drive or USB drive. These can be obtained from @ubuntu-cdimage@");
     const QString base = QStringLiteral("http://@ubuntu-archive@/ubuntu/dists/%1/main/installer-%2/current/images/");
-    return {name, "amd64", "i386", {
-        branch(mirrorSearchRecipe({{QStringLiteral("http://@ubuntu-cdimage@") + QLatin1String(dailyPath)}},
-                                  61440000, 1048576000, {".iso$", "desktop\\S{0,}.iso$", "desktop-@ARCH@.iso$"}),
-               When::ReleaseIs, "daily"),
-        branch(mirrorSearchRecipe(liveDirectories, 524288000, noUpperLimit,
-                                  {".iso$", "@ARCH@.iso$", "desktop-@ARCH@.iso$", "desktop-@ARCH@.iso$",
-                                   word + "\\S{0,}@RELEASE@\\S{0,}desktop\\S{0,}@ARCH@\\S{0,}.iso$",
-                                   word + "-@RELEASE@\\S{0,}-desktop-@ARCH@.iso$"}),
-               When::Live),
-        branch(kernelAndInitrdRecipe({base + "hd-media/vmlinuz", Word::Release, Word::Arch},
-                                     {base + "hd-media/initrd.gz", Word::Release, Word::Arch})
-                   + plainStep(RecipeStep::Note, {hdNote}),
-               When::HdMedia, "", ubuntuCodeNames),
-        branch(kernelAndInitrdRecipe({base + "netboot/ubuntu-installer/%2/linux", Word::Release, Word::Arch},
-                                     {base + "netboot/ubuntu-installer/%2/initrd.gz", Word::Release, Word::Arch}),
-               When::NetInstall, "", ubuntuCodeNames)}};
+    return {name,
+            "amd64",
+            "i386",
+            {branch(mirrorSearchRecipe({{QStringLiteral("http://@ubuntu-cdimage@") + QLatin1String(dailyPath)}},
+                                       61440000, 1048576000, {".iso$", "desktop\\S{0,}.iso$", "desktop-@ARCH@.iso$"}),
+                    When::ReleaseIs, "daily"),
+             branch(mirrorSearchRecipe(liveDirectories, 524288000, noUpperLimit,
+                                       {".iso$", "@ARCH@.iso$", "desktop-@ARCH@.iso$", "desktop-@ARCH@.iso$",
+                                        word + "\\S{0,}@RELEASE@\\S{0,}desktop\\S{0,}@ARCH@\\S{0,}.iso$",
+                                        word + "-@RELEASE@\\S{0,}-desktop-@ARCH@.iso$"}),
+                    When::Live),
+             branch(kernelAndInitrdRecipe({base + "hd-media/vmlinuz", Word::Release, Word::Arch},
+                                          {base + "hd-media/initrd.gz", Word::Release, Word::Arch})
+                        + plainStep(RecipeStep::Note, {hdNote}),
+                    When::HdMedia, "", ubuntuCodeNames),
+             branch(kernelAndInitrdRecipe({base + "netboot/ubuntu-installer/%2/linux", Word::Release, Word::Arch},
+                                          {base + "netboot/ubuntu-installer/%2/initrd.gz", Word::Release, Word::Arch}),
+                    When::NetInstall, "", ubuntuCodeNames)}};
 }
 
 QList<T> flavourLive(const char *flavour)
@@ -291,284 +300,376 @@ QList<T> flavourLive(const char *flavour)
 const QList<Recipe> &recipeTable()
 {
     static const QList<Recipe> table = {
-        {"Arch Linux", "x86_64", "i686", {branch(mirrorSearchRecipe(
-            {{"http://@arch-mirror-1@/archlinux/iso/latest/"},
-             {"http://@arch-mirror-2@/archlinux/iso/latest/"},
-             {"http://@arch-mirror-3@/archlinux/iso/latest/"}},
-            3072000, 2048576000, {"^arch", "^archlinux", ".iso$", "@ARCH@", "@RELEASE@"}))}},
+        {"Arch Linux",
+         "x86_64",
+         "i686",
+         {branch(mirrorSearchRecipe({{"http://@arch-mirror-1@/archlinux/iso/latest/"},
+                                     {"http://@arch-mirror-2@/archlinux/iso/latest/"},
+                                     {"http://@arch-mirror-3@/archlinux/iso/latest/"}},
+                                    3072000, 2048576000, {"^arch", "^archlinux", ".iso$", "@ARCH@", "@RELEASE@"}))}},
 
-        {"BackTrack", "64", "32", {branch(imageRecipe(
-            {"http://@backtrack-web@/ajax/download_redirect.php?id=BT%1-%2.iso", Word::Version, Word::Arch}))}},
+        {"BackTrack",
+         "64",
+         "32",
+         {branch(imageRecipe(
+             {"http://@backtrack-web@/ajax/download_redirect.php?id=BT%1-%2.iso", Word::Version, Word::Arch}))}},
 
-        {"CentOS", "x86_64", "i386", {
-            branch(mirrorSearchRecipe(
-                {{"http://@centos-mirror-1@/centos/%1/isos/%2/", Word::Release, Word::Arch},
-                 {"http://@centos-mirror-2@/yum/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
-                 {"http://@centos-mirror-3@/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
-                 {"http://@centos-mirror-4@/pub/linux/distributions/centos/%1/isos/%2/", Word::Release, Word::Arch}},
-                524288000, 1048576000, {".iso$", "LiveCD\\S{0,}.iso$"}), When::Live),
-            branch(kernelAndInitrdRecipe(
-                       {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/vmlinuz", Word::Release, Word::Arch},
-                       {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/initrd.img", Word::Release, Word::Arch})
-                   + plainStep(RecipeStep::Note, {networkInstallNote("centos-mirror-1", "/centos/%1/os/%2"),
-                                                  Word::Version, Word::Arch})
-                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+        {"CentOS",
+         "x86_64",
+         "i386",
+         {branch(mirrorSearchRecipe({{"http://@centos-mirror-1@/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                                     {"http://@centos-mirror-2@/yum/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                                     {"http://@centos-mirror-3@/pub/centos/%1/isos/%2/", Word::Release, Word::Arch},
+                                     {"http://@centos-mirror-4@/pub/linux/distributions/centos/%1/isos/%2/",
+                                      Word::Release, Word::Arch}},
+                                    524288000, 1048576000, {".iso$", "LiveCD\\S{0,}.iso$"}),
+                 When::Live),
+          branch(
+              kernelAndInitrdRecipe(
+                  {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/vmlinuz", Word::Release, Word::Arch},
+                  {"http://@centos-redirector@/centos/%1/os/%2/images/pxeboot/initrd.img", Word::Release, Word::Arch})
+              + plainStep(RecipeStep::Note,
+                          {networkInstallNote("centos-mirror-1", "/centos/%1/os/%2"), Word::Version, Word::Arch})
+              + plainStep(RecipeStep::Options, {splashOptions}))}},
 
-        {"CloneZilla", "", "", {branch(imageRecipe(
-            {"http://@sourceforge-download@/clonezilla/clonezilla-live-%1.iso", Word::Release}))}},
+        {"CloneZilla",
+         "",
+         "",
+         {branch(imageRecipe({"http://@sourceforge-download@/clonezilla/clonezilla-live-%1.iso", Word::Release}))}},
 
-        {"Damn Small Linux", "", "", {branch(mirrorSearchRecipe(
-            {{"ftp://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
-             {"http://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
-             {"ftp://@dsl-b@/opsys/linux/damnsmall/current/"},
-             {"http://@dsl-b@/opsys/linux/damnsmall/current/"},
-             {"ftp://@dsl-c@/linux/distributions/damnsmall/current/"},
-             {"http://@dsl-d@/packages/damnsmalllinux/current/"},
-             {"ftp://@dsl-e@/mirrors/@dsl-domain@/current/"},
-             {"http://@dsl-e@/mirrors/@dsl-domain@/current/"}},
-            3072000, 1048576000, {"^dsl", ".iso$", "initrd", "initrd.iso$", "^dsl-\\S{1,}-initrd.iso$"}))}},
+        {"Damn Small Linux",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"ftp://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
+                                     {"http://@dsl-a@/pub/Linux/distributions/damnsmall/current/"},
+                                     {"ftp://@dsl-b@/opsys/linux/damnsmall/current/"},
+                                     {"http://@dsl-b@/opsys/linux/damnsmall/current/"},
+                                     {"ftp://@dsl-c@/linux/distributions/damnsmall/current/"},
+                                     {"http://@dsl-d@/packages/damnsmalllinux/current/"},
+                                     {"ftp://@dsl-e@/mirrors/@dsl-domain@/current/"},
+                                     {"http://@dsl-e@/mirrors/@dsl-domain@/current/"}},
+                                    3072000, 1048576000,
+                                    {"^dsl", ".iso$", "initrd", "initrd.iso$", "^dsl-\\S{1,}-initrd.iso$"}))}},
 
-        {"Debian", "amd64", "i386", {
-            branch(kernelAndInitrdRecipe(
-                       {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/vmlinuz",
-                        Word::Release, Word::Arch},
-                       {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/initrd.gz",
-                        Word::Release, Word::Arch})
-                       + plainStep(RecipeStep::Note,
-                                   {"\n*IMPORTANT* Before rebooting, place a Debian install iso file on the root "
-                                    "directory of your hard drive or USB drive. These can be obtained from "
-                                    "@debian-cdimage@"}),
-                   When::HdMedia),
-            branch(kernelAndInitrdRecipe(
-                {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/linux",
-                 Word::Release, Word::Arch},
-                {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/initrd.gz",
-                 Word::Release, Word::Arch}))}},
+        {"Debian",
+         "amd64",
+         "i386",
+         {branch(kernelAndInitrdRecipe(
+                     {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/vmlinuz",
+                      Word::Release, Word::Arch},
+                     {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/hd-media/initrd.gz",
+                      Word::Release, Word::Arch})
+                     + plainStep(RecipeStep::Note,
+                                 {"\n*IMPORTANT* Before rebooting, place a Debian install iso file on the root "
+                                  "directory of your hard drive or USB drive. These can be obtained from "
+                                  "@debian-cdimage@"}),
+                 When::HdMedia),
+          branch(kernelAndInitrdRecipe(
+              {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/linux",
+               Word::Release, Word::Arch},
+              {"http://@debian-archive@/debian/dists/%1/main/installer-%2/current/images/netboot/debian-installer/%2/initrd.gz",
+               Word::Release, Word::Arch}))}},
 
-        {"Dreamlinux", "", "", {branch(mirrorSearchRecipe(
-            {{"ftp://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
-             {"http://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
-             {"ftp://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"},
-             {"http://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"}},
-            524288000, noUpperLimit, {".iso$", "DL\\S{0,}.iso$"}))}},
+        {"Dreamlinux",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"ftp://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
+                                     {"http://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
+                                     {"ftp://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"},
+                                     {"http://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"}},
+                                    524288000, noUpperLimit, {".iso$", "DL\\S{0,}.iso$"}))}},
 
-        {"Dr.Web AntiVirus", "", "", {branch(QList<StepTemplate>{plainStep(RecipeStep::IncludeSymlinks)}
-            + mirrorSearchRecipe({{"ftp://@drweb-ftp@/pub/drweb/livecd/"}}, 9288000, 1048576000,
-                                 {".iso$", "DrWeb\\S{0,}.iso$"}))}},
+        {"Dr.Web AntiVirus",
+         "",
+         "",
+         {branch(QList<StepTemplate>{plainStep(RecipeStep::IncludeSymlinks)}
+                 + mirrorSearchRecipe({{"ftp://@drweb-ftp@/pub/drweb/livecd/"}}, 9288000, 1048576000,
+                                      {".iso$", "DrWeb\\S{0,}.iso$"}))}},
 
-        {"Elive", "", "", {branch(mirrorSearchRecipe(
-            {{"http://@elive-1@/isos/@RELEASE@/"},
-             {"http://@elive-2@/@RELEASE@/"},
-             {"http://@elive-3@/@RELEASE@/"},
-             {"http://@elive-4@/@RELEASE@/"},
-             {"http://@elive-5@/isos/@RELEASE@/"},
-             {"http://@elive-6@/isos/@RELEASE@/"}},
-            524288000, 1048576000, {".iso$", "elive\\S{0,}.iso$"}))}},
+        {"Elive",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"http://@elive-1@/isos/@RELEASE@/"},
+                                     {"http://@elive-2@/@RELEASE@/"},
+                                     {"http://@elive-3@/@RELEASE@/"},
+                                     {"http://@elive-4@/@RELEASE@/"},
+                                     {"http://@elive-5@/isos/@RELEASE@/"},
+                                     {"http://@elive-6@/isos/@RELEASE@/"}},
+                                    524288000, 1048576000, {".iso$", "elive\\S{0,}.iso$"}))}},
 
-        {"Fedora", "x86_64", "i386", {
-            branch(mirrorSearchRecipe({{"http://@fedora-redirector@/pub/fedora/linux/releases/@RELEASE@/Live/@ARCH@/"}},
-                                      524288000, 2233125376LL, {".iso$", "Fedora", "Live", "LXDE"}),
-                   When::Live),
-            branch(kernelAndInitrdRecipe(
-                       {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/vmlinuz",
-                        Word::Arch},
-                       {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/initrd.img",
-                        Word::Arch})
-                       + plainStep(RecipeStep::Note, {networkInstallNote("fedora-note-server", fedoraRawhideFolder),
-                                                      Word::Arch})
-                       + plainStep(RecipeStep::Options, {splashOptions}),
-                   When::ReleaseIs, "rawhide"),
-            branch(kernelAndInitrdRecipe(
-                       {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/vmlinuz",
-                        Word::Release, Word::Arch},
-                       {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/initrd.img",
-                        Word::Release, Word::Arch})
-                   + plainStep(RecipeStep::Note, {networkInstallNote("fedora-note-server", fedoraReleaseFolder),
-                                                  Word::Release, Word::Arch})
-                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+        {"Fedora",
+         "x86_64",
+         "i386",
+         {branch(mirrorSearchRecipe({{"http://@fedora-redirector@/pub/fedora/linux/releases/@RELEASE@/Live/@ARCH@/"}},
+                                    524288000, 2233125376LL, {".iso$", "Fedora", "Live", "LXDE"}),
+                 When::Live),
+          branch(
+              kernelAndInitrdRecipe(
+                  {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/vmlinuz",
+                   Word::Arch},
+                  {"http://@fedora-redirector@/pub/fedora/linux/development/rawhide/Everything/%1/os/images/pxeboot/initrd.img",
+                   Word::Arch})
+                  + plainStep(RecipeStep::Note,
+                              {networkInstallNote("fedora-note-server", fedoraRawhideFolder), Word::Arch})
+                  + plainStep(RecipeStep::Options, {splashOptions}),
+              When::ReleaseIs, "rawhide"),
+          branch(kernelAndInitrdRecipe(
+                     {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/vmlinuz",
+                      Word::Release, Word::Arch},
+                     {"http://@fedora-redirector@/pub/fedora/linux/releases/%1/Server/%2/os/images/pxeboot/initrd.img",
+                      Word::Release, Word::Arch})
+                 + plainStep(RecipeStep::Note,
+                             {networkInstallNote("fedora-note-server", fedoraReleaseFolder), Word::Release, Word::Arch})
+                 + plainStep(RecipeStep::Options, {splashOptions}))}},
 
-        {"FreeBSD", "-x64", "", {branch(floppyRecipe(
-            {"http://@sourceforge-download@/sourceforge/mavo/freebsd-%1%2.img.gz", Word::Release, Word::Arch},
-            defaultMinimum))}},
+        {"FreeBSD",
+         "-x64",
+         "",
+         {branch(floppyRecipe(
+             {"http://@sourceforge-download@/sourceforge/mavo/freebsd-%1%2.img.gz", Word::Release, Word::Arch},
+             defaultMinimum))}},
 
-        {"FreeDOS", "", "", {branch(floppyRecipe(
-            {"http://@freedos-mirror@/pub/micro/pc-stuff/freedos/files/distributions/%1/fdboot.img", Word::Release},
-            defaultMinimum))}},
+        {"FreeDOS",
+         "",
+         "",
+         {branch(floppyRecipe(
+             {"http://@freedos-mirror@/pub/micro/pc-stuff/freedos/files/distributions/%1/fdboot.img", Word::Release},
+             defaultMinimum))}},
 
-        {"FreeNAS", "amd64", "i386", {branch(floppyRecipe(
-            {"http://@sourceforge-download@/sourceforge/mavo/FreeNAS-%1-LiveCD-%2.img.gz", Word::Arch, Word::Release},
-            defaultMinimum))}},
+        {"FreeNAS",
+         "amd64",
+         "i386",
+         {branch(floppyRecipe(
+             {"http://@sourceforge-download@/sourceforge/mavo/FreeNAS-%1-LiveCD-%2.img.gz", Word::Arch, Word::Release},
+             defaultMinimum))}},
 
-        {"Frugalware", "x86_64", "i686", {branch({
-            searchStep(frugalwareDirectories(), 307200, 104857600,
-                       {"vmlinuz", "^vmlinuz-", "@ARCH@", "-@ARCH@$", "^vmlinuz-\\S{1,}-@ARCH@$"}),
-            fetchStep(T{""}, RecipeDestination::KernelFile),
-            searchStep(frugalwareDirectories(), 3145728, 1048576000,
-                       {"initrd", "^initrd-", "@ARCH@", "-@ARCH@.img", "-@ARCH@.img.gz$", "^initrd-\\S{0,}@ARCH@.img.gz$"}),
-            fetchStep(T{""}, RecipeDestination::InitrdFile),
-            plainStep(RecipeStep::Options,
-                      {"load_ramdisk=1 prompt_ramdisk=0 ramdisk_size=100000 rw root=/dev/ram quiet vga=791"})})}},
+        {"Frugalware",
+         "x86_64",
+         "i686",
+         {branch({searchStep(frugalwareDirectories(), 307200, 104857600,
+                             {"vmlinuz", "^vmlinuz-", "@ARCH@", "-@ARCH@$", "^vmlinuz-\\S{1,}-@ARCH@$"}),
+                  fetchStep(T{""}, RecipeDestination::KernelFile),
+                  searchStep(frugalwareDirectories(), 3145728, 1048576000,
+                             {"initrd", "^initrd-", "@ARCH@", "-@ARCH@.img", "-@ARCH@.img.gz$",
+                              "^initrd-\\S{0,}@ARCH@.img.gz$"}),
+                  fetchStep(T{""}, RecipeDestination::InitrdFile),
+                  plainStep(RecipeStep::Options,
+                            {"load_ramdisk=1 prompt_ramdisk=0 ramdisk_size=100000 rw root=/dev/ram quiet vga=791"})})}},
 
-        {"GeeXboX", "", "", {branch(imageRecipe(
-            {"http://@geexbox-web@/wp-content/plugins/download-monitor/download.php?id=geexbox-%1.iso", Word::Release}))}},
+        {"GeeXboX",
+         "",
+         "",
+         {branch(imageRecipe({"http://@geexbox-web@/wp-content/plugins/download-monitor/download.php?id=geexbox-%1.iso",
+                              Word::Release}))}},
 
-        {"gNewSense", "", "", {branch(mirrorSearchRecipe(
-            {{"http://@gnewsense-image@/"},
-             {"http://@gnewsense-archive@/gnewsense/cdimage/"},
-             {"http://@gnewsense-mirror@/gnewsense/cdimage/"}},
-            61440000, 1048576000,
-            {"gnewsense\\S{0,}livecd\\S{0,}.iso$", "livecd\\S{0,}.iso$", "gnewsense\\S{0,}.iso$", ".iso$"}))}},
+        {"gNewSense",
+         "",
+         "",
+         {branch(mirrorSearchRecipe(
+             {{"http://@gnewsense-image@/"},
+              {"http://@gnewsense-archive@/gnewsense/cdimage/"},
+              {"http://@gnewsense-mirror@/gnewsense/cdimage/"}},
+             61440000, 1048576000,
+             {"gnewsense\\S{0,}livecd\\S{0,}.iso$", "livecd\\S{0,}.iso$", "gnewsense\\S{0,}.iso$", ".iso$"}))}},
 
-        {"Kaspersky Rescue Disk", "", "", {
-            branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk/"},
-                                       {"http://@kaspersky-ftp@/devbuilds/RescueDisk/"},
-                                       {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk/"}},
-                                      9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}),
-                   When::ReleaseIs, "8"),
-            branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk10/"},
-                                       {"http://@kaspersky-ftp@/devbuilds/RescueDisk10/"},
-                                       {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk10/"}},
-                                      9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}))}},
+        {"Kaspersky Rescue Disk",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk/"},
+                                     {"http://@kaspersky-ftp@/devbuilds/RescueDisk/"},
+                                     {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk/"}},
+                                    9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}),
+                 When::ReleaseIs, "8"),
+          branch(mirrorSearchRecipe({{"http://@kaspersky-devbuilds@/devbuilds/RescueDisk10/"},
+                                     {"http://@kaspersky-ftp@/devbuilds/RescueDisk10/"},
+                                     {"ftp://@kaspersky-ftp@/devbuilds/RescueDisk10/"}},
+                                    9288000, 1048576000, {".iso$", "k\\S{0,}.iso$"}))}},
 
-        {"Gujin", "", "", {branch(floppyRecipe(
-            {"http://@sourceforge-download@/sourceforge/mavo/gujin-%1.img.gz", Word::Release}, 81920))}},
+        {"Gujin",
+         "",
+         "",
+         {branch(
+             floppyRecipe({"http://@sourceforge-download@/sourceforge/mavo/gujin-%1.img.gz", Word::Release}, 81920))}},
 
-        {"LinuxConsole", "", "", {branch(imageRecipe(
-            {"http://@linuxconsole-download@/official/linuxconsole%1.iso", Word::Release}))}},
+        {"LinuxConsole",
+         "",
+         "",
+         {branch(imageRecipe({"http://@linuxconsole-download@/official/linuxconsole%1.iso", Word::Release}))}},
 
-        {"Linux Mint", "64", "32", {branch(mirrorSearchRecipe(
-            {{"http://@mint-mirror-1@/pub/@mint-domain@/stable/%1/", Word::Release},
-             {"http://@mint-mirror-2@/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-3@/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-4@/linuxmint/isos/stable/%1/", Word::Release},
-             {"http://@mint-mirror-5@/@mint-domain@/stable/%1/", Word::Release},
-             {"http://@mint-mirror-6@/stable/%1/", Word::Release},
-             {"http://@mint-mirror-7@/pub/Linux/LinuxMint-ISO/stable/%1/", Word::Release},
-             {"http://@mint-mirror-8@/pub/Linux/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-9@/pub/Mint/LinuxMint-ISO/stable/%1/", Word::Release},
-             {"http://@mint-mirror-10@/linux/mint/isos/stable/%1/", Word::Release},
-             {"http://@mint-mirror-11@/pub/linuxmint/isos/stable/%1/", Word::Release},
-             {"http://@mint-mirror-12@/linux/mint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-13@/ftp/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-14@/pub/linux/debian/mint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-15@/mint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-16@/mirrors/linux/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-17@/Linux/Mint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-18@/pub/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-19@/pub/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-20@/ftp/mirror/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-21@/@mint-domain@/stable/%1/", Word::Release},
-             {"http://@mint-mirror-22@/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-23@/pub/linuxmint/stable/%1/", Word::Release},
-             {"http://@mint-mirror-24@/pub/linux/linuxmint/linuxmint-isos/@mint-domain@/stable/%1/", Word::Release},
-             {"ftp://@mint-mirror-25@/@mint-domain@/stable/%1/", Word::Release},
-             {"ftp://@mint-mirror-26@/mirror/@mint-domain@/stable/%1/", Word::Release},
-             {"ftp://@mint-mirror-27@/pub/linux/linuxmint/isos/stable/%1/", Word::Release},
-             {"ftp://@mint-mirror-28@/pub/iso/linux-mint/stable/%1/", Word::Release}},
-            61440000, noUpperLimit, {".iso$", "linuxmint", "@ARCH@", "^((?!nocodecs).)*$", "cinnamon"}))}},
+        {"Linux Mint",
+         "64",
+         "32",
+         {branch(mirrorSearchRecipe(
+             {{"http://@mint-mirror-1@/pub/@mint-domain@/stable/%1/", Word::Release},
+              {"http://@mint-mirror-2@/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-3@/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-4@/linuxmint/isos/stable/%1/", Word::Release},
+              {"http://@mint-mirror-5@/@mint-domain@/stable/%1/", Word::Release},
+              {"http://@mint-mirror-6@/stable/%1/", Word::Release},
+              {"http://@mint-mirror-7@/pub/Linux/LinuxMint-ISO/stable/%1/", Word::Release},
+              {"http://@mint-mirror-8@/pub/Linux/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-9@/pub/Mint/LinuxMint-ISO/stable/%1/", Word::Release},
+              {"http://@mint-mirror-10@/linux/mint/isos/stable/%1/", Word::Release},
+              {"http://@mint-mirror-11@/pub/linuxmint/isos/stable/%1/", Word::Release},
+              {"http://@mint-mirror-12@/linux/mint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-13@/ftp/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-14@/pub/linux/debian/mint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-15@/mint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-16@/mirrors/linux/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-17@/Linux/Mint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-18@/pub/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-19@/pub/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-20@/ftp/mirror/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-21@/@mint-domain@/stable/%1/", Word::Release},
+              {"http://@mint-mirror-22@/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-23@/pub/linuxmint/stable/%1/", Word::Release},
+              {"http://@mint-mirror-24@/pub/linux/linuxmint/linuxmint-isos/@mint-domain@/stable/%1/", Word::Release},
+              {"ftp://@mint-mirror-25@/@mint-domain@/stable/%1/", Word::Release},
+              {"ftp://@mint-mirror-26@/mirror/@mint-domain@/stable/%1/", Word::Release},
+              {"ftp://@mint-mirror-27@/pub/linux/linuxmint/isos/stable/%1/", Word::Release},
+              {"ftp://@mint-mirror-28@/pub/iso/linux-mint/stable/%1/", Word::Release}},
+             61440000, noUpperLimit, {".iso$", "linuxmint", "@ARCH@", "^((?!nocodecs).)*$", "cinnamon"}))}},
 
-        {"Mandriva", "x86_64", "i586", {branch(floppyRecipe(
-            {"ftp://@mandriva-mirror@/mirrors/@mandriva-ftp-domain@/MandrivaLinux/official/%1/%2/install/images/all.img",
-             Word::Release, Word::Arch},
-            defaultMinimum))}},
+        {"Mandriva",
+         "x86_64",
+         "i586",
+         {branch(floppyRecipe(
+             {"ftp://@mandriva-mirror@/mirrors/@mandriva-ftp-domain@/MandrivaLinux/official/%1/%2/install/images/all.img",
+              Word::Release, Word::Arch},
+             defaultMinimum))}},
 
-        {"MEPIS", "64", "32", {
-            branch(mirrorSearchRecipe(
-                       {{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/antix/"},
-                        {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/antix/"},
-                        {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/antix/"},
-                        {"http://@public-mirror-d@/linux/mepis/released/antix/"},
-                        {"ftp://@public-mirror-e@/pub/linux/mepis/released/antix/"},
-                        {"http://@public-mirror-f@/pub/MEPIS/antix/"}},
-                       61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}),
-                   When::ReleaseIs, "antix"),
-            branch(mirrorSearchRecipe(
-                {{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/"},
-                 {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/"},
-                 {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/"},
-                 {"http://@public-mirror-d@/linux/mepis/released/"},
-                 {"ftp://@public-mirror-e@/pub/linux/mepis/released/"},
-                 {"http://@public-mirror-f@/pub/MEPIS/"}},
-                61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}@ARCH@.iso$"}))}},
+        {"MEPIS",
+         "64",
+         "32",
+         {branch(mirrorSearchRecipe({{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/antix/"},
+                                     {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/antix/"},
+                                     {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/antix/"},
+                                     {"http://@public-mirror-d@/linux/mepis/released/antix/"},
+                                     {"ftp://@public-mirror-e@/pub/linux/mepis/released/antix/"},
+                                     {"http://@public-mirror-f@/pub/MEPIS/antix/"}},
+                                    61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}),
+                 When::ReleaseIs, "antix"),
+          branch(mirrorSearchRecipe({{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/"},
+                                     {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/"},
+                                     {"ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/"},
+                                     {"http://@public-mirror-d@/linux/mepis/released/"},
+                                     {"ftp://@public-mirror-e@/pub/linux/mepis/released/"},
+                                     {"http://@public-mirror-f@/pub/MEPIS/"}},
+                                    61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}@ARCH@.iso$"}))}},
 
         {"NetbootCD", "", "", {branch(imageRecipe({"http://@netbootcd-download@/netbootcd/NetbootCD-current.iso"}))}},
 
         {"NimbleX", "", "", {branch(imageRecipe({"http://@nimblex-download@/Download/NimbleX-latest.iso"}))}},
 
-        {"NTPasswd", "", "", {branch(kernelAndInitrdRecipe(
-                                         {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-kernel", Word::Release},
-                                         {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-initrd.gz", Word::Release})
-                                     + plainStep(RecipeStep::Options, {"rw vga=1 init=/linuxrc"}))}},
+        {"NTPasswd",
+         "",
+         "",
+         {branch(kernelAndInitrdRecipe(
+                     {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-kernel", Word::Release},
+                     {"http://@sourceforge-download@/sourceforge/mavo/ntpasswd-%1-initrd.gz", Word::Release})
+                 + plainStep(RecipeStep::Options, {"rw vga=1 init=/linuxrc"}))}},
 
-        {"openSUSE", "x86_64", "i386", {
-            branch(kernelAndInitrdRecipe({"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/linux", Word::Arch},
-                                         {"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/initrd", Word::Arch})
-                       + plainStep(RecipeStep::Note, {networkInstallNote("opensuse-download", "@PREFIX:opensuse-download@/factory/repo/oss")})
-                       + plainStep(RecipeStep::Options, {splashOptions}),
-                   When::ReleaseIs, "factory"),
-            branch(kernelAndInitrdRecipe(
-                       {"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/linux", Word::Release, Word::Arch},
-                       {"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/initrd", Word::Release, Word::Arch})
-                   + plainStep(RecipeStep::Note, {networkInstallNote("opensuse-archive", "@PREFIX:opensuse-archive@/distribution/%1/repo/oss"),
-                                                  Word::Release})
-                   + plainStep(RecipeStep::Options, {splashOptions}))}},
+        {"openSUSE",
+         "x86_64",
+         "i386",
+         {branch(
+              kernelAndInitrdRecipe({"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/linux", Word::Arch},
+                                    {"http://@opensuse-download@/factory/repo/oss/boot/%1/loader/initrd", Word::Arch})
+                  + plainStep(RecipeStep::Note,
+                              {networkInstallNote("opensuse-download", "@PREFIX:opensuse-download@/factory/repo/oss")})
+                  + plainStep(RecipeStep::Options, {splashOptions}),
+              When::ReleaseIs, "factory"),
+          branch(
+              kernelAndInitrdRecipe({"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/linux",
+                                     Word::Release, Word::Arch},
+                                    {"http://@opensuse-archive@/distribution/%1/repo/oss/boot/%2/loader/initrd",
+                                     Word::Release, Word::Arch})
+              + plainStep(RecipeStep::Note,
+                          {networkInstallNote("opensuse-archive", "@PREFIX:opensuse-archive@/distribution/%1/repo/oss"),
+                           Word::Release})
+              + plainStep(RecipeStep::Options, {splashOptions}))}},
 
-        {"Ophcrack", "", "", {branch(imageRecipe({"http://@sourceforge-download@/ophcrack/ophcrack-%1.iso", Word::Release}))}},
+        {"Ophcrack",
+         "",
+         "",
+         {branch(imageRecipe({"http://@sourceforge-download@/ophcrack/ophcrack-%1.iso", Word::Release}))}},
 
-        {"Parted Magic", "", "", {
-            branch(kernelAndInitrdRecipe({"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-kernel"},
-                                         {"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-initrd"})
-                       + plainStep(RecipeStep::Options, {"noapic root=/dev/ram0 init=/linuxrc ramdisk_size=200000 keymap=us "
-                                                         "liveusb vga=791 quiet toram"}),
-                   When::ReleaseIs, "2.1"),
-            branch(imageRecipe({"http://@partedmagic-web@/partedmagic-latest.iso"}))}},
+        {"Parted Magic",
+         "",
+         "",
+         {branch(kernelAndInitrdRecipe({"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-kernel"},
+                                       {"http://@sourceforge-download@/sourceforge/mavo/partedmagic-2.1-initrd"})
+                     + plainStep(RecipeStep::Options,
+                                 {"noapic root=/dev/ram0 init=/linuxrc ramdisk_size=200000 keymap=us "
+                                  "liveusb vga=791 quiet toram"}),
+                 When::ReleaseIs, "2.1"),
+          branch(imageRecipe({"http://@partedmagic-web@/partedmagic-latest.iso"}))}},
 
-        {"Puppy Linux", "", "", {branch(mirrorSearchRecipe(
-            {{"ftp://@public-mirror-g@/pub/linux/distributions/puppylinux/"},
-             {"http://@public-mirror-b@/pub/linux/distributions/puppylinux/"},
-             {"ftp://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"},
-             {"http://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"}},
-            61440000, 1048576000, {".iso$", "^puppy-\\d{1,}\\S{1,}.iso$", "^puppy-4\\S{1,}.iso$"}))}},
+        {"Puppy Linux",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"ftp://@public-mirror-g@/pub/linux/distributions/puppylinux/"},
+                                     {"http://@public-mirror-b@/pub/linux/distributions/puppylinux/"},
+                                     {"ftp://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"},
+                                     {"http://@public-mirror-h@/ftp/pub/os/Linux/distr/puppylinux/"}},
+                                    61440000, 1048576000,
+                                    {".iso$", "^puppy-\\d{1,}\\S{1,}.iso$", "^puppy-4\\S{1,}.iso$"}))}},
 
-        {"Sabayon Linux", "amd64", "x86", {branch(mirrorSearchRecipe(
-            {{"http://@sabayon-download@/iso/"},
-             {"http://@public-mirror-f@/pub/SabayonLinux/iso/"},
-             {"http://@sabayon-mirror-3@/sabayonlinux/iso/"},
-             {"http://@public-mirror-b@/pub/linux/distributions/sabayonlinux/"},
-             {"http://@public-mirror-h@/pub/os/Linux/distr/sabayonlinux/iso/"},
-             {"http://@sabayon-mirror-6@/pub/SabayonLinux/iso/"},
-             {"http://@sabayon-mirror-7@/mirrors/sabayonlinux/iso/"},
-             {"http://@sabayon-mirror-8@/pub/sabayon/iso/"},
-             {"http://@sabayon-mirror-9@/pub/linux/distributions/sabayon/iso/"}},
-            61440000, noUpperLimit,
-            {".iso$", "^Sabayon\\S{0,}Linux\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,}@ARCH@\\S{0,}.iso$",
-             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,1}@VERSION@\\S{0,}.iso$",
-             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}.iso$",
-             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}@ARCH@\\S{0,}.iso$",
-             "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}@ARCH@\\S{0,}.iso$"}))}},
+        {"Sabayon Linux",
+         "amd64",
+         "x86",
+         {branch(mirrorSearchRecipe(
+             {{"http://@sabayon-download@/iso/"},
+              {"http://@public-mirror-f@/pub/SabayonLinux/iso/"},
+              {"http://@sabayon-mirror-3@/sabayonlinux/iso/"},
+              {"http://@public-mirror-b@/pub/linux/distributions/sabayonlinux/"},
+              {"http://@public-mirror-h@/pub/os/Linux/distr/sabayonlinux/iso/"},
+              {"http://@sabayon-mirror-6@/pub/SabayonLinux/iso/"},
+              {"http://@sabayon-mirror-7@/mirrors/sabayonlinux/iso/"},
+              {"http://@sabayon-mirror-8@/pub/sabayon/iso/"},
+              {"http://@sabayon-mirror-9@/pub/linux/distributions/sabayon/iso/"}},
+             61440000, noUpperLimit,
+             {".iso$", "^Sabayon\\S{0,}Linux\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,}@ARCH@\\S{0,}.iso$",
+              "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}.iso$", "^Sabayon\\S{0,}Linux\\S{0,1}@VERSION@\\S{0,}.iso$",
+              "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}.iso$",
+              "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}@ARCH@\\S{0,}.iso$",
+              "^Sabayon\\S{0,}Linux\\S{0,}@VERSION@\\S{0,}\\S{0,}@ARCH@\\S{0,}.iso$"}))}},
 
-        {"Salix", "", "", {
-            onlyLive(branch(imageRecipe({"http://@salix-latest@/%1/salixlive%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
-                            When::ReleaseIs, "latest", salixLatestWords), 1),
-            onlyLive(branch(imageRecipe({"http://@salix-latest@/%1/salix%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
-                            When::ReleaseIs, "latest", salixLatestWords), -1),
-            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salixlive-%4-%2-%3.iso", Word::Series, Word::Release,
-                                Word::Arch, Word::Edition}),
-                   When::Live, "", salixLiveWords),
-            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%2.iso", Word::Series, Word::Release, Word::Arch}),
-                   When::Always, "", salixInstallWords, "NONE"),
-            branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%4-%2.iso", Word::Series, Word::Release,
-                                Word::Arch, Word::Edition}),
-                   When::Always, "", salixInstallWords)},
+        {"Salix",
+         "",
+         "",
+         {onlyLive(branch(imageRecipe(
+                              {"http://@salix-latest@/%1/salixlive%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
+                          When::ReleaseIs, "latest", salixLatestWords),
+                   1),
+          onlyLive(
+              branch(imageRecipe({"http://@salix-latest@/%1/salix%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
+                     When::ReleaseIs, "latest", salixLatestWords),
+              -1),
+          branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salixlive-%4-%2-%3.iso", Word::Series,
+                              Word::Release, Word::Arch, Word::Edition}),
+                 When::Live, "", salixLiveWords),
+          branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%2.iso", Word::Series, Word::Release,
+                              Word::Arch}),
+                 When::Always, "", salixInstallWords, "NONE"),
+          branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salix%3-%4-%2.iso", Word::Series, Word::Release,
+                              Word::Arch, Word::Edition}),
+                 When::Always, "", salixInstallWords)},
          salixEdition},
 
         {"Slax", "", "", {branch(imageRecipe({"http://@slax-web@/get_slax.php?download=iso"}))}},
 
-        {"SliTaz", "", "", {branch(mirrorSearchRecipe({{"http://@slitaz-mirror@/iso/%1/", Word::Release}}, 3072000, 1048576000,
-                                                       {"^slitaz", ".iso$", "^slitaz-\\S{1,}.iso$"}))}},
+        {"SliTaz",
+         "",
+         "",
+         {branch(mirrorSearchRecipe({{"http://@slitaz-mirror@/iso/%1/", Word::Release}}, 3072000, 1048576000,
+                                    {"^slitaz", ".iso$", "^slitaz-\\S{1,}.iso$"}))}},
 
-        {"Smart Boot Manager", "", "", {branch(floppyRecipe(
-            {"http://@sourceforge-download@/sourceforge/mavo/sbm-%1.img.gz", Word::Release}, smallFloppyMinimum))}},
+        {"Smart Boot Manager",
+         "",
+         "",
+         {branch(floppyRecipe({"http://@sourceforge-download@/sourceforge/mavo/sbm-%1.img.gz", Word::Release},
+                              smallFloppyMinimum))}},
 
         {"Super Grub Disk", "", "", {branch(floppyRecipe({"http://@mavo-web@/sgd-latest.img"}, defaultMinimum))}},
 
@@ -587,12 +688,18 @@ const QList<Recipe> &recipeTable()
         ubuntuFamily("Lubuntu", "lubuntu", "/lubuntu/daily-live/current/", flavourLive("lubuntu")),
 
         // Two release words, compared exactly; any other starts no download.
-        {"xPUD", "", "", {branch(imageRecipe({"http://@xpud-web@/xpud-latest-iso.php"}), When::ReleaseIs, "stable"),
-                          branch(imageRecipe({"http://@xpud-web@/xpud-latest-snapshot.php"}), When::ReleaseIs, "unstable")}},
+        {"xPUD",
+         "",
+         "",
+         {branch(imageRecipe({"http://@xpud-web@/xpud-latest-iso.php"}), When::ReleaseIs, "stable"),
+          branch(imageRecipe({"http://@xpud-web@/xpud-latest-snapshot.php"}), When::ReleaseIs, "unstable")}},
 
         ubuntuFamily("Xubuntu", "xubuntu", "/xubuntu/daily-live/current/", flavourLive("xubuntu")),
 
-        {"Zenwalk", "", "", {branch(imageRecipe({"ftp://@zenwalk-mirror@/pub/linux/zenlive/zenwalk-live-%1.iso", Word::Release}))}},
+        {"Zenwalk",
+         "",
+         "",
+         {branch(imageRecipe({"ftp://@zenwalk-mirror@/pub/linux/zenlive/zenwalk-live-%1.iso", Word::Release}))}},
     };
     return table;
 }
@@ -611,8 +718,8 @@ QString joinPieces(const QString &text, const Words &words, bool hostOnly = fals
         if (end > i + 1) {
             const QString name = text.mid(i + 1, end - i - 1);
             QString value;
-            const bool isWord = name == QLatin1String("RELEASE") || name == QLatin1String("ARCH")
-                                || name == QLatin1String("VERSION");
+            const bool isWord =
+                name == QLatin1String("RELEASE") || name == QLatin1String("ARCH") || name == QLatin1String("VERSION");
             if (name == QLatin1String("RELEASE"))
                 value = words.release;
             else if (name == QLatin1String("ARCH"))
@@ -704,12 +811,18 @@ bool branchHolds(const Branch &b, const RecipeInput &input, const Words &words)
     if (!edition.isEmpty() && !edition.startsWith(QLatin1Char('!')) && words.edition != edition)
         return false;
     switch (b.when) {
-    case When::Always: return true;
-    case When::Live: return input.live;
-    case When::NotLive: return !input.live;
-    case When::HdMedia: return input.hdMedia;
-    case When::NetInstall: return input.netInstall;
-    case When::ReleaseIs: return words.release == QLatin1String(b.release);
+    case When::Always:
+        return true;
+    case When::Live:
+        return input.live;
+    case When::NotLive:
+        return !input.live;
+    case When::HdMedia:
+        return input.hdMedia;
+    case When::NetInstall:
+        return input.netInstall;
+    case When::ReleaseIs:
+        return words.release == QLatin1String(b.release);
     }
     return false;
 }
@@ -780,7 +893,7 @@ RecipePlan customPlan(const RecipeInput &input, const QString &release)
     return plan;
 }
 
-} // namespace
+}  // namespace
 
 bool RecipePlan::downloads() const
 {

@@ -18,22 +18,22 @@ enum class RecipeDestination {
 struct RecipeStep
 {
     enum Kind {
-        IncludeSymlinks, // FTP listings offer readable symbolic links from now on
-        Search,          // best-matching name over directories; its address feeds the next Fetch
-        Fetch,           // one download
-        Unpack,          // unpack the run image file, unless a download failed
-        Memdisk,         // the carried memdisk program becomes the target kernel file
-        Note,            // the post-install note
-        Options,         // the kernel command line, replacing what it held
+        IncludeSymlinks,  // FTP listings offer readable symbolic links from now on
+        Search,           // best-matching name over directories; its address feeds the next Fetch
+        Fetch,            // one download
+        Unpack,           // unpack the run image file, unless a download failed
+        Memdisk,          // the carried memdisk program becomes the target kernel file
+        Note,             // the post-install note
+        Options,          // the kernel command line, replacing what it held
     };
     Kind kind = Fetch;
     // Search
     QStringList directories;
-    qint64 lowerBound = 0;   // exclusive, applied to FTP listings only
-    qint64 upperBound = 0;   // exclusive, applied to FTP listings only
-    QStringList patterns;    // regular expressions, each matched ignoring case
+    qint64 lowerBound = 0;  // exclusive, applied to FTP listings only
+    qint64 upperBound = 0;  // exclusive, applied to FTP listings only
+    QStringList patterns;   // regular expressions, each matched ignoring case
     // Fetch
-    QString address;         // empty when the address is the search's result
+    QString address;  // empty when the address is the search's result
     bool addressFromSearch = false;
     RecipeDestination destination = RecipeDestination::RunImage;
     qint64 minimumSize = 524288;
@@ -43,7 +43,7 @@ struct RecipeStep
 
 struct RecipePlan
 {
-    bool matched = false;    // a recipe (or a custom entry) took the distribution name
+    bool matched = false;  // a recipe (or a custom entry) took the distribution name
     QList<RecipeStep> steps;
     // True when at least one step downloads something.
     bool downloads() const;
@@ -53,24 +53,24 @@ struct RecipePlan
 // translation gives them (context "customver").
 struct CustomBuildTexts
 {
-    QString amd64Word;       // translation of "amd64"
-    QString i386Word;        // translation of "i386"
-    QString names[9];        // "Distro Name 1" to "Distro Name 9"
-    QString formats[9];      // "distro1format-iso" to "distro9format-iso"
-    QString addresses[9];    // the address keys
+    QString amd64Word;     // translation of "amd64"
+    QString i386Word;      // translation of "i386"
+    QString names[9];      // "Distro Name 1" to "Distro Name 9"
+    QString formats[9];    // "distro1format-iso" to "distro9format-iso"
+    QString addresses[9];  // the address keys
 };
 
 // What a plan is made from.
 struct RecipeInput
 {
-    QString distribution;    // the selected distribution name
-    QString version;         // the version key without its markers, case kept
+    QString distribution;  // the selected distribution name
+    QString version;       // the version key without its markers, case kept
     bool live = false;
     bool netInstall = false;
     bool hdMedia = false;
     bool x64 = false;
     bool customBuild = false;
-    CustomBuildTexts custom; // read only in custom-build mode
+    CustomBuildTexts custom;  // read only in custom-build mode
 };
 
 // The plan for a distribution and version.  Pure: the only outside state it

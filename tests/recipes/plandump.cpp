@@ -33,9 +33,9 @@ int main(int argc, char **argv)
                         << '\t' << s.directories.join('\t') << '\n';
                 else if (s.kind == RecipeStep::Fetch)
                     out << "fetch\t" << s.minimumSize << '\t'
-                        << (s.destination == RecipeDestination::KernelFile   ? "kernel"
-                            : s.destination == RecipeDestination::InitrdFile ? "initrd"
-                                                                             : "image")
+                        << (s.destination == RecipeDestination::KernelFile       ? "kernel"
+                                : s.destination == RecipeDestination::InitrdFile ? "initrd"
+                                                                                 : "image")
                         << '\t' << (s.addressFromSearch ? QStringLiteral("<found>") : s.address) << '\n';
                 else if (s.kind == RecipeStep::Memdisk)
                     out << "memdisk\n";
