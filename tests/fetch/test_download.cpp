@@ -410,6 +410,11 @@ void TestDownload::indexPages()
     // The page is fetched through redirects.
     QCOMPARE(w.listHttpDirectoryLinks(httpUrl("/redirect?to=/file/m1/")), links);
     QCOMPARE(w.loadPageText(httpUrl("/chain/2/m1b/")), QStringLiteral("<a href=\"c-i386.iso\">c</a>"));
+    // A directory that lists nothing gives its own address with count 0.
+    QCOMPARE(w.searchDirectoryForFile(httpUrl("/file/none"), 0, 0, {QRegExp("iso")}),
+             qMakePair(httpUrl("/file/none/"), 0));
+    QCOMPARE(w.form()->pdesc1->text(),
+             QStringLiteral("Searching in <a href=\"%1\">%1</a>").arg(httpUrl("/file/none/")));
 }
 
 // At most 8 MiB of a page; an error status or a refused connection gives
