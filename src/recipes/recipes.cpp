@@ -547,7 +547,7 @@ const QList<Recipe> &recipeTable()
                                      {"http://@public-mirror-d@/linux/mepis/released/antix/"},
                                      {"ftp://@public-mirror-e@/pub/linux/mepis/released/antix/"},
                                      {"http://@public-mirror-f@/pub/MEPIS/antix/"}},
-                                    61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}),
+                                    61440000, noUpperLimit, {"antiX\\S{0,}.iso$", ".iso$"}),
                  When::ReleaseIs, "antix"),
           branch(mirrorSearchRecipe({{"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/"},
                                      {"http://@public-mirror-b@/pub/linux/distributions/mepis/released/"},
@@ -555,7 +555,7 @@ const QList<Recipe> &recipeTable()
                                      {"http://@public-mirror-d@/linux/mepis/released/"},
                                      {"ftp://@public-mirror-e@/pub/linux/mepis/released/"},
                                      {"http://@public-mirror-f@/pub/MEPIS/"}},
-                                    61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}@ARCH@.iso$"}))}},
+                                    61440000, noUpperLimit, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}@ARCH@.iso$"}))}},
 
         {"NetbootCD", "", "", {branch(imageRecipe({"http://@netbootcd-download@/netbootcd/NetbootCD-current.iso"}))}},
 

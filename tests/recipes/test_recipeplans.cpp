@@ -389,6 +389,8 @@ void TestRecipePlans::catalogueKeys_data()
     }
 
     // ---- MEPIS to Super OS ----
+    // MEPIS: the upper bound lets its DVD images (about 1 GB and more) through
+    // the FTP listings.
     const QStringList mepisAntix = {"ftp://@public-mirror-a@/pub/linux/distributions/mepis/released/antix/",
                                     "http://@public-mirror-b@/pub/linux/distributions/mepis/released/antix/",
                                     "ftp://@public-mirror-c@/pub/linux/distributions/mepis/released/antix/",
@@ -399,13 +401,13 @@ void TestRecipePlans::catalogueKeys_data()
     for (QString &d : mepis)
         d.replace("antix/", "");
     row("MEPIS", "SimplyMEPIS",
-        {search(mepis, 61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}32.iso$"}), found("image"),
+        {search(mepis, 61440000, 2147483647, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}32.iso$"}), found("image"),
          unpack});
     row("MEPIS", "SimplyMEPIS_x64",
-        {search(mepis, 61440000, 1048576000, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}64.iso$"}), found("image"),
+        {search(mepis, 61440000, 2147483647, {"MEPIS\\S{0,}.iso$", ".iso$", "\\S{0,}64.iso$"}), found("image"),
          unpack});
     row("MEPIS", "AntiX",
-        {search(mepisAntix, 61440000, 1048576000, {"antiX\\S{0,}.iso$", ".iso$"}), found("image"), unpack});
+        {search(mepisAntix, 61440000, 2147483647, {"antiX\\S{0,}.iso$", ".iso$"}), found("image"), unpack});
 
     row("NetbootCD", "Latest", {fetch("http://@netbootcd-download@/netbootcd/NetbootCD-current.iso", "image"), unpack});
     row("NimbleX", "Latest_Live", {fetch("http://@nimblex-download@/Download/NimbleX-latest.iso", "image"), unpack});
