@@ -13,8 +13,8 @@
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
 //   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
 //                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
-//   fetch/       download.cpp (downloads, failure page), mirrorsearch.cpp
-//                (listings and the mirror search)
+//   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
+//                (directory listings, the mirror search)
 //   recipes/     installrun.cpp (the installation run), reciperun.cpp (the
 //                distribution recipes)
 #ifndef KORVALINTH_H
