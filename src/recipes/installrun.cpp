@@ -75,9 +75,11 @@ void korvalinth::fetchFilesAndInstall()
             targetDevice = bootDevice;
         }
         rootDeviceSpec = makeRootDeviceSpec(imageRootDevice);
-        // Nothing is written when GRUB could not find what it is to boot.
+        // Nothing is written when GRUB could not find what it is to boot (a
+        // download test installs nothing).
         const bool imageSource = radioFloppy->isChecked() && isChosenKind(diskimagetypeselect, tr("ISO"));
-        const QString problem = hardDiskNamingProblem(imageSource || radioDistro->isChecked());
+        const QString problem =
+            downloadTestOnly ? QString() : hardDiskNamingProblem(imageSource || radioDistro->isChecked());
         if (!problem.isEmpty()) {
             stopRunWithMessage(problem);
             return;
@@ -101,7 +103,7 @@ void korvalinth::fetchFilesAndInstall()
     if (!QDir(bootFilesDir).exists())
         QDir().mkpath(bootFilesDir);
     // On the hard disk the installation is on record before anything is placed.
-    if (targetKind == tr("Hard Disk"))
+    if (targetKind == tr("Hard Disk") && !downloadTestOnly)
         beginHardDiskRecords();
     const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
     const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");

@@ -115,10 +115,10 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
     QCOMPARE(QString::fromUtf8(readFile(w.bootFilesDir + "syslinux.cfg")),
              QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
                      "label korvalinthdefault\nmenu label Default\nkernel /kvlkern\nappend console=ttyS0,115200\n\n"
-                     "label kvlentry0\nmenu label Live\nkernel /live/vmlinuz\nappend initrd=/live/initrd.gz boot=live\n\n"
-                     "label kvlentry1\nmenu label Two initrds\nkernel live/vmlinuz\n"
+                     "label kvlentry0\nmenu label Live\nlinux /live/vmlinuz\nappend initrd=/live/initrd.gz boot=live\n\n"
+                     "label kvlentry1\nmenu label Two initrds\nlinux live/vmlinuz\n"
                      "append initrd=/live/initrd.gz,/live/extra.gz b\n\n"
-                     "label kvlentry2\nmenu label No initrd\nkernel /live/vmlinuz\nappend f\n\n"));
+                     "label kvlentry2\nmenu label No initrd\nlinux /live/vmlinuz\nappend f\n\n"));
     QCOMPARE(w.installNotes.size(), 4);
     QVERIFY(w.installNotes.at(0).contains("\"Gone\"") && w.installNotes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
     QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"") && w.installNotes.at(1).contains("/live/nothing.gz"));
