@@ -135,6 +135,7 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
 QString korvalinth::loadPageText(const QString &url)
 {
     QString address = url;
+    loadedPageAddress.clear();
     for (int steps = 0; steps <= maxChainSteps; ++steps) {
         if (!isFetchableAddress(address))
             return QString();
@@ -151,6 +152,7 @@ QString korvalinth::loadPageText(const QString &url)
         }
         if (!result.completed)
             return QString();
+        loadedPageAddress = address;
         QByteArray body = transfer.body();
         const int zero = body.indexOf('\0');
         if (zero >= 0)

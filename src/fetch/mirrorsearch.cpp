@@ -6,6 +6,7 @@
 #include "fetch/transfer.h"
 
 #include <QRegExp>
+#include <QUrl>
 
 namespace {
 
@@ -36,28 +37,42 @@ QString korvalinth::searchMirrorsForFile(const QStringList &directories, qint64 
 QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory, qint64 minSize, qint64 maxSize,
                                                        const QList<QRegExp> &patterns)
 {
-    QString address = withTrailingSlash(directory);
+    const QString address = withTrailingSlash(directory);
+    const bool ftp = address.startsWith(QLatin1String("ftp"));
     pdesc1->setText(tr("Searching in <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     const QStringList names = listRemoteDirectory(address, minSize, maxSize);
-    const QPair<QString, int> best = bestMatchingFile(names, patterns);
-    QString name = best.first;
+    // FTP names are file names of the directory; index-page links are
+    // resolved against the page they came from (after its redirects), and
+    // only links to http, https and ftp addresses count.
+    const QString base = ftp || loadedPageAddress.isEmpty() ? address : loadedPageAddress;
+    QStringList candidates, addresses;
+    for (const QString &name : names) {
+        const QString full = ftp ? address + QString::fromLatin1(QUrl::toPercentEncoding(name))
+                                 : resolveAddress(base, name);
+        if (!isFetchableAddress(full))
+            continue;
+        candidates << name;
+        addresses << full;
+    }
+    const QPair<QString, int> best = bestMatchingFile(candidates, patterns);
+    const int index = candidates.indexOf(best.first);
+    // The line names where the match lies: the directory, the server for a
+    // link absolute on it, or the whole address for a complete link.
+    QString shown = address;
     static const QRegExp hasScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     QRegExp schemeRx = hasScheme;
-    if (schemeRx.indexIn(name) == 0) {
-        // A link that is a complete address is that address.
-        address = name;
-        name.clear();
-    } else if (name.startsWith(QLatin1Char('/'))) {
-        // A link absolute on the server: scheme and host of the directory.
-        const int slash = address.indexOf(QLatin1Char('/'), 8);
+    if (index >= 0 && schemeRx.indexIn(best.first) == 0) {
+        shown = addresses.at(index);
+    } else if (index >= 0 && best.first.startsWith(QLatin1Char('/'))) {
+        const int slash = shown.indexOf(QLatin1Char('/'), 8);
         if (slash >= 0)
-            address.truncate(slash);
+            shown.truncate(slash);
     }
     pdesc2->setText(tr("%1/%2 matches in <a href=\"%3\">%3</a>")
                         .arg(best.second)
                         .arg(patterns.size())
-                        .arg(address.toHtmlEscaped()));
-    return qMakePair(address + name, best.second);
+                        .arg(shown.toHtmlEscaped()));
+    return qMakePair(index >= 0 ? addresses.at(index) : address, best.second);
 }
 
 QStringList korvalinth::listRemoteDirectory(const QString &directory, qint64 minSize, qint64 maxSize)

@@ -288,8 +288,10 @@ public:
     // exit on completion was asked); the caller reads that flag.
     void fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize);
     // An HTTP page as text (at most its first 8 MiB), redirects followed;
-    // "" when it could not be fetched.
+    // "" when it could not be fetched.  loadedPageAddress is the address the
+    // last page really came from, after its redirects.
     QString loadPageText(const QString &url);
+    QString loadedPageAddress;
     // The failure page for an address, with the reason when one is known.
     void reportDownloadFailure(const QString &url, const QString &reason = QString());
     // Mirror search: the best-matching file over the directories, "" when

@@ -155,6 +155,10 @@ void TestDownload::initTestCase()
     QVERIFY(writeFile(docroot + "/m1b/index.html", "<a href=\"c-i386.iso\">c</a>"));
     QVERIFY(writeFile(docroot + "/m3/index.html", "<a href=\"d-amd64.iso\">d</a>"));
     QVERIFY(writeFile(docroot + "/abs/index.html", "<a href=\"/pub/e-amd64.iso\">e</a>"));
+    QVERIFY(writeFile(docroot + "/links/index.html",
+                      "<a href=\"file:///srv/c-amd64-i386.iso\">f</a><a href=\"mailto:x-amd64-i386.iso\">m</a>"
+                      "<a href=\"../m2/b-amd64.iso\">b</a>"));
+    QVERIFY(writeFile(docroot + "/enc/a b#1.iso", testBytes(3000, 7)));
     QVERIFY(writeFile(docroot + "/m2/b-amd64.iso", testBytes(3000, 5)));
     QVERIFY(writeFile(docroot + "/m2/b-i386.iso", testBytes(3000, 6)));
     QVERIFY(writeFile(docroot + "/sizes/min.iso", QByteArray(1000, 'a')));
@@ -486,6 +490,15 @@ void TestDownload::indexPages()
     // The page is fetched through redirects.
     QCOMPARE(w.listHttpDirectoryLinks(httpUrl("/redirect?to=/file/m1/")), links);
     QCOMPARE(w.loadPageText(httpUrl("/chain/2/m1b/")), QStringLiteral("<a href=\"c-i386.iso\">c</a>"));
+    // Links are resolved against the page they really came from, and links
+    // to other schemes are passed over even when they match better.
+    const QList<QRegExp> archs = {QRegExp("amd64"), QRegExp("i386")};
+    QCOMPARE(w.searchDirectoryForFile(httpUrl("/file/links"), 0, 0, archs), qMakePair(httpUrl("/file/m2/b-amd64.iso"), 1));
+    QCOMPARE(w.searchDirectoryForFile(httpUrl("/redirect?to=/file/links/"), 0, 0, archs),
+             qMakePair(httpUrl("/file/m2/b-amd64.iso"), 1));
+    // FTP names are percent-encoded when they become an address.
+    QCOMPARE(w.searchDirectoryForFile(ftpUrl("/enc"), 0, 1 << 30, {QRegExp("iso")}),
+             qMakePair(ftpUrl("/enc/a%20b%231.iso"), 1));
     // A directory that lists nothing gives its own address with count 0.
     QCOMPARE(w.searchDirectoryForFile(httpUrl("/file/none"), 0, 0, {QRegExp("iso")}),
              qMakePair(httpUrl("/file/none/"), 0));
