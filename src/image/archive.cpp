@@ -1,4 +1,5 @@
 #include "image/archive.h"
+#include "shell/automaticrun.h"
 #include "shell/externalcommand.h"
 
 #include <QDir>
@@ -154,32 +155,11 @@ QSet<QString> &liveStages()
     return stages;
 }
 
-void removeTreeNoFollow(const QByteArray &path)
-{
-    struct stat st;
-    if (lstat(path.constData(), &st) != 0)
-        return;
-    if (S_ISDIR(st.st_mode)) {
-        if (DIR *d = opendir(path.constData())) {
-            while (struct dirent *e = readdir(d)) {
-                const QByteArray name(e->d_name);
-                if (name == "." || name == "..")
-                    continue;
-                removeTreeNoFollow(path + '/' + name);
-            }
-            closedir(d);
-        }
-        rmdir(path.constData());
-    } else {
-        unlink(path.constData());
-    }
-}
-
 void cleanUpAtExit()
 {
     killProcessesMarkedForExit();
     for (const QString &dir : liveStages())
-        removeTreeNoFollow(QFile::encodeName(dir));
+        removePathTree(QFile::encodeName(dir));
 }
 
 void registerCleanup()
@@ -214,7 +194,7 @@ void removeStagingDirectory(const QString &dir)
 {
     if (dir.isEmpty())
         return;
-    removeTreeNoFollow(QFile::encodeName(dir));
+    removePathTree(QFile::encodeName(dir));
     liveStages().remove(dir);
 }
 
