@@ -95,13 +95,13 @@ void korvalinth::fetchFilesAndInstall()
                 return;
             }
             if (isDownloadAddress(image))
-                fetchSourceFromAddress(image, targetInitrdFile, minimumDownloadSize);
+                fetchFileFromUrl(image, targetInitrdFile, minimumDownloadSize);
             else if (!copySourceFile(image, targetInitrdFile))
                 return;
         }
         if (isChosenKind(diskimagetypeselect, tr("ISO"))) {
             if (isDownloadAddress(image)) {
-                fetchSourceFromAddress(image, runImageFile, minimumDownloadSize);
+                fetchFileFromUrl(image, runImageFile, minimumDownloadSize);
                 if (!downloadFailureSeen)
                     unpackImage(runImageFile);
             } else {
@@ -112,13 +112,13 @@ void korvalinth::fetchFilesAndInstall()
     } else if (radioManual->isChecked()) {
         const QString kernel = KernelPath->text();
         if (isDownloadAddress(kernel))
-            fetchSourceFromAddress(kernel, targetKernelFile, minimumDownloadSize);
+            fetchFileFromUrl(kernel, targetKernelFile, minimumDownloadSize);
         else if (!copySourceFile(kernel, targetKernelFile))
             return;
         // The initrd may be left out.
         const QString initrd = InitrdPath->text();
         if (isDownloadAddress(initrd))
-            fetchSourceFromAddress(initrd, targetInitrdFile, minimumDownloadSize);
+            fetchFileFromUrl(initrd, targetInitrdFile, minimumDownloadSize);
         else if (!initrd.trimmed().isEmpty() && !copySourceFile(initrd, targetInitrdFile))
             return;
         kernelOptions = OptionEnter->text();

@@ -2,7 +2,8 @@
 
 bool isDownloadAddress(const QString &text)
 {
-    return text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("ftp://"));
+    return text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"))
+        || text.startsWith(QLatin1String("ftp://"));
 }
 
 VersionKey splitVersionKey(const QString &key)

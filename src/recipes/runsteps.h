@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// True when a source text is a download address ("http://" or "ftp://",
-// exact letter case); anything else is a local path.
+// True when a source text is a download address ("http://", "https://" or
+// "ftp://", exact letter case); anything else is a local path.
 bool isDownloadAddress(const QString &text);
 
 // A catalogue version key split into its release text and its markers, each

@@ -223,6 +223,32 @@ public:
     void writeRemovalRecord(const QString &name, const QStringList &lines);
 
     // ---- fetch: downloads --------------------------------------------------
+    // Downloads an http://, https:// or ftp:// address to destination,
+    // following redirects and refresh pages.  A transfer error, a cut-short
+    // body, an HTTP status of 400 or above, or a file below minimumSize ends
+    // on the failure page with downloadFailureSeen set (and the process, when
+    // exit on completion was asked); the caller reads that flag.
+    void fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize);
+    // An HTTP page as text (at most its first 8 MiB), redirects followed;
+    // "" when it could not be fetched.
+    QString loadPageText(const QString &url);
+    // The failure page for an address, with the reason when one is known.
+    void reportDownloadFailure(const QString &url, const QString &reason = QString());
+    // Mirror search: the best-matching file over the directories, "" when
+    // none matches a pattern.  Size bounds are exclusive and apply to FTP.
+    QString searchMirrorsForFile(const QStringList &directories, qint64 minSize, qint64 maxSize,
+                                 const QList<QRegExp> &patterns);
+    QPair<QString, int> searchDirectoryForFile(const QString &directory, qint64 minSize, qint64 maxSize,
+                                               const QList<QRegExp> &patterns);
+    QStringList listRemoteDirectory(const QString &directory, qint64 minSize, qint64 maxSize);
+    QStringList listFtpDirectory(const QString &directory, qint64 minSize, qint64 maxSize);
+    QStringList listHttpDirectoryLinks(const QString &directory);
+    QPair<QString, int> bestMatchingFile(const QStringList &names, const QList<QRegExp> &patterns);
+    // Transfer limits, and certificates to trust in place of the system's
+    // store (empty: the system's; tests set their own).
+    int downloadConnectTimeoutSeconds = 30;
+    int downloadStallSeconds = 60;
+    QString downloadCaFile;
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();
@@ -231,9 +257,7 @@ public:
     bool copySourceFile(const QString &source, const QString &destination);
     void stopRunWithMessage(const QString &message);
     void removeRunLeftovers();
-    // Stand-ins until downloads and recipes are built: they end the run on
-    // the download-failure page.
-    void fetchSourceFromAddress(const QString &url, const QString &destination, int minimumSize);
+    // The recipe of the chosen catalogue distribution.
     void runDistributionRecipe(const QString &release, const QString &runImageFile);
 
 private slots:

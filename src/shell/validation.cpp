@@ -10,7 +10,7 @@ namespace {
 bool acceptablePath(const QString &path)
 {
     return QFile::exists(path) || path.startsWith(QLatin1String("http://"))
-        || path.startsWith(QLatin1String("ftp://"));
+        || path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("ftp://"));
 }
 
 void report(QMessageBox::Icon icon, const QString &title, const QString &text)

@@ -241,7 +241,7 @@ void TestInstallRun::runSteps_data()
     QTest::newRow("ftp") << "ftp://example.org/a.iso" << true;
     QTest::newRow("capitals are a path") << "HTTP://example.org/a.iso" << false;
     QTest::newRow("path") << "/home/u/a.iso" << false;
-    QTest::newRow("https is no address") << "https://example.org/a.iso" << false;
+    QTest::newRow("https") << "https://example.org/a.iso" << true;
 }
 
 void TestInstallRun::runSteps()
@@ -533,7 +533,7 @@ void TestInstallRun::exitOnCompletion_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("status");
-    QTest::newRow("failed download") << "download" << "exitstatus:downloadfailed" << 0;
+    QTest::newRow("failed download") << "download" << "exitstatus:downloadfailed" << 1;
     QTest::newRow("failed copy") << "copy" << "exitstatus:installfailed" << 1;
 }
 

@@ -1,0 +1,184 @@
+// Downloads for the window: one file from an address with progress on the
+// page, redirects and refresh pages followed, and the failure page.
+#include "shell/korvalinth.h"
+
+#include "fetch/listings.h"
+#include "fetch/transfer.h"
+#include "shell/filehelpers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Redirects and refresh pages followed in one chain; the next one fails.
+const int maxChainSteps = 20;
+
+} // namespace
+
+void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize)
+{
+    if (url.isEmpty()) {
+        reportDownloadFailure(url, tr("no download address was given"));
+        return;
+    }
+
+    QString address = url;
+    int steps = 0;
+    // Follows one more step of the chain, or reports the chain too long.
+    auto follow = [&](const QString &target) {
+        if (steps == maxChainSteps) {
+            reportDownloadFailure(address, tr("the server sent more than %1 redirects or refresh pages in a row")
+                                               .arg(maxChainSteps));
+            return false;
+        }
+        ++steps;
+        address = resolveAddress(address, target);
+        return true;
+    };
+
+    for (;;) {
+        if (QFile::exists(destination))
+            removeFile(destination);
+        if (!isFetchableAddress(address)) {
+            reportDownloadFailure(address, tr("only http://, https:// and ftp:// addresses are downloaded"));
+            return;
+        }
+
+        pdesc5->setText(QString());
+        pdesc4->setText(tr("Downloading files, please wait..."));
+        pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+        pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
+        pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
+
+        // On a USB drive the data first lands in the private temporary
+        // directory, then moves to the stick.
+        const bool viaTemporary = targetKind == tr("USB Drive");
+        const QString receiving = viaTemporary ? randomFileName(tempDirPath, QStringLiteral("tmp")) : destination;
+
+        Transfer transfer(address);
+        transfer.setDestinationFile(receiving);
+        TransferLimits limits;
+        limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
+        limits.stallSeconds = downloadStallSeconds;
+        transfer.setLimits(limits);
+        transfer.setCaFile(downloadCaFile);
+        connect(&transfer, &Transfer::progress, this, &korvalinth::dlprogressupdate64);
+        const TransferResult result = transfer.run();
+        // Progress still queued is shown before the labels change again.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
+        if (result.isRedirect()) {
+            QFile::remove(receiving);
+            if (!follow(result.location))
+                return;
+            continue;
+        }
+        if (!result.completed) {
+            QFile::remove(receiving);
+            reportDownloadFailure(address, result.reason);
+            return;
+        }
+        if (viaTemporary) {
+            const qint64 size = QFileInfo(receiving).size();
+            if (!QFile::rename(receiving, destination) || QFileInfo(destination).size() != size) {
+                QFile::remove(receiving);
+                QFile::remove(destination);
+                reportDownloadFailure(address, tr("the downloaded file could not be moved to %1 (is there room for "
+                                                  "%2 bytes?)")
+                                                   .arg(destination)
+                                                   .arg(size));
+                return;
+            }
+        }
+
+        // A small page may be a refresh page that names the real file.
+        QFile received(destination);
+        const qint64 size = received.size();
+        if (size <= refreshScanLimit && received.open(QIODevice::ReadOnly)) {
+            const QString target = findRefreshTarget(received.read(refreshScanLimit + 1));
+            received.close();
+            if (!target.isEmpty()) {
+                removeFile(destination);
+                if (!follow(target))
+                    return;
+                continue;
+            }
+        }
+
+        if (size >= qint64(minimumSize)) {
+            pdesc4->setText(QString());
+            pdesc3->setText(QString());
+            pdesc2->setText(QString());
+            pdesc1->setText(QString());
+            tprogress->setValue(0);
+            if (downloadTestOnly) {
+                std::printf("exitstatus:downloadcomplete\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+                std::exit(0);
+            }
+            return;
+        }
+        QFile::remove(destination);
+        reportDownloadFailure(address, tr("only %1 bytes arrived, fewer than the %2 bytes expected at least")
+                                           .arg(size)
+                                           .arg(minimumSize));
+        return;
+    }
+}
+
+QString korvalinth::loadPageText(const QString &url)
+{
+    QString address = url;
+    for (int steps = 0; steps <= maxChainSteps; ++steps) {
+        if (!isFetchableAddress(address))
+            return QString();
+        Transfer transfer(address);
+        TransferLimits limits;
+        limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
+        limits.stallSeconds = downloadStallSeconds;
+        transfer.setLimits(limits);
+        transfer.setCaFile(downloadCaFile);
+        const TransferResult result = transfer.run();
+        if (result.isRedirect()) {
+            address = resolveAddress(address, result.location);
+            continue;
+        }
+        if (!result.completed)
+            return QString();
+        QByteArray body = transfer.body();
+        const int zero = body.indexOf('\0');
+        if (zero >= 0)
+            body.truncate(zero);
+        return QString::fromLatin1(body);
+    }
+    return QString();
+}
+
+void korvalinth::reportDownloadFailure(const QString &url, const QString &reason)
+{
+    progresslayer->setEnabled(false);
+    progresslayer->hide();
+    rebootlayer->setEnabled(true);
+    rebootlayer->show();
+    QString message = tr("Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website "
+                         "directly and supply it via the diskimage option.")
+                          .arg(selectedDistroName, selectedDistroVersion, url);
+    if (!reason.isEmpty())
+        message += QLatin1Char(' ') + tr("Reason: %1.").arg(reason);
+    rebootmsgtext->setPlainText(message);
+    downloadFailureSeen = true;
+    if (quitWhenDone) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::printf("exitstatus:downloadfailed\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(1);
+        std::exit(1);
+    }
+}
