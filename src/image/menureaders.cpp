@@ -85,6 +85,9 @@ Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, cons
     for (const QString &candidate : includeCandidates(includePath, env.archiveFiles)) {
         if (visited.contains(candidate))
             continue;
+        if (*env.includeReads >= maxIncludeReads)
+            break;
+        ++*env.includeReads;
         QStringList chain = visited;
         chain << candidate;
         const Result result = read(readEntry(env, candidate, QStringLiteral("cfg")), env, chain);
@@ -106,6 +109,10 @@ QString trimmedOptions(const QString &options)
 
 // ---- GRUB 2 line preparation ---------------------------------------------------
 
+// Lines are not made longer than this by substitution: repeated lines such
+// as set a="${a}${a}" would otherwise double a value each time.
+const int maxGrubLineLength = 64 * 1024;
+
 // Substitutes known ${name} references and stores "set" assignments.
 // Returns true when the line was an assignment (and is thereby handled).
 bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
@@ -113,8 +120,11 @@ bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
     if (line.contains(QLatin1String("${"))) {
         for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
             const QString reference = QStringLiteral("${%1}").arg(it.key());
-            if (line.contains(reference))
-                line.replace(reference, it.value());
+            const int count = line.count(reference);
+            if (count == 0
+                || line.size() + qint64(count) * (it.value().size() - reference.size()) > maxGrubLineLength)
+                continue;
+            line.replace(reference, it.value());
         }
     }
     if (found(line, "^set\\s{1,}\\S{1,}\\s{0,}=\\s{0,}\".{1,}\"", cs)) {
