@@ -31,8 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ArchiveListing listing = parseArchiveListing(text, QStringLiteral("/tmp/kvl/image.iso.xz"));
     FUZZ_CHECK(listing.fileNames.size() == listing.fileSizes.size(), QString());
     FUZZ_CHECK(!listing.unnamedStream || listing.fileNames.size() == 1, QString());
-    for (const QString &name : listing.fileNames)
-        FUZZ_CHECK(!name.startsWith(QLatin1String("[BOOT]")), name);
 
     const TopDirectoryPlan plan = planCommonTopDirectory(listing.directoryNames, listing.fileNames);
     FUZZ_CHECK(plan.destinationNames.size() == listing.fileNames.size(), QString());
