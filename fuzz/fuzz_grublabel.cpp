@@ -7,12 +7,17 @@
 #include "bootloader/grub.h"
 #include "fuzzsupport.h"
 
+#include <QFile>
+
 namespace {
 
+// What is left of a text in one line of a menu: GRUB reads no line break
+// and no NUL character inside a line.
 QString oneLineText(QString t)
 {
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.remove(QChar(0));
     return t;
 }
 
@@ -23,7 +28,7 @@ void checkTitle(const QString &escaped, const QString &title)
     QString read;
     for (int i = 0; i < escaped.size(); ++i) {
         const QChar c = escaped.at(i);
-        FUZZ_CHECK(c != QLatin1Char('"') && c != QLatin1Char('$') && c != QLatin1Char('\n'), escaped);
+        FUZZ_CHECK(c != QLatin1Char('"') && c != QLatin1Char('$') && c != QLatin1Char('\n') && c != QChar(0), escaped);
         if (c == QLatin1Char('\\')) {
             FUZZ_CHECK(i + 1 < escaped.size(), escaped);
             const QChar n = escaped.at(i + 1);
@@ -53,7 +58,7 @@ bool grubWords(const QString &text, QStringList *words)
             inWord = false;
         } else if (c == QLatin1Char('\'')) {
             const int end = text.indexOf(QLatin1Char('\''), i + 1);
-            if (end < 0)
+            if (end < 0 || text.midRef(i, end - i).contains(QChar(0)))
                 return false;
             word += text.mid(i + 1, end - i - 1);
             inWord = true;
@@ -114,5 +119,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList lines = text.split(QLatin1Char('\n'));
     FUZZ_CHECK(lines.size() == 2 + 1 + 5 + 1 + 5 + 1, text);
     FUZZ_CHECK(text.count(QStringLiteral("\nmenuentry ")) == 2, text);
+    FUZZ_CHECK(!text.contains(QChar(0)), text);
+    const QString legacy = grubLegacyEntriesText(e);
+    FUZZ_CHECK(!legacy.contains(QChar(0)), legacy);
+    FUZZ_CHECK(legacy.count(QLatin1Char('\n')) == 3 + 5 + 6, legacy);
+
+    // run-target hands a sample of the corpus to grub-script-check: with
+    // KVL_GRUB_MENU_DIR set, every block goes to a file of its own there.
+    static const QByteArray menuDir = qgetenv("KVL_GRUB_MENU_DIR");
+    if (!menuDir.isEmpty()) {
+        static int written = 0;
+        QFile out(QString::fromLocal8Bit(menuDir) + QStringLiteral("/%1.cfg").arg(++written));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(text.toUtf8());
+    }
     return 0;
 }

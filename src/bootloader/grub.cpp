@@ -55,12 +55,15 @@ int diskLettersIndex(const QString &letters)
     return n - 1;
 }
 
-// Blank-free text for one line of a menu: line breaks would end the line.
+// Blank-free text for one line of a menu: line breaks would end the line,
+// and GRUB stops reading a line at a NUL character (a quote opened before it
+// would then never close, and the whole menu fails to load).
 QString oneLine(const QString &text)
 {
     QString t = text;
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.remove(QChar(0));
     return t;
 }
 
