@@ -327,6 +327,10 @@ void Transfer::perform()
         if (address.explicitPort)
             hostField += QStringLiteral(":%1").arg(address.port);
         const kvlgetrequestheader header(hostField, address.path);
+        // libcurl writes a field it knows as "Host:" itself; "Host:" without
+        // a value drops that one, so that the request's own "HOST" field goes
+        // out as written, in its place among the four.
+        fields = curl_slist_append(fields, "Host:");
         for (const QString &line : header.fieldLines())
             fields = curl_slist_append(fields, line.toUtf8().constData());
         requestTarget = header.path().toUtf8();
