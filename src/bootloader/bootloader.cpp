@@ -16,19 +16,14 @@
 
 // ---- free functions --------------------------------------------------------
 
-namespace {
-
-// A value on one line of a syslinux menu: a line break would start a new
-// directive.
 QString oneLine(const QString &text)
 {
     QString t = text;
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.remove(QChar(0));
     return t;
 }
-
-} // namespace
 
 QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,
@@ -207,7 +202,7 @@ void korvalinth::installSyslinux()
             if (!r.succeeded())
                 noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());
         } else {
-            const QString listing = runExternalCommand(QStringLiteral("fdisk"), {QStringLiteral("-l")});
+            const QString listing = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
             const QStringList lines = fdiskLinesNaming(listing, targetDevice);
             bool active = false;
             for (const QString &line : lines)
@@ -215,7 +210,7 @@ void korvalinth::installSyslinux()
             if (lines.isEmpty()) {
                 noteInstallFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
             } else if (!active) {
-                const CommandResult r = runCommandWithInput(QStringLiteral("fdisk"), {targetDisk},
+                const CommandResult r = runCommandWithInput(fdiskPath, {targetDisk},
                                                             QStringLiteral("a\n%1\nw\n").arg(number));
                 if (!r.succeeded())
                     noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());

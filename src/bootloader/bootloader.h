@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+// A value for one line of a boot menu (syslinux or GRUB): line breaks become
+// blanks, so that a value cannot start a new directive, and NUL characters
+// are dropped (GRUB stops reading a line there: a quote opened before one
+// would never close, and the whole menu would fail to load).
+QString oneLine(const QString &text);
+
 // The generated "syslinux.cfg": the default entry and one block per extra entry.
 QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,

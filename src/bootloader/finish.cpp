@@ -1,5 +1,6 @@
 #include "bootloader/finish.h"
 #include "bootloader/removal.h"
+#include "recipes/runsteps.h"
 #include "shell/externalcommand.h"
 #include "shell/korvalinth.h"
 
@@ -106,11 +107,8 @@ void korvalinth::finishInstallation()
     rebootlayer->setEnabled(true);
     rebootlayer->show();
 
-    QString step3 = sdesc3->text();
-    step3.remove(QStringLiteral("<b>"));
-    step3.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
-    sdesc3->setText(step3);
-    sdesc4->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc4->text(), currentStepMarker));
+    sdesc3->setText(finishedStepLine(sdesc3->text(), currentStepMarker, doneStepMarker));
+    sdesc4->setText(runningStepLine(sdesc4->text(), currentStepMarker));
 
     if (installFailures.isEmpty()) {
         if (targetKind == tr("Hard Disk"))

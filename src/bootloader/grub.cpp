@@ -1,5 +1,7 @@
 #include "bootloader/grub.h"
+#include "bootloader/bootloader.h"
 #include "bootloader/removal.h"
+#include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
 #include <QCryptographicHash>
@@ -53,18 +55,6 @@ int diskLettersIndex(const QString &letters)
     for (const QChar c : letters)
         n = n * 26 + (c.unicode() - 'a' + 1);
     return n - 1;
-}
-
-// Blank-free text for one line of a menu: line breaks would end the line,
-// and GRUB stops reading a line at a NUL character (a quote opened before it
-// would then never close, and the whole menu fails to load).
-QString oneLine(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    t.remove(QChar(0));
-    return t;
 }
 
 // The fields of a line joined by blanks, as they come (empty fields give
@@ -243,52 +233,6 @@ MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntryS
     return rewriteMenu(oldContent, rules, grubLegacyEntriesText(entries));
 }
 
-bool replaceFileContent(const QString &path, const QByteArray &content, QString *error)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString target = canonical.isEmpty() ? path : canonical;
-    const QByteArray targetName = QFile::encodeName(target);
-    mode_t mode = 0644;
-    struct stat st;
-    if (::stat(targetName.constData(), &st) == 0)
-        mode = st.st_mode & 07777;
-    const QByteArray tmpName = QFile::encodeName(target + QStringLiteral(".kvlnew"));
-    ::unlink(tmpName.constData());
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(tmpName), QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    qint64 done = 0;
-    bool ok = true;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += n;
-    }
-    const int savedErrno = errno;
-    if (ok)
-        ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && ::rename(tmpName.constData(), targetName.constData()) != 0)
-        ok = false;
-    if (!ok) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno ? errno : savedErrno)));
-        ::unlink(tmpName.constData());
-        return false;
-    }
-    ::sync();
-    return true;
-}
-
 bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bool createWhenMissing,
                     const GrubEntrySet &entries, MenuChangeRecord *record, QString *error)
 {
@@ -337,7 +281,7 @@ bool updateGrubMenu(const QString &bootDir, const QString &menu, bool legacy, bo
         rec.created = true;
     }
     const MenuRewrite r = legacy ? rewriteGrubLegacyMenu(old, entries) : rewriteGrub2Menu(old, entries);
-    if (!replaceFileContent(path, r.content, error))
+    if (!replaceFileContents(path, r.content, error))
         return false;
     rec.writtenSha256 = sha256Hex(r.content);
     rec.added = r.added;
@@ -381,13 +325,7 @@ GrubEntrySet entriesOf(korvalinth *w, const QString &rootName)
 {
     GrubEntrySet e;
     e.rootName = rootName;
-    e.kernelKeyword = w->kernelKeyword;
-    e.kernelTypeArgument = w->kernelTypeArgument;
-    e.kernelPath = w->kernelPath;
-    e.kernelOptions = w->kernelOptions;
-    e.initrdKeyword = w->initrdKeyword;
-    e.initrdPath = w->initrdPath;
-    e.initrdTypeArgument = w->initrdTypeArgument;
+    static_cast<BootLine &>(e) = *w;
     e.labels = w->menuEntryLabels;
     e.kernels = w->menuEntryKernels;
     e.initrds = w->menuEntryInitrds;

@@ -3,23 +3,18 @@
 #ifndef GRUB_H
 #define GRUB_H
 
+#include "bootloader/bootline.h"
 #include "bootloader/removal.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// The main entry and the extra entries of one installation.
-struct GrubEntrySet
+// The main entry (its lines from BootLine) and the extra entries of one
+// installation.
+struct GrubEntrySet : BootLine
 {
     QString rootName;            // GRUB device name, such as (hd0,1)
-    QString kernelKeyword;       // "kernel" as a rule; GRUB 2 writes "linux" for it
-    QString kernelTypeArgument;
-    QString kernelPath;
-    QString kernelOptions;
-    QString initrdKeyword;
-    QString initrdPath;
-    QString initrdTypeArgument;
     QStringList labels, kernels, initrds, options;
 };
 
@@ -55,10 +50,6 @@ struct MenuRewrite
 };
 MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &entries);
 MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntrySet &entries);
-
-// Writes content to a new file in the same directory and renames it over
-// path, keeping the old file's permissions.
-bool replaceFileContent(const QString &path, const QByteArray &content, QString *error);
 
 // Backs up bootDir + menu to "<menu>.bak" (which must succeed first), then
 // writes the rewritten menu.  A missing menu is created only when

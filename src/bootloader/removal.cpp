@@ -100,7 +100,7 @@ InstallationRecord readInstallationRecord(const QString &bootDir)
 bool storeInstallationRecord(const QString &bootDir, const InstallationRecord &record)
 {
     QDir().mkpath(bootDir);
-    return replaceFileContent(bootDir + installationRecordName(), formatInstallationRecord(record), nullptr);
+    return replaceFileContents(bootDir + installationRecordName(), formatInstallationRecord(record));
 }
 
 bool checkedRecordPath(const QString &line, QString *relativePath)
@@ -195,7 +195,7 @@ void restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
             return;
         }
         QByteArray rest;
-        if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr))
+        if (removeAppendedEntries(current, m, &rest) && replaceFileContents(path, rest))
             report.removed.append(path + QStringLiteral(" (entries)"));
         else
             report.kept.append(path + QStringLiteral(" (changed since the installation)"));
@@ -205,14 +205,14 @@ void restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
     const QByteArray bak = readAllOf(backup, &bakOk);
     const bool bakIsOurs = bakOk && sha256Hex(bak) == m.backupSha256;
     if (unchanged && bakIsOurs) {
-        if (replaceFileContent(path, bak, nullptr)) {
+        if (replaceFileContents(path, bak)) {
             QFile::remove(backup);
             report.removed.append(path + QStringLiteral(" (restored)"));
         }
         return;
     }
     QByteArray rest;
-    if (removeAppendedEntries(current, m, &rest) && replaceFileContent(path, rest, nullptr))
+    if (removeAppendedEntries(current, m, &rest) && replaceFileContents(path, rest))
         report.removed.append(path + QStringLiteral(" (entries)"));
     else
         report.kept.append(path + QStringLiteral(" (changed since the installation)"));

@@ -95,29 +95,42 @@ void korvalinth::applyCustomBuild()
 
 void korvalinth::locateHelperCommands()
 {
-    auto locate = [this](const char *fixedPath, const char *name, const QString &mode, const char *package) {
-        const QString fixed = QString::fromLatin1(fixedPath);
-        if (QFile::exists(fixed))
-            return fixed;
-        return findRequiredCommand(QString::fromLatin1(name), mode, QString::fromLatin1(package));
-    };
+    // Every helper tool the installation runs, located once here: the fixed
+    // path where it exists, else the search path.  A missing tool is
+    // reported (the mode and package name the warning), except the "silent"
+    // ones, which stay empty; the order is the order of the warnings.
     const QString either = tr("either");
     const QString arch = QStringLiteral("Arch Linux");
-
-    fdiskPath = locate("/sbin/fdisk", "fdisk", either, "util-linux");
-    dfPath = locate("/bin/df", "df", either, "util-linux");
-    sfdiskPath = locate("/sbin/sfdisk", "sfdisk", either, "silent");
-    volIdPath = locate("/lib/udev/vol_id", "vol_id", either, "silent");
-    if (!volIdPath.isEmpty())
-        blkidPath = QStringLiteral("/sbin/blkid");
-    else
-        blkidPath = locate("/sbin/blkid", "blkid", either, "e2fsprogs");
-    mke2fsPath = locate("/sbin/mke2fs", "mke2fs", tr("LiveUSB persistence"), "e2fsprogs");
-    e2labelPath = locate("/sbin/e2label", "e2label", arch, "e2fsprogs");
-    mlabelPath = locate("/usr/bin/mlabel", "mlabel", arch, "mtools");
+    const struct {
+        QString korvalinth::*member;
+        const char *fixedPath;  // nullptr: the search path only
+        const char *name;
+        QString mode;
+        const char *package;
+    } tools[] = {
+        {&korvalinth::fdiskPath, "/sbin/fdisk", "fdisk", either, "util-linux"},
+        {&korvalinth::dfPath, "/bin/df", "df", either, "util-linux"},
+        {&korvalinth::sfdiskPath, "/sbin/sfdisk", "sfdisk", either, "silent"},
+        {&korvalinth::volIdPath, "/lib/udev/vol_id", "vol_id", either, "silent"},
+        {&korvalinth::blkidPath, "/sbin/blkid", "blkid", either, "e2fsprogs"},
+        {&korvalinth::mke2fsPath, "/sbin/mke2fs", "mke2fs", tr("LiveUSB persistence"), "e2fsprogs"},
+        {&korvalinth::e2labelPath, "/sbin/e2label", "e2label", arch, "e2fsprogs"},
+        {&korvalinth::mlabelPath, "/usr/bin/mlabel", "mlabel", arch, "mtools"},
+        {&korvalinth::sevenZipPath, nullptr, "7z", either, "p7zip-full"},
+    };
+    for (const auto &t : tools) {
+        QString &path = this->*t.member;
+        const QString fixed = QString::fromLatin1(t.fixedPath);
+        if (t.member == &korvalinth::blkidPath && !volIdPath.isEmpty())
+            path = fixed;  // vol_id answers instead; blkid is not looked for
+        else if (t.fixedPath && QFile::exists(fixed))
+            path = fixed;
+        else
+            path = findRequiredCommand(QString::fromLatin1(t.name), t.mode, QString::fromLatin1(t.package));
+    }
+    // The boot-loader installers are carried inside the program.
     syslinuxInstallerPath = QStringLiteral("/usr/bin/kvlsylnx");
     extlinuxInstallerPath = QStringLiteral("/usr/bin/kvlexlnx");
-    sevenZipPath = findRequiredCommand(QStringLiteral("7z"), either, QStringLiteral("p7zip-full"));
 }
 
 void korvalinth::hideManualMode()

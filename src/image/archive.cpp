@@ -1,4 +1,5 @@
 #include "image/archive.h"
+#include "shell/externalcommand.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -143,18 +144,14 @@ QStringList sevenZipTestArguments(const QString &archivePath, const QStringList 
 
 namespace {
 
-// Staging directories and 7-Zip processes of this process: when the program
-// ends in the middle of an extraction (the out-of-space question, closing the
-// window), they are cleaned up on the way out.
+// Staging directories of this process: when the program ends in the middle
+// of an extraction (the out-of-space question, closing the window), the 7-Zip
+// processes (marked with killAtExit) are killed and the directories removed
+// on the way out.
 QSet<QString> &liveStages()
 {
     static QSet<QString> stages;
     return stages;
-}
-QSet<qint64> &liveProcesses()
-{
-    static QSet<qint64> pids;
-    return pids;
 }
 
 void removeTreeNoFollow(const QByteArray &path)
@@ -180,8 +177,7 @@ void removeTreeNoFollow(const QByteArray &path)
 
 void cleanUpAtExit()
 {
-    for (qint64 pid : liveProcesses())
-        ::kill(pid_t(pid), SIGKILL);
+    killProcessesMarkedForExit();
     for (const QString &dir : liveStages())
         removeTreeNoFollow(QFile::encodeName(dir));
 }
@@ -194,7 +190,6 @@ void registerCleanup()
         // The sets exist before the handler is registered, so they are still
         // there when it runs.
         liveStages();
-        liveProcesses();
         std::atexit(cleanUpAtExit);
     }
 }
@@ -228,35 +223,20 @@ void removeStagingDirectory(const QString &dir)
 QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
                     const QString &workDir, bool *exitOk)
 {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    QByteArray out;
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] { out += process.readAllStandardOutput(); });
-    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            loop.quit();
-    });
-    process.start(sevenZip, arguments, QIODevice::ReadOnly);
-    if (process.waitForStarted(-1)) {
-        registerCleanup();
-        const qint64 pid = process.processId();
-        liveProcesses().insert(pid);
-        if (process.state() != QProcess::NotRunning)
-            loop.exec();
-        process.waitForFinished(-1);
-        liveProcesses().remove(pid);
-    }
-    out += process.readAllStandardOutput();
+    CommandOptions options;
+    options.workingDirectory = workDir;
+    options.killAtExit = true;
+    options.outputIsUtf8 = true;
+    const CommandResult r = runCommand(sevenZip, arguments, options);
     if (exitOk)
-        *exitOk = process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit
-                  && process.exitCode() == 0;
-    const int nul = out.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? out : out.left(nul));
+        *exitOk = r.succeeded();
+    return r.output;
+}
+
+ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
+{
+    return parseArchiveListing(runSevenZip(sevenZip, sevenZipListArguments(archivePath), QString(), nullptr),
+                               archivePath);
 }
 
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
@@ -304,7 +284,7 @@ StagedExtraction::~StagedExtraction()
         process_.kill();
         process_.waitForFinished(-1);
     }
-    liveProcesses().remove(pid_);
+    forgetAtExit(pid_);
 }
 
 bool StagedExtraction::start()
@@ -316,7 +296,7 @@ bool StagedExtraction::start()
     }
     registerCleanup();
     pid_ = process_.processId();
-    liveProcesses().insert(pid_);
+    killAtExit(pid_);
     return true;
 }
 
@@ -416,7 +396,7 @@ bool StagedExtraction::waitForFinished()
         }
         readOutput();
         errors_ += process_.readAllStandardError();
-        liveProcesses().remove(pid_);
+        forgetAtExit(pid_);
         finished_ = true;
         succeeded_ = process_.error() != QProcess::FailedToStart
                      && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;

@@ -106,4 +106,7 @@ private:
 QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
                     const QString &workDir, bool *exitOk);
 
+// The listing of the archive at archivePath (absolute), read with 7-Zip.
+ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath);
+
 #endif

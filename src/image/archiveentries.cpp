@@ -26,12 +26,6 @@ namespace {
 const int maxEntriesPerRun = 4096;
 const int maxNameBytesPerRun = 512 * 1024;
 
-bool existsNoFollow(const QString &path)
-{
-    struct stat st;
-    return lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 QByteArray readLinkText(const QString &path)
 {
     QByteArray buf(4096, '\0');
@@ -121,8 +115,7 @@ void korvalinth::readArchiveListing(const QString &archive, QStringList &fileNam
                                     QList<quint64> &fileSizes, QStringList &directoryNames)
 {
     const QString absolute = QFileInfo(archive).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
     fileNames = listing.fileNames;
     fileSizes = listing.fileSizes;
     directoryNames = listing.directoryNames;
@@ -171,7 +164,7 @@ bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destina
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
         return false;
     const bool ok = extractEntryToFile(entry, destination, archive, expectedSize, false);
-    guardFreeSpace(destDir);
+    askToAbortIfOutOfSpace(destDir);
     return ok;
 }
 
@@ -207,8 +200,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     // the waiting must know the archive's.
     QHash<QString, int> archivePosition;
     if (anyWanted) {
-        const ArchiveListing order = parseArchiveListing(
-            runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+        const ArchiveListing order = listArchive(sevenZipPath, absolute);
         for (int k = order.fileNames.size() - 1; k >= 0; --k)
             archivePosition.insert(order.fileNames.at(k), k);
     }
@@ -271,7 +263,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             else
                 removePathNoFollow(staged);
             extracted[k] = ok;
-            guardFreeSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
+            askToAbortIfOutOfSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
         }
         // A run that failed: the entries that its messages name are not
         // extracted.  When it names none (it stopped on a write error, for

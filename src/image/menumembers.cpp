@@ -23,7 +23,7 @@ MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QS
 
 QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QString &extension)
 {
-    randtmpfile copy(tempDirPath, extension);
+    RandomlyNamedFile copy(tempDirPath, extension);
     unpackArchiveEntry(entry, copy.fileName(), archive);
     const QString text = readMenuFile(copy.fileName());
     removeOpenFile(copy);

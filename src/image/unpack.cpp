@@ -6,6 +6,7 @@
 
 #include "image/archive.h"
 #include "image/kernellocate.h"
+#include "recipes/runsteps.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -109,10 +110,19 @@ QStringList safeDirectories(const QStringList &names)
     return out;
 }
 
-bool existsNoFollow(const QString &path)
+// The safe ones of the directories, made one at a time, each only when the
+// directory it goes into lies inside the target root; returns those made.
+QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
-    struct stat st;
-    return lstat(QFile::encodeName(path).constData(), &st) == 0;
+    QStringList created;
+    for (const QString &dir : safeDirectories(dirs)) {
+        const int slash = dir.lastIndexOf(QLatin1Char('/'));
+        const QString parent = root + (slash < 0 ? QString() : dir.left(slash));
+        if (QFileInfo::exists(parent) && !directoryIsInside(root, parent))
+            continue;
+        created += w->makeDirectories(root, {dir});
+    }
+    return created;
 }
 
 } // namespace
@@ -121,11 +131,8 @@ void korvalinth::moveStepLinesToExtraction()
 {
     if (sdesc2->text().contains(currentStepMarker))
         return;
-    QString first = sdesc1->text();
-    first.remove(QStringLiteral("<b>"));
-    first.replace(currentStepMarker + QStringLiteral("</b>"), doneStepMarker);
-    sdesc1->setText(first);
-    sdesc2->setText(QStringLiteral("<b>%1 %2</b>").arg(sdesc2->text(), currentStepMarker));
+    sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
+    sdesc2->setText(runningStepLine(sdesc2->text(), currentStepMarker));
 }
 
 void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
@@ -154,8 +161,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
     const QStringList &fileNames = listing.fileNames;
     const QList<quint64> &fileSizes = listing.fileSizes;
     const QStringList &directoryNames = listing.directoryNames;
@@ -171,7 +177,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             writeRemovalRecord(QStringLiteral("kvlfilel.txt"), QStringList());
             return;
         }
-        randtmpfile temporary(tempDirPath, inner.right(3));
+        RandomlyNamedFile temporary(tempDirPath, inner.right(3));
         pdesc1->setText(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
         if (listing.unnamedStream) {
             const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;
@@ -242,16 +248,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
     }
 
-    // Directories one at a time, each only when the directory it goes into
-    // lies inside the target root.
-    QStringList created;
-    for (const QString &dir : safeDirectories(plan.directoriesToCreate)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        created += makeDirectories(targetRootDir, {dir});
-    }
+    const QStringList created = makeDirectoriesInside(this, targetRootDir, plan.directoriesToCreate);
     writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted;
@@ -266,8 +263,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing =
-        parseArchiveListing(runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr), absolute);
+    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
 
     auto targetForm = [](const QString &path) {
         QString p = QDir::fromNativeSeparators(path);
@@ -310,14 +306,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     if (!bootDirs.contains(QStringLiteral("rescue")))
         bootDirs.append(QStringLiteral("rescue"));
 
-    QStringList created;
-    for (const QString &dir : safeDirectories(bootDirs)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = targetRootDir + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(targetRootDir, parent))
-            continue;
-        created += makeDirectories(targetRootDir, {dir});
-    }
+    const QStringList created = makeDirectoriesInside(this, targetRootDir, bootDirs);
     writeRemovalRecord(QStringLiteral("kvlpathl.txt"), reversedList(created));
 
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);

@@ -30,7 +30,7 @@ bool flushChunk(int fd, qint64 offset, qint64 length, qint64 previousOffset, qin
 
 } // namespace
 
-void copyfileT::run()
+void FileCopyThread::run()
 {
     completed = false;
     errorText.clear();

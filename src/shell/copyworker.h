@@ -5,7 +5,7 @@
 #include <QString>
 #include <QThread>
 
-class copyfileT : public QThread
+class FileCopyThread : public QThread
 {
     Q_OBJECT
 

@@ -1,7 +1,16 @@
+// The one runner of external programs: a worker thread per command, output
+// capped, the caller waiting in a nested event loop.
 #include "shell/externalcommand.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMutex>
 #include <QProcess>
+#include <QSet>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/types.h>
 
 QString CommandResult::combinedOutput() const
 {
@@ -18,19 +27,81 @@ QString decodeCommandOutput(const QByteArray &bytes)
     return QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
 }
 
+// ---- processes killed at exit -------------------------------------------------
+
 namespace {
 
+QMutex &exitListLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QSet<qint64> &exitList()
+{
+    static QSet<qint64> pids;
+    return pids;
+}
+
+} // namespace
+
+void killProcessesMarkedForExit()
+{
+    QMutexLocker locker(&exitListLock());
+    for (qint64 pid : exitList())
+        ::kill(pid_t(pid), SIGKILL);
+    exitList().clear();
+}
+
+void killAtExit(qint64 pid)
+{
+    static bool registered = false;
+    QMutexLocker locker(&exitListLock());
+    if (!registered) {
+        registered = true;
+        // The list exists before the handler is registered, so it is still
+        // there when the handler runs.
+        exitList();
+        std::atexit(killProcessesMarkedForExit);
+    }
+    if (pid > 0)
+        exitList().insert(pid);
+}
+
+void forgetAtExit(qint64 pid)
+{
+    QMutexLocker locker(&exitListLock());
+    exitList().remove(pid);
+}
+
+// ---- running ------------------------------------------------------------------
+
+namespace {
+
+void appendCapped(QByteArray &kept, const QByteArray &more, int cap, bool *truncated)
+{
+    const int room = cap - kept.size();
+    if (more.size() > room) {
+        *truncated = true;
+        if (room > 0)
+            kept += more.left(room);
+    } else {
+        kept += more;
+    }
+}
+
 // Runs one process to its end on the calling (worker) thread.
-CommandResult execute(const QString &program, const QStringList &arguments,
-                      const QByteArray *input)
+CommandResult execute(const QString &program, const QStringList &arguments, const CommandOptions &options)
 {
     CommandResult result;
     QProcess process;
-    if (!input)
+    if (!options.workingDirectory.isEmpty())
+        process.setWorkingDirectory(options.workingDirectory);
+    if (!options.writesInput)
         process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments, QIODevice::ReadWrite);
-    if (input) {
-        process.write(*input);
+    if (options.writesInput) {
+        process.write(options.input);
         process.closeWriteChannel();
     }
     if (!process.waitForStarted(-1)) {
@@ -38,65 +109,82 @@ CommandResult execute(const QString &program, const QStringList &arguments,
         return result;
     }
     result.started = true;
-    process.waitForFinished(-1);
-    result.output = decodeCommandOutput(process.readAllStandardOutput());
-    result.errorOutput = QString::fromLocal8Bit(process.readAllStandardError());
-    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    const qint64 pid = process.processId();
+    if (options.killAtExit)
+        killAtExit(pid);
+
+    QByteArray out, err;
+    auto drain = [&] {
+        appendCapped(out, process.readAllStandardOutput(), maxKeptOutputBytes, &result.truncated);
+        appendCapped(err, process.readAllStandardError(), maxKeptErrorBytes, &result.truncated);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    bool timedOut = false;
+    // Read as it comes, so that what is not kept never piles up.
+    while (!process.waitForFinished(100) && process.state() != QProcess::NotRunning) {
+        drain();
+        if (options.timeoutMs >= 0 && clock.elapsed() >= options.timeoutMs) {
+            timedOut = true;
+            break;
+        }
+    }
+    drain();
+    if (timedOut) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    if (options.killAtExit)
+        forgetAtExit(pid);
+
+    if (options.outputIsUtf8) {
+        const int nul = out.indexOf('\0');
+        result.output = QString::fromUtf8(nul < 0 ? out : out.left(nul));
+    } else {
+        result.output = decodeCommandOutput(out);
+    }
+    result.errorOutput = QString::fromLocal8Bit(err);
+    result.crashed = timedOut || process.exitStatus() != QProcess::NormalExit;
     result.exitCode = result.crashed ? -1 : process.exitCode();
     return result;
 }
 
-// Starts the worker and waits for it in a nested event loop.  After the loop
-// returns (also when it returns at once because the application is quitting)
-// the thread is waited for, so its results are complete.
-template <class Worker>
-void runAndWait(Worker &worker)
+} // namespace
+
+void CommandThread::run()
 {
+    result = execute(program, arguments, options);
+}
+
+CommandResult runCommand(const QString &program, const QStringList &arguments, const CommandOptions &options)
+{
+    // The loop quits when the worker ends.  After the loop returns (also when
+    // it returns at once because the application is quitting) the thread is
+    // waited for, so its result is complete.
+    CommandThread worker;
+    worker.program = program;
+    worker.arguments = arguments;
+    worker.options = options;
     QEventLoop loop;
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker.start(QThread::InheritPriority);
     if (!worker.isFinished())
         loop.exec();
     worker.wait();
-}
-
-} // namespace
-
-void callexternappT::run()
-{
-    result = execute(program, arguments, nullptr);
-    output = result.output;
-}
-
-void callexternappWriteToStdinT::run()
-{
-    QString text = inputText;
-    const int nul = text.indexOf(QChar(0));
-    if (nul >= 0)
-        text.truncate(nul);
-    const QByteArray bytes = text.toLocal8Bit();
-    result = execute(program, arguments, &bytes);
-    output = result.output;
-}
-
-CommandResult runCommand(const QString &program, const QStringList &arguments)
-{
-    callexternappT worker;
-    worker.program = program;
-    worker.arguments = arguments;
-    runAndWait(worker);
     return worker.result;
 }
 
 CommandResult runCommandWithInput(const QString &program, const QStringList &arguments,
                                   const QString &inputText)
 {
-    callexternappWriteToStdinT worker;
-    worker.program = program;
-    worker.arguments = arguments;
-    worker.inputText = inputText;
-    runAndWait(worker);
-    return worker.result;
+    QString text = inputText;
+    const int nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    CommandOptions options;
+    options.writesInput = true;
+    options.input = text.toLocal8Bit();
+    return runCommand(program, arguments, options);
 }
 
 QString runExternalCommand(const QString &program, const QStringList &arguments)

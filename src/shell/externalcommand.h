@@ -3,12 +3,31 @@
 //
 // A command is always a program plus an argument list; nothing is ever passed
 // through a shell, so every argument reaches the program exactly as given.
+// Every external program of Korvalinth runs through runCommand, which alone
+// captures output, error output and exit status, and keeps at most
+// maxKeptOutputBytes / maxKeptErrorBytes of them (the rest is read and dropped,
+// so the program never blocks on a full pipe).
 #ifndef EXTERNALCOMMAND_H
 #define EXTERNALCOMMAND_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+const int maxKeptOutputBytes = 256 * 1024 * 1024;
+const int maxKeptErrorBytes = 1024 * 1024;
+
+// How a command runs, beyond its program and arguments.
+struct CommandOptions
+{
+    QString workingDirectory;    // "": this process's own
+    bool writesInput = false;    // standard input: input, then end of file (else the null device)
+    QByteArray input;
+    int timeoutMs = -1;          // killed after this long; -1: no limit
+    bool killAtExit = false;     // killed when this program ends while the command still runs
+    bool outputIsUtf8 = false;   // standard output read as UTF-8 (else the local encoding)
+};
 
 // What one command did.
 struct CommandResult
@@ -17,50 +36,48 @@ struct CommandResult
     QString errorOutput;  // standard error
     int exitCode = -1;
     bool started = false;
-    bool crashed = false;
+    bool crashed = false;  // also when killed after its time limit
+    bool truncated = false;  // more output or error output came than was kept
 
     bool succeeded() const { return started && !crashed && exitCode == 0; }
     // Standard output and error together, for messages about a failure.
     QString combinedOutput() const;
 };
 
-class callexternappT : public QThread
+// The worker thread of one command.
+class CommandThread : public QThread
 {
 public:
     QString program;
     QStringList arguments;
-    QString output;
+    CommandOptions options;
     CommandResult result;
 
 protected:
     void run() override;
 };
 
-class callexternappWriteToStdinT : public QThread
-{
-public:
-    QString program;
-    QStringList arguments;
-    QString inputText;
-    QString output;
-    CommandResult result;
-
-protected:
-    void run() override;
-};
-
-// Runs the command and returns its standard output ("" when it could not start).
-QString runExternalCommand(const QString &program, const QStringList &arguments = QStringList());
-// The same, writing inputText to the command's standard input first.
-QString runExternalCommandWithInput(const QString &program, const QStringList &arguments,
-                                    const QString &inputText);
-
-// The same runs, for callers that must know whether the command succeeded.
-CommandResult runCommand(const QString &program, const QStringList &arguments = QStringList());
+// Runs the command and waits for it in a nested event loop.
+CommandResult runCommand(const QString &program, const QStringList &arguments = QStringList(),
+                         const CommandOptions &options = CommandOptions());
+// The same, writing inputText (in the local encoding, up to its first NUL) to
+// the command's standard input first.
 CommandResult runCommandWithInput(const QString &program, const QStringList &arguments,
                                   const QString &inputText);
 
+// The standard output of those runs ("" when the command could not start).
+QString runExternalCommand(const QString &program, const QStringList &arguments = QStringList());
+QString runExternalCommandWithInput(const QString &program, const QStringList &arguments,
+                                    const QString &inputText);
+
 // Command output as text: the local 8-bit encoding, cut at the first NUL byte.
 QString decodeCommandOutput(const QByteArray &bytes);
+
+// Processes that are killed should this program end while they run: the
+// commands run with killAtExit, and others that a caller adds by process id.
+void killAtExit(qint64 pid);
+void forgetAtExit(qint64 pid);
+// Kills them now (used on the way out).
+void killProcessesMarkedForExit();
 
 #endif

@@ -14,13 +14,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 // ---- free functions --------------------------------------------------------
 
-randtmpfile::randtmpfile(const QString &dir, const QString &extension)
+RandomlyNamedFile::RandomlyNamedFile(const QString &dir, const QString &extension)
     : QFile()
 {
     setFileName(randomFileName(dir, extension));
@@ -45,21 +46,27 @@ QString firstNonSpaceWord(const QString &text)
     return QString();
 }
 
-bool replaceFileContents(const QString &path, const QByteArray &data)
+bool replaceFileContents(const QString &path, const QByteArray &data, QString *error)
 {
     // Written to a new file beside the old one and renamed over it only when
-    // every byte is on the device, so the old content is never lost.
-    const QFileInfo info(path);
+    // every byte is on the device, so the old content is never lost.  A link
+    // is followed: the file it leads to is replaced.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? path : canonical;
+    const QByteArray targetName = QFile::encodeName(target);
+    const QFileInfo info(target);
     QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                                        + QStringLiteral(".kvXXXXXX"));
     const int fd = mkstemp(tmp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(tmp), QString::fromLocal8Bit(strerror(errno)));
         return false;
+    }
+    mode_t mode = 0644;
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    else
-        ::fchmod(fd, 0644);
+    if (::stat(targetName.constData(), &st) == 0)
+        mode = st.st_mode & 07777;
     const char *p = data.constData();
     qint64 left = data.size();
     bool ok = true;
@@ -71,12 +78,23 @@ bool replaceFileContents(const QString &path, const QByteArray &data)
         p += n;
         left -= n;
     }
-    ok = ok && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.constData(), QFile::encodeName(path).constData()) == 0)
+    if (ok && ::rename(tmp.constData(), targetName.constData()) == 0) {
+        ::sync();
         return true;
+    }
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno ? errno : savedErrno)));
     ::unlink(tmp.constData());
     return false;
+}
+
+bool existsNoFollow(const QString &path)
+{
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 bool removePathNoFollow(const QString &path)
@@ -188,11 +206,7 @@ bool korvalinth::rewriteFileLines(const QString &path, const QRegExp &pattern, c
         result += '\n';
     }
 
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!replaceFileContents(canonical.isEmpty() ? path : canonical, result))
-        return false;
-    ::sync();
-    return true;
+    return replaceFileContents(path, result);
 }
 
 bool korvalinth::confirmOverwrite(const QString &path)
@@ -250,18 +264,17 @@ QStringList korvalinth::makeDirectories(const QString &baseDir, const QStringLis
     return created;
 }
 
-bool korvalinth::guardFreeSpace(const QString &dir)
+void korvalinth::askToAbortIfOutOfSpace(const QString &dir)
 {
     if (outOfSpaceIgnored)
-        return false;
+        return;
     struct statvfs st;
     if (statvfs(QFile::encodeName(dir + QStringLiteral("/.")).constData(), &st) != 0)
-        return false;
+        return;
     // Out of space: nothing left for ordinary users, or less than 64 KiB.
     const unsigned long long available = (unsigned long long)st.f_bavail * st.f_frsize;
     if (st.f_bavail == 0 || available < 65536ULL)
-        return !askAbortOnOutOfSpace(dir);
-    return false;
+        askAbortOnOutOfSpace(dir);
 }
 
 bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
@@ -316,11 +329,11 @@ bool korvalinth::copyFileWithProgress(const QString &source, const QString &dest
     pdesc1->setText(tr("<b>Copied:</b> 0 bytes"));
 
     QEventLoop loop;
-    copyfileT worker;
+    FileCopyThread worker;
     worker.sourcePath = source;
     worker.destinationPath = destination;
-    connect(&worker, &copyfileT::datacopied64, this, &korvalinth::cpprogressupdate64);
-    connect(&worker, &copyfileT::finished, &loop, &QEventLoop::quit);
+    connect(&worker, &FileCopyThread::datacopied64, this, &korvalinth::cpprogressupdate64);
+    connect(&worker, &FileCopyThread::finished, &loop, &QEventLoop::quit);
     worker.start(QThread::InheritPriority);
     loop.exec();
     worker.wait();

@@ -8,10 +8,10 @@
 
 // A file in the given directory with a random free name and the given extension.
 // Nothing is created until the caller opens it (with QIODevice::NewOnly).
-class randtmpfile : public QFile
+class RandomlyNamedFile : public QFile
 {
 public:
-    randtmpfile(const QString &dir, const QString &extension);
+    RandomlyNamedFile(const QString &dir, const QString &extension);
 };
 
 // A free name "<dir>kv<number>.<ext>"; a name drawn again because the first one
@@ -29,8 +29,12 @@ void removeDirectoryWithFiles(const QString &dir);
 QString makePrivateTempDir(const QString &baseDir);
 
 // Replaces a file's contents safely: a new file in the same directory, made
-// durable, then renamed over the old one (whose permissions it keeps).
-bool replaceFileContents(const QString &path, const QByteArray &data);
+// durable, then renamed over the old one (whose permissions it keeps); a link
+// is followed to the file it leads to.  On failure error (when given) says why.
+bool replaceFileContents(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// True when anything is at path, a dangling symbolic link included.
+bool existsNoFollow(const QString &path);
 
 // Removes a file or symbolic link without following links.  Returns false when
 // something was there and could not be removed.

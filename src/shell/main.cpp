@@ -1,3 +1,6 @@
+// The program's entry point: translations, the root check with its re-launch, the
+// removal of a hard-disk installation, and the window.
+#include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
@@ -29,16 +32,11 @@ int main(int argc, char *argv[])
     const bool skipRootCheck = findOption(optionPairs, QStringLiteral("rootcheck"), &rootcheck)
         && rootcheck.contains(QLatin1Char('n'), Qt::CaseInsensitive);
     if (!skipRootCheck) {
-        QProcess whoami;
-        whoami.start(QStringLiteral("whoami"), QStringList());
-        whoami.waitForFinished(30000);
-        QString user = QString::fromLocal8Bit(whoami.readAllStandardOutput());
+        CommandOptions whoamiOptions;
+        whoamiOptions.timeoutMs = 30000;
+        QString user = runCommand(QStringLiteral("whoami"), QStringList(), whoamiOptions).output;
         user.remove(QLatin1Char('\r'));
         user.remove(QLatin1Char('\n'));
-        if (whoami.state() != QProcess::NotRunning) {
-            whoami.kill();
-            whoami.waitForFinished(1000);
-        }
         if (user != QLatin1String("root")) {
             const QString line = relaunchCommandLine(QCoreApplication::applicationFilePath(), arguments.mid(1));
             const char *frontEnds[] = {"gksu", "kdesu", "gnomesu", "kdesudo"};

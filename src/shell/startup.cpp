@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
-#include <QProcess>
+#include <QStandardPaths>
 
 OptionPairs buildOptionPairs(const QStringList &arguments)
 {
@@ -97,10 +97,7 @@ QString relaunchCommandLine(const QString &programPath, const QStringList &argum
 
 QString findCommandPath(const QString &name)
 {
-    QProcess which;
-    which.start(QStringLiteral("which"), QStringList() << name);
-    which.waitForFinished(-1);
-    const QString path = QString::fromLocal8Bit(which.readAllStandardOutput()).trimmed();
+    const QString path = QStandardPaths::findExecutable(name);
     if (!path.isEmpty() && QFile::exists(path))
         return path;
     return QStringLiteral("REQCNOTFOUND");

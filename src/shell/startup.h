@@ -48,7 +48,7 @@ QString shellQuote(const QString &text);
 // its arguments and "rootcheck=no", each quoted so that no shell interprets them.
 QString relaunchCommandLine(const QString &programPath, const QStringList &arguments);
 
-// The full path of a command found through "which", or "REQCNOTFOUND".
+// The full path of a command found on the search path, or "REQCNOTFOUND".
 QString findCommandPath(const QString &name);
 
 #endif

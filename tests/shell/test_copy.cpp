@@ -62,11 +62,11 @@ void CopyTest::chunks()
     QFETCH(QList<qint64>, reports);
     const QString src = makeFile(QString("src%1").arg(size), size);
     const QString dst = dir.path() + QString("/dst%1").arg(size);
-    copyfileT worker;
+    FileCopyThread worker;
     worker.sourcePath = src;
     worker.destinationPath = dst;
-    QSignalSpy progress(&worker, &copyfileT::datacopied64);
-    QSignalSpy finished(&worker, &copyfileT::finished);
+    QSignalSpy progress(&worker, &FileCopyThread::datacopied64);
+    QSignalSpy finished(&worker, &FileCopyThread::finished);
     worker.start();
     QVERIFY(worker.wait(20000));
     QVERIFY(worker.completed);

@@ -75,7 +75,7 @@ void FileHelpersTest::randomNames()
         QVERIFY(next != first);
         QVERIFY(!QFile::exists(next));
     }
-    randtmpfile t(dirText, "lst");
+    RandomlyNamedFile t(dirText, "lst");
     QVERIFY(t.fileName().endsWith(".lst"));
     QVERIFY(!t.exists());
 }
@@ -246,22 +246,22 @@ void FileHelpersTest::resources()
 void FileHelpersTest::outOfSpaceQuestion()
 {
     korvalinth w;
-    QVERIFY(!w.guardFreeSpace(dir.path()));   // plenty of space: no question
+    w.askToAbortIfOutOfSpace(dir.path());     // plenty of space: no question
     const QString full = fullFileSystem();
     if (full.isEmpty())
         QFAIL("cannot mount a tmpfs (tests run as root)");
     MessageBoxAnswer seen;
     answerNextMessageBox(QMessageBox::No, &seen);
-    QVERIFY(!w.guardFreeSpace(full));
+    w.askToAbortIfOutOfSpace(full);
     QCOMPARE(seen.title, QString("%1 is out of space, abort installation?").arg(full));
     QCOMPARE(seen.text, QString("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(full));
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
     QVERIFY(!w.outOfSpaceIgnored);
 
     answerNextMessageBox(QMessageBox::NoToAll);
-    QVERIFY(!w.guardFreeSpace(full));
+    w.askToAbortIfOutOfSpace(full);
     QVERIFY(w.outOfSpaceIgnored);
-    QVERIFY(!w.guardFreeSpace(full));         // no question any more
+    w.askToAbortIfOutOfSpace(full);           // no question any more
     ::umount(QFile::encodeName(full).constData());
 }
 
@@ -291,8 +291,8 @@ void FileHelpersTest::outOfSpaceYesChild()
     answerNextMessageBox(QMessageBox::Yes);
     printf("ASKING\n");
     fflush(stdout);
-    const bool abort = w.guardFreeSpace(full);
-    printf("AFTER %d\n", abort);
+    w.askToAbortIfOutOfSpace(full);
+    printf("AFTER\n");
     QFAIL("the program went on after Yes");
 }
 

@@ -1,4 +1,5 @@
-// External command runners and the required-command lookup, on real commands.
+// External command runners (capped output, time limit) and the required-command
+// lookup, on real commands.
 #include <QtTest>
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +20,8 @@ private slots:
     void missingProgram();
     void exitStatusReported();
     void inputOnStdin();
+    void keptOutputIsCapped();
+    void timeLimitKills();
     void windowKeepsHandlingEvents();
     void findRequiredCommand();
 };
@@ -77,6 +80,32 @@ void RunnersTest::inputOnStdin()
              QString::fromUtf8("caf\u00e9 \u20ac"));
     // Without input a command that reads its standard input sees end of file.
     QCOMPARE(runExternalCommand("/bin/cat"), QString());
+}
+
+void RunnersTest::keptOutputIsCapped()
+{
+    // More error output than is kept: the command still runs to its end (it
+    // never blocks on a full pipe) and the rest of what it says arrives.
+    const CommandResult r = runCommand("/bin/sh", {"-c", "head -c 3000000 /dev/zero | tr '\\0' e >&2; echo done"});
+    QVERIFY(r.succeeded());
+    QVERIFY(r.truncated);
+    QCOMPARE(r.errorOutput.size(), maxKeptErrorBytes);
+    QCOMPARE(r.output, QString("done\n"));
+    QVERIFY(!runCommand("/bin/echo", {"short"}).truncated);
+}
+
+void RunnersTest::timeLimitKills()
+{
+    CommandOptions options;
+    options.timeoutMs = 3000;
+    QElapsedTimer clock;
+    clock.start();
+    const CommandResult r = runCommand("/bin/sh", {"-c", "echo early; exec sleep 60"}, options);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(r.started);
+    QVERIFY(r.crashed);
+    QVERIFY(!r.succeeded());
+    QCOMPARE(r.output, QString("early\n"));
 }
 
 void RunnersTest::windowKeepsHandlingEvents()
