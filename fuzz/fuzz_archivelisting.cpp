@@ -23,7 +23,7 @@ void checkInside(const QString &name)
     FUZZ_CHECK(path == root || path.startsWith(root + QLatin1Char('/')), name);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

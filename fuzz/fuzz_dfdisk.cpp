@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList words = partitionWords(df, fdisk);
     for (const QString &w : words) {
         FUZZ_CHECK(w.contains(QLatin1String("/dev/")), w);
-        FUZZ_CHECK(!w.contains(QLatin1Char(' ')) && !w.contains(QLatin1Char('\t')) && !w.contains(QLatin1Char('\n')), w);
+        FUZZ_CHECK(!w.contains(QLatin1Char(' ')) && !w.contains(QLatin1Char('\t')) && !w.contains(QLatin1Char('\n')),
+                   w);
     }
     return 0;
 }

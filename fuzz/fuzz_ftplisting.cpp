@@ -16,7 +16,7 @@ void checkEntry(const kvl::QUrlInfo &e)
     FUZZ_CHECK(int(e.isFile()) + int(e.isDir()) + int(e.isSymLink()) <= 1, name);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -46,7 +46,8 @@ void checkTitle(const QString &escaped, const QString &title)
 // holds anything unquoted that GRUB treats specially.
 bool grubWords(const QString &text, QStringList *words)
 {
-    static const QString plain = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./:=,+@%^~-");
+    static const QString plain =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./:=,+@%^~-");
     QString word;
     bool inWord = false;
     for (int i = 0; i < text.size(); ++i) {
@@ -81,7 +82,7 @@ bool grubWords(const QString &text, QStringList *words)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -11,7 +11,7 @@ namespace {
 bool hasParent(const QString &path)
 {
     return path.split(QLatin1Char('/')).contains(QStringLiteral(".."))
-           || path.split(QLatin1Char('\\')).contains(QStringLiteral(".."));
+        || path.split(QLatin1Char('\\')).contains(QStringLiteral(".."));
 }
 
 void checkEntries(const BootEntryLists &e, const char *reader)
@@ -21,11 +21,12 @@ void checkEntries(const BootEntryLists &e, const char *reader)
                QString::fromLatin1(reader));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<QPair<QString, QString>> parts = inputParts(inputText(data, size), QStringLiteral("isolinux/isolinux.cfg"));
+    const QList<QPair<QString, QString>> parts =
+        inputParts(inputText(data, size), QStringLiteral("isolinux/isolinux.cfg"));
     QStringList files;
     for (const auto &p : parts)
         files << p.first;

@@ -33,7 +33,7 @@ bool sameRecord(const InstallationRecord &a, const InstallationRecord &b)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

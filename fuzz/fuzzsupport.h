@@ -25,13 +25,12 @@ inline QString inputText(const uint8_t *data, size_t size)
 
 // A property that must hold for every input: aborts with the detail, so that
 // libFuzzer keeps the input as a crash.
-#define FUZZ_CHECK(condition, detail)                                                           \
-    do {                                                                                         \
-        if (!(condition)) {                                                                      \
-            std::fprintf(stderr, "property failed: %s\n  %s\n", #condition,                      \
-                         QString(detail).toUtf8().constData());                                  \
-            std::abort();                                                                        \
-        }                                                                                        \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "property failed: %s\n  %s\n", #condition, QString(detail).toUtf8().constData());     \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // The input read as several files: the text before the first line "#@ NAME"
