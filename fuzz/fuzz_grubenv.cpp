@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         env.kernelPath = QStringLiteral("/kvlkern");
         env.initrdPath = QStringLiteral("/kvlinit");
         env.grubVariables = &variables;
-        const BootEntryLists entries = parseGrub2Text(parts.at(1).second, env, {});
-        FUZZ_CHECK(entryKernels(entries).size() == entryOptions(entries).size(), QString());
+        for (const BootEntry &e : parseGrub2Text(parts.at(1).second, env, {}))
+            FUZZ_CHECK(!e.options.contains(QLatin1Char('\n')), e.options);
     }
     return 0;
 }

@@ -14,11 +14,25 @@ bool hasParent(const QString &path)
         || path.split(QLatin1Char('\\')).contains(QStringLiteral(".."));
 }
 
-void checkEntries(const BootEntryLists &e, const char *reader)
+bool hasBlank(const QString &text)
 {
-    const int n = entryKernels(e).size();
-    FUZZ_CHECK(n >= 1 && entryInitrds(e).size() == n && entryLabels(e).size() == n && entryOptions(e).size() == n,
-               QString::fromLatin1(reader));
+    for (const QChar c : text) {
+        if (c.isSpace())
+            return true;
+    }
+    return false;
+}
+
+// Every entry read boots a kernel named by one word; texts are one line each.
+void checkEntries(const BootEntries &entries, const char *reader)
+{
+    for (const BootEntry &e : entries) {
+        FUZZ_CHECK(!e.kernel.isEmpty() && !hasBlank(e.kernel),
+                   QString::fromLatin1(reader) + QLatin1Char(' ') + e.kernel);
+        FUZZ_CHECK(!hasBlank(e.initrd), QString::fromLatin1(reader) + QLatin1Char(' ') + e.initrd);
+        FUZZ_CHECK(!e.label.contains(QLatin1Char('\n')) && !e.options.contains(QLatin1Char('\n')),
+                   QString::fromLatin1(reader) + QLatin1Char(' ') + e.label);
+    }
 }
 
 }  // namespace

@@ -33,9 +33,12 @@ QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, c
                                   "label korvalinthdefault\nmenu label Default\nkernel ")
         + oneLine(kernelPath) + QStringLiteral("\nappend ") + oneLine(initrdPrefix) + oneLine(initrdPath)
         + QLatin1Char(' ') + oneLine(kernelOptions) + QLatin1Char('\n');
+    // The entries of an image's menus each boot a Linux kernel: "linux",
+    // as "kernel" would run a file named like "vmlinuz-6.1.0" by its
+    // extension (".0": a PXE boot program).
     for (int i = 0; i < kernels.size(); ++i) {
         text += QStringLiteral("\nlabel kvlentry%1\nmenu label ").arg(i) + oneLine(labels.value(i))
-            + QStringLiteral("\nkernel ") + oneLine(kernels.at(i)) + QStringLiteral("\nappend ")
+            + QStringLiteral("\nlinux ") + oneLine(kernels.at(i)) + QStringLiteral("\nappend ")
             + oneLine(initrdPrefix) + oneLine(initrds.value(i)) + QLatin1Char(' ') + oneLine(options.value(i))
             + QLatin1Char('\n');
     }

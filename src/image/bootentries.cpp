@@ -72,14 +72,14 @@ QString withoutTopDir(QString path, const QString &topDir)
 
 } // namespace
 
-BootEntryLists collectImageBootEntries(const ImageMenuEnv &env)
+BootEntries collectImageBootEntries(const ImageMenuEnv &env)
 {
     const QStringList &files = env.menus.archiveFiles;
-    BootEntryLists collected;
+    BootEntries collected;
 
     for (const QString &menuName : grubLegacyMenuNames) {
         for (const QString &name : filesMatching(menuName, files))
-            appendBootEntries(collected, parseGrubLegacyText(menuCopy(env, name, QStringLiteral("lst")), env.menus));
+            collected << parseGrubLegacyText(menuCopy(env, name, QStringLiteral("lst")), env.menus);
     }
     for (const QString &menuName : entryMenuNames) {
         for (const QString &name : filesMatching(menuName, files)) {
@@ -89,37 +89,33 @@ BootEntryLists collectImageBootEntries(const ImageMenuEnv &env)
                 readVariables(env, text);
                 break;
             case MenuKind::Grub2:
-                appendBootEntries(collected, parseGrub2Text(text, env.menus, QStringList(name)));
+                collected << parseGrub2Text(text, env.menus, QStringList(name));
                 break;
             case MenuKind::Syslinux:
-                appendBootEntries(collected, parseSyslinuxText(text, env.menus, QStringList(name)));
+                collected << parseSyslinuxText(text, env.menus, QStringList(name));
                 break;
             }
         }
     }
 
-    BootEntryLists result;
-    for (int i = 0; i < entryKernels(collected).size(); ++i) {
-        const QString kernel = entryKernels(collected).at(i);
-        const QString initrd = entryInitrds(collected).at(i);
-        const QString label = entryLabels(collected).at(i);
-        const QString options = entryOptions(collected).at(i);
-        if (entryLabels(result).contains(label))
+    BootEntries result;
+    QStringList labels;
+    for (const BootEntry &entry : collected) {
+        if (labels.contains(entry.label))
             continue;
-        if (kernel == env.menus.kernelPath && initrd == env.menus.initrdPath
-            && label.contains(QLatin1String("Untitled Entry")) && options.isEmpty())
+        if (entry.kernel == env.menus.kernelPath && entry.initrd == env.menus.initrdPath
+            && entry.label.contains(QLatin1String("Untitled Entry")) && entry.options.isEmpty())
             continue;
-        entryKernels(result) << resolvedPath(env, kernel, env.menus.kernelPath);
-        entryInitrds(result) << resolvedPath(env, initrd, env.menus.initrdPath);
-        entryLabels(result) << label;
-        entryOptions(result) << options;
+        labels << entry.label;
+        result << BootEntry{resolvedPath(env, entry.kernel, env.menus.kernelPath),
+                            resolvedPath(env, entry.initrd, env.menus.initrdPath), entry.label, entry.options};
     }
 
     if (env.stripCommonTopDir && !env.commonTopDir.isEmpty()) {
-        for (QString &kernel : entryKernels(result))
-            kernel = withoutTopDir(kernel, env.commonTopDir);
-        for (QString &initrd : entryInitrds(result))
-            initrd = withoutTopDir(initrd, env.commonTopDir);
+        for (BootEntry &entry : result) {
+            entry.kernel = withoutTopDir(entry.kernel, env.commonTopDir);
+            entry.initrd = withoutTopDir(entry.initrd, env.commonTopDir);
+        }
     }
     return result;
 }
@@ -185,7 +181,7 @@ ImageMenuEnv windowImageEnv(korvalinth *window, const QString &archive, const QS
 
 } // namespace
 
-korvalinth::BootEntryLists korvalinth::collectBootEntries(const QString &archive, const QStringList &archiveFiles)
+BootEntries korvalinth::collectBootEntries(const QString &archive, const QStringList &archiveFiles)
 {
     pdesc1->setText(tr("Extracting bootloader configuration"));
     return collectImageBootEntries(windowImageEnv(this, archive, archiveFiles));

@@ -23,7 +23,7 @@ struct ImageMenuEnv
     QString commonTopDir;
 };
 
-BootEntryLists collectImageBootEntries(const ImageMenuEnv &env);
+BootEntries collectImageBootEntries(const ImageMenuEnv &env);
 // "*SaLT*" for an image of the SaLT kind, else the first options found.
 QString findImageDefaultOptions(const ImageMenuEnv &env);
 

@@ -21,6 +21,20 @@ MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QS
     return env;
 }
 
+void korvalinth::setMenuEntries(const BootEntries &entries)
+{
+    menuEntryKernels.clear();
+    menuEntryInitrds.clear();
+    menuEntryLabels.clear();
+    menuEntryOptions.clear();
+    for (const BootEntry &entry : entries) {
+        menuEntryKernels << entry.kernel;
+        menuEntryInitrds << entry.initrd;
+        menuEntryLabels << entry.label;
+        menuEntryOptions << entry.options;
+    }
+}
+
 QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QString &extension)
 {
     RandomlyNamedFile copy(tempDirPath, extension);
@@ -42,14 +56,14 @@ QString korvalinth::firstSyslinuxAppendOptionsFromInclude(const QString &include
     return firstSyslinuxOptionsFromIncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
-korvalinth::BootEntryLists korvalinth::parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
-                                                           const QStringList &archiveFiles, QStringList visited)
+BootEntries korvalinth::parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
+                                            const QStringList &archiveFiles, QStringList visited)
 {
     return parseSyslinuxText(readMenuFile(cfgFile), windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
-korvalinth::BootEntryLists korvalinth::parseSyslinuxInclude(const QString &includePath, const QString &archive,
-                                                            const QStringList &archiveFiles, QStringList visited)
+BootEntries korvalinth::parseSyslinuxInclude(const QString &includePath, const QString &archive,
+                                             const QStringList &archiveFiles, QStringList visited)
 {
     return parseSyslinuxIncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }
@@ -59,14 +73,14 @@ void korvalinth::readGrubVariables(const QString &cfgFile)
     readGrubVariablesText(readMenuFile(cfgFile), grubVariables);
 }
 
-korvalinth::BootEntryLists korvalinth::parseGrub2Config(const QString &cfgFile, const QString &archive,
-                                                        const QStringList &archiveFiles, QStringList visited)
+BootEntries korvalinth::parseGrub2Config(const QString &cfgFile, const QString &archive,
+                                         const QStringList &archiveFiles, QStringList visited)
 {
     return parseGrub2Text(readMenuFile(cfgFile), windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
-korvalinth::BootEntryLists korvalinth::parseGrub2Include(const QString &includePath, const QString &archive,
-                                                         const QStringList &archiveFiles, QStringList visited)
+BootEntries korvalinth::parseGrub2Include(const QString &includePath, const QString &archive,
+                                          const QStringList &archiveFiles, QStringList visited)
 {
     return parseGrub2IncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }
@@ -83,7 +97,7 @@ QString korvalinth::firstGrub2LinuxOptionsFromInclude(const QString &includePath
     return firstGrub2OptionsFromIncludeEntry(includePath, windowMenuEnv(this, archive, archiveFiles), visited);
 }
 
-korvalinth::BootEntryLists korvalinth::parseGrubLegacyMenu(const QString &menuFile)
+BootEntries korvalinth::parseGrubLegacyMenu(const QString &menuFile)
 {
     return parseGrubLegacyText(readMenuFile(menuFile), windowMenuEnv(this, QString(), QStringList()));
 }

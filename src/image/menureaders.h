@@ -8,29 +8,25 @@
 #ifndef MENUREADERS_H
 #define MENUREADERS_H
 
+#include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
-// Boot entries as four parallel lists: ((kernels, initrds), (labels, options)).
-// Entry i is element i of every list.
-typedef QPair<QPair<QStringList, QStringList>, QPair<QStringList, QStringList>> BootEntryLists;
+// One entry of a boot menu.
+struct BootEntry
+{
+    QString kernel;   // as the menu names it, or the default kernel
+    QString initrd;   // as the menu names it, or the default initrd
+    QString label;    // the menu's title text (hot-key marks included)
+    QString options;  // kernel options, adapted to the target
+};
 
-inline QStringList &entryKernels(BootEntryLists &e) { return e.first.first; }
-inline QStringList &entryInitrds(BootEntryLists &e) { return e.first.second; }
-inline QStringList &entryLabels(BootEntryLists &e) { return e.second.first; }
-inline QStringList &entryOptions(BootEntryLists &e) { return e.second.second; }
-inline const QStringList &entryKernels(const BootEntryLists &e) { return e.first.first; }
-inline const QStringList &entryInitrds(const BootEntryLists &e) { return e.first.second; }
-inline const QStringList &entryLabels(const BootEntryLists &e) { return e.second.first; }
-inline const QStringList &entryOptions(const BootEntryLists &e) { return e.second.second; }
-
-// Appends every entry of more to entries.
-void appendBootEntries(BootEntryLists &entries, const BootEntryLists &more);
+// The entries of a menu, or of all menus of an image, in menu order.
+typedef QList<BootEntry> BootEntries;
 
 // ---- kernel options ---------------------------------------------------------
 
@@ -85,22 +81,22 @@ QString readMenuFile(const QString &path);
 // lists the files already read on the current chain of includes.
 QStringList includeCandidates(const QString &includePath, const QStringList &archiveFiles);
 
-BootEntryLists parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
-BootEntryLists parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                         const QStringList &visited);
+BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                      const QStringList &visited);
 QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                              const QStringList &visited);
 
 void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables);
-BootEntryLists parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
-BootEntryLists parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                      const QStringList &visited);
+BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
+BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
+                                   const QStringList &visited);
 QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                           const QStringList &visited);
 
-BootEntryLists parseGrubLegacyText(const QString &text, const MenuReaderEnv &env);
+BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env);
 QString firstGrubLegacyOptionsText(const QString &text, const MenuReaderEnv &env);
 
 #endif

@@ -226,11 +226,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         kernelOptions = findDefaultKernelOptions(absolute, fileNames);
         saltImageMode = kernelOptions == saltMarker;
         if (!saltImageMode) {
-            const BootEntryLists entries = collectBootEntries(absolute, fileNames);
-            menuEntryKernels = entries.first.first;
-            menuEntryInitrds = entries.first.second;
-            menuEntryLabels = entries.second.first;
-            menuEntryOptions = entries.second.second;
+            setMenuEntries(collectBootEntries(absolute, fileNames));
         } else {
             bool found = false;
             const QString root = saltRootFrom(directoryNames, &found);
@@ -275,20 +271,13 @@ void korvalinth::installRescueImage(const QString &imagePath)
     initrdPath = targetForm(locateInitrdFile(absolute, listing.fileNames, listing.fileSizes));
     kernelOptions = findDefaultKernelOptions(absolute, listing.fileNames);
 
-    menuEntryKernels.clear();
-    menuEntryInitrds.clear();
-    menuEntryLabels.clear();
-    menuEntryOptions.clear();
-    const BootEntryLists entries = collectBootEntries(absolute, listing.fileNames);
-    const QStringList &options = entries.second.second;
-    for (int i = 0; i < options.size(); ++i) {
-        if (options.at(i).isEmpty())
-            continue;
-        menuEntryKernels.append(entries.first.first.value(i));
-        menuEntryInitrds.append(entries.first.second.value(i));
-        menuEntryLabels.append(entries.second.first.value(i));
-        menuEntryOptions.append(options.at(i));
+    // Only the entries that have options of their own.
+    BootEntries withOptions;
+    for (const BootEntry &entry : collectBootEntries(absolute, listing.fileNames)) {
+        if (!entry.options.isEmpty())
+            withOptions << entry;
     }
+    setMenuEntries(withOptions);
 
     QStringList bootFiles;
     QList<quint64> bootSizes;

@@ -25,6 +25,30 @@ ImageMenuEnv envFor(MemoryImage &image, QMap<QString, QString> *vars)
     return env;
 }
 
+// The menus of a live image (shortened): isolinux menus split over included
+// files with a utilities sub-menu, and a GRUB menu with sub-menus.
+QStringList liveImageFiles()
+{
+    return {
+        "isolinux/isolinux.cfg", "include menu.cfg\ndefault vesamenu.c32\n",
+        "isolinux/menu.cfg",
+        "include live.cfg\nmenu begin utilities\nlabel mainmenu\n  menu label ^Back..\n  menu exit\n"
+        "include utilities.cfg\nmenu end\n",
+        "isolinux/live.cfg",
+        "label live\n  menu label ^Live system\n  menu default\n  linux /live/vmlinuz\n  initrd /live/initrd.img\n"
+        "  append boot=live components\n"
+        "label live-failsafe\n  menu label Live system (fail-safe mode)\n  linux /live/vmlinuz\n"
+        "  initrd /live/initrd.img\n  append boot=live components noapic nosplash\n",
+        "isolinux/utilities.cfg", "label hdt\n  menu label ^Hardware Detection Tool (HDT)\n  com32 hdt.c32\n",
+        "isolinux/hdt.c32", "",
+        "boot/grub/grub.cfg",
+        "menuentry \"Live system\" --hotkey=l {\n  linux /live/vmlinuz-6.1.0 boot=live components findiso=${iso_path}\n"
+        "  initrd /live/initrd.img-6.1.0\n}\n"
+        "submenu 'Utilities...' --hotkey=u {\n  if [ \"${grub_platform}\" = \"efi\" ]; then\n"
+        "    menuentry \"UEFI Firmware Settings\" {\n      fwsetup\n    }\n  fi\n}\n",
+        "live/vmlinuz", "", "live/initrd.img", "", "live/vmlinuz-6.1.0", "", "live/initrd.img-6.1.0", ""};
+}
+
 } // namespace
 
 class BootEntriesTest : public QObject
@@ -72,7 +96,7 @@ void BootEntriesTest::collect_data()
         << false << "top" << QStringList{"/top/casper/vmlinuz|/top/casper/initrd.gz|a|"};
     QTest::newRow("capital GRUB path read as a syslinux menu")
         << QStringList{"BOOT/GRUB/GRUB.CFG", "menuentry \"g\" {\nlinux /v quiet\n}\nlabel s\nkernel /v\nappend sys"}
-        << false << "" << QStringList{"/K|/I|s|sys"};
+        << false << "" << QStringList{"/K|/I|Untitled Entry Grub 0|", "/K|/I|s|sys"};
     QTest::newRow("pxelinux.cfg directory entries are syslinux menus")
         << QStringList{"pxelinux.cfg/default", "label net\nkernel /linux\nappend ip=dhcp"} << false << ""
         << QStringList{"/K|/I|net|ip=dhcp"};
@@ -83,6 +107,11 @@ void BootEntriesTest::collect_data()
     QTest::newRow("a file matching several names is read for each")
         << QStringList{"isolinux/isolinux.cfg", "label a\nappend x"} << false << ""
         << QStringList{"/K|/I|a|x"};
+    QTest::newRow("a live image: each label boots its own kernel, nothing else appears")
+        << liveImageFiles() << false << ""
+        << QStringList{"/live/vmlinuz|/live/initrd.img|^Live system|boot=live components",
+                       "/live/vmlinuz|/live/initrd.img|Live system (fail-safe mode)|boot=live components noapic nosplash",
+                       "/live/vmlinuz-6.1.0|/live/initrd.img-6.1.0|Live system|boot=live components findiso="};
     QTest::newRow("no menus") << QStringList{"casper/vmlinuz", ""} << false << "" << QStringList();
 }
 
@@ -127,6 +156,9 @@ void BootEntriesTest::defaultOptions_data()
     QTest::newRow("GRUB 2 first options after a grubenv")
         << QStringList{"boot/grub/grubenv", "o=quiet", "boot/grub/grub.cfg", "linux /v ${o} splash"}
         << "quiet splash" << QStringList{"boot/grub/grubenv", "boot/grub/grub.cfg"};
+    QTest::newRow("a live image: the first append line of the included menus")
+        << liveImageFiles() << "boot=live components"
+        << QStringList{"isolinux/isolinux.cfg", "isolinux/menu.cfg", "isolinux/live.cfg"};
     QTest::newRow("no menus") << QStringList{"vmlinuz", ""} << "" << QStringList();
 }
 
@@ -195,11 +227,11 @@ void BootEntriesTest::windowOnRealImage()
     QCOMPARE(w.findDefaultKernelOptions(iso, files), QStringLiteral("vga=788 --- quiet"));
     QCOMPARE(w.form()->pdesc1->text(), korvalinth::tr("Extracting bootloader configuration"));
 
-    const BootEntryLists entries = w.collectBootEntries(iso, files);
+    const BootEntries entries = w.collectBootEntries(iso, files);
     const QString k = QStringLiteral("/debian-installer/amd64/linux");
     const QString i = QStringLiteral("/debian-installer/amd64/initrd.gz");
+    // menu.cfg's "^Help" entry loads another menu file: it is left out.
     QStringList expected{
-        "/kvlkern|/kvlinit|^Help|",
         k + "|" + i + "|^Install|vga=788  --- quiet",
         k + "|" + i + "|E^xpert install|priority=low vga=788  ---",
         k + "|" + i + "|^Rescue mode|vga=788  rescue/enable=true --- quiet",
@@ -209,7 +241,7 @@ void BootEntriesTest::windowOnRealImage()
     for (int n = 0; n < 26; ++n)
         expected << QStringLiteral("%1|%2|Untitled Entry Grub %3|").arg(k, i).arg(n);
     QStringList rows = entryRows(entries);
-    for (int n = 5; n < rows.size(); ++n)
+    for (int n = 4; n < rows.size(); ++n)
         rows[n] = rows[n].section(QLatin1Char('|'), 0, 2) + QLatin1Char('|');
     QCOMPARE(rows, expected);
     // Every temporary copy is gone again.

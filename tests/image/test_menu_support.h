@@ -10,17 +10,11 @@
 
 #include "image/menureaders.h"
 
-inline QStringList entryRows(const BootEntryLists &entries)
+inline QStringList entryRows(const BootEntries &entries)
 {
     QStringList rows;
-    for (int i = 0; i < entryKernels(entries).size(); ++i)
-        rows << QStringList{entryKernels(entries).at(i), entryInitrds(entries).at(i), entryLabels(entries).at(i),
-                            entryOptions(entries).at(i)}
-                    .join(QLatin1Char('|'));
-    // The four lists always have one length.
-    if (entryInitrds(entries).size() != rows.size() || entryLabels(entries).size() != rows.size()
-        || entryOptions(entries).size() != rows.size())
-        rows << QStringLiteral("<lists of different lengths>");
+    for (const BootEntry &e : entries)
+        rows << QStringList{e.kernel, e.initrd, e.label, e.options}.join(QLatin1Char('|'));
     return rows;
 }
 

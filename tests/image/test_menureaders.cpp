@@ -185,9 +185,30 @@ void MenuReadersTest::syslinux_data()
     QTest::newRow("include out of the image refused")
         << lines({"include ../../etc/evil.cfg"}) << QStringList{"etc/evil.cfg", "label evil\nappend evil"}
         << QStringList{seedRow(0)} << "";
+    QTest::newRow("linux lines are kernel lines, initrd lines give the initrd")
+        << lines({"label live", "menu label ^Live system", "menu default", "linux /live/vmlinuz",
+                  "initrd /live/initrd.img", "append boot=live components", "label live-failsafe",
+                  "menu label Live system (fail-safe mode)", "linux /live/vmlinuz", "initrd /live/initrd.img",
+                  "append boot=live components noapic"})
+        << QStringList()
+        << QStringList{"/live/vmlinuz|/live/initrd.img|^Live system|boot=live components",
+                       "/live/vmlinuz|/live/initrd.img|Live system (fail-safe mode)|boot=live components noapic"}
+        << "boot=live components";
+    QTest::newRow("entries that boot no Linux kernel are left out")
+        << lines({"label hdt", "menu label ^Hardware Detection Tool (HDT)", "com32 hdt.c32", "label live",
+                  "kernel /v", "append x", "label other", "config other.cfg", "label hd", "localboot 0x80",
+                  "label reboot", "kernel reboot.c32", "label mainmenu", "menu label ^Back..", "menu exit",
+                  "label go", "menu goto main", "label pxe", "pxe pxelinux.0", "label pxe2", "kernel /pxelinux.0",
+                  "label memtest", "kernel /memtest.bin", "label last", "LINUX /w.c32"})
+        << QStringList() << QStringList{seedRow(0), "/v|/I|live|x", "/memtest.bin|/I|memtest|", "/w.c32|/I|last|"}
+        << "x";
+    QTest::newRow("a sub-menu's label names the sub-menu, not the entry before it")
+        << lines({"label live", "kernel /v", "menu begin utilities", "menu label ^Utilities", "menu title Utilities",
+                  "label mainmenu", "menu label ^Back..", "menu exit", "label safe", "kernel /s", "menu end",
+                  "label opts", "append o", "menu begin more", "menu label ^More", "menu end"})
+        << QStringList() << QStringList{"/v|/I|live|", "/s|/I|safe|", "/K|/I|opts|o"} << "o";
     QTest::newRow("unknown keywords ignored")
-        << lines({"default vesamenu.c32", "linux /vmlinuz", "config x.cfg", "say hello"}) << QStringList()
-        << QStringList{seedRow(0)} << "";
+        << lines({"default vesamenu.c32", "say hello"}) << QStringList() << QStringList{seedRow(0)} << "";
     QTest::newRow("empty file") << QString() << QStringList() << QStringList{seedRow(0)} << "";
 }
 
@@ -249,10 +270,14 @@ void MenuReadersTest::grub2_data()
         << QStringList() << QStringList()
         << QStringList{"/casper/vmlinuz|/casper/initrd.lz|Try|boot=casper quiet splash"}
         << "boot=casper quiet splash" << QStringList{"kopts=quiet splash"};
-    QTest::newRow("unknown and brace-less references stay")
+    QTest::newRow("unset references expand to nothing, brace-less ones like braced ones")
         << lines({"linux /v ${undefined} $kopts"}) << QStringList() << QStringList{"kopts=q"}
-        << QStringList{"/v|/I|Untitled Entry Grub 0|${undefined} $kopts"} << "${undefined} $kopts"
-        << QStringList();
+        << QStringList{"/v|/I|Untitled Entry Grub 0|q"} << "q" << QStringList();
+    QTest::newRow("longest names, unset and empty values")
+        << lines({"set k=K", "set kopts=quiet", "set empty=${unset}", "set q=\"\"",
+                  "linux /v $kopts $kopts_more ${k}x $k-$k $1 $empty. 100$"})
+        << QStringList() << QStringList() << QStringList{"/v|/I|Untitled Entry Grub 0|quiet  Kx K-K  . 100$"}
+        << "quiet  Kx K-K  . 100$" << QStringList{"empty=", "k=K", "kopts=quiet", "q="};
     QTest::newRow("substitution before assignment")
         << lines({"set b=${a}/boot"}) << QStringList() << QStringList{"a=x"} << QStringList{seedRow(0)} << ""
         << QStringList{"b=x/boot"};
@@ -261,14 +286,28 @@ void MenuReadersTest::grub2_data()
         << QStringList{seedRow(0)} << "" << QStringList();
     QTest::newRow("title with class options")
         << lines({"menuentry \"Install Ubuntu\" --class ubuntu {", "linux /v quiet", "}"}) << QStringList()
-        << QStringList() << QStringList{"/v|/I|Install Ubuntu --class ubuntu|quiet"} << "quiet" << QStringList();
+        << QStringList() << QStringList{"/v|/I|Install Ubuntu|quiet"} << "quiet" << QStringList();
+    QTest::newRow("title options are no part of the label")
+        << lines({"menuentry \"Live \\\"quoted\\\" {system}\" --class debian --id live-id --users alice "
+                  "--unrestricted --hotkey=l {",
+                  "linux /v quiet", "}"})
+        << QStringList() << QStringList() << QStringList{"/v|/I|Live \"quoted\" {system}|quiet"} << "quiet"
+        << QStringList();
+    QTest::newRow("entries without a linux line are left out")
+        << lines({"menuentry \"UEFI Firmware Settings\" {", "fwsetup", "}", "menuentry \"Live system\" --hotkey=l {",
+                  "linux /live/vmlinuz boot=live", "initrd /live/initrd.img", "}",
+                  "submenu 'Utilities...' --hotkey=u {", "if [ \"${grub_platform}\" = \"efi\" ]; then",
+                  "menuentry \"UEFI Firmware Settings\" {", "fwsetup", "}", "fi",
+                  "menuentry \"Windows\" {", "chainloader +1", "}", "menuentry \"Reboot\" {", "reboot", "}", "}"})
+        << QStringList() << QStringList()
+        << QStringList{"/live/vmlinuz|/live/initrd.img|Live system|boot=live"} << "boot=live" << QStringList();
     QTest::newRow("single-quoted title ignored")
         << lines({"menuentry 'One' {", "linux /v1 a", "}", "menuentry 'Two' {", "linux /v2 b", "}"})
         << QStringList() << QStringList()
         << QStringList{"/v1|/I|Untitled Entry Grub 0|a", "/v2|/I|Untitled Entry Grub 1|b"} << "a" << QStringList();
     QTest::newRow("initrd lines replace each other")
-        << lines({"menuentry \"e\" {", "initrd /a.gz /b.gz", "initrd /c.gz", "}"}) << QStringList() << QStringList()
-        << QStringList{"/K|/c.gz|e|"} << "" << QStringList();
+        << lines({"menuentry \"e\" {", "linux /v", "initrd /a.gz /b.gz", "initrd /c.gz", "}"}) << QStringList()
+        << QStringList() << QStringList{"/v|/c.gz|e|"} << "" << QStringList();
     QTest::newRow("kernel line without options is skipped by the finder")
         << lines({"menuentry \"a\" {", "linux /vmlinuz", "}", "menuentry \"b\" {", "linux /v2 quiet", "}"})
         << QStringList() << QStringList() << QStringList{"/vmlinuz|/I|a|", "/v2|/I|b|quiet"} << "quiet"
@@ -288,9 +327,9 @@ void MenuReadersTest::grub2_data()
         << QStringList{"/t|/I|top|x", "/a|/I|A|opt-a", "/b|/I|B|1"}
         << "opt-a" << QStringList{"fromA=1"};
     QTest::newRow("include cycle")
-        << lines({"source /boot/grub/grub.cfg", "menuentry \"x\" {", "}"})
+        << lines({"source /boot/grub/grub.cfg", "menuentry \"x\" {", "linux /x", "}"})
         << QStringList{"boot/grub/grub.cfg", "source /boot/grub/grub.cfg"} << QStringList()
-        << QStringList{"/K|/I|x|"} << "" << QStringList();
+        << QStringList{"/x|/I|x|"} << "" << QStringList();
 }
 
 void MenuReadersTest::grub2()
@@ -372,10 +411,12 @@ void MenuReadersTest::grubLegacy_data()
     QTest::newRow("kernels without titles")
         << lines({"kernel /k1", "kernel /k2"})
         << QStringList{"/k1|/I|Untitled Entry Grub 0|", "/k2|/I|Untitled Entry Grub 1|"} << "";
-    QTest::newRow("second title renames") << lines({"title a", "title b"}) << QStringList{"/K|/I|b|"} << "";
+    QTest::newRow("second title renames")
+        << lines({"title a", "title b", "kernel /k"}) << QStringList{"/k|/I|b|"} << "";
     QTest::newRow("every title word removed")
-        << lines({"title Subtitle", "TITLE x"}) << QStringList{"/K|/I|x|"} << "";
-    QTest::newRow("title text loses inner title") << lines({"title Subtitle"}) << QStringList{"/K|/I|Sub|"} << "";
+        << lines({"title Subtitle", "TITLE x", "kernel /k"}) << QStringList{"/k|/I|x|"} << "";
+    QTest::newRow("title text loses inner title")
+        << lines({"title Subtitle", "kernel /k"}) << QStringList{"/k|/I|Sub|"} << "";
     QTest::newRow("device prefix stays in the kernel")
         << lines({"kernel (hd0,0)/vmlinuz root=/dev/sda1"})
         << QStringList{"(hd0,0)/vmlinuz|/I|Untitled Entry Grub 0|root=/dev/sda1"} << "root=/dev/sda1";
@@ -387,6 +428,10 @@ void MenuReadersTest::grubLegacy_data()
         << QStringList{"/vmlinuz|/b.gz|t|initrd=/x.gz quiet"} << "initrd=/x.gz quiet";
     QTest::newRow("kernel without options")
         << lines({"title t", "kernel /vmlinuz"}) << QStringList{"/vmlinuz|/I|t|"} << "";
+    QTest::newRow("entries without a kernel line are left out")
+        << lines({"title Windows", "rootnoverify (hd0,0)", "chainloader +1", "title Live", "kernel /v quiet",
+                  "initrd /i", "title Reboot", "reboot"})
+        << QStringList{"/v|/i|Live|quiet"} << "quiet";
     QTest::newRow("empty") << QString() << QStringList{seedRow(0)} << "";
 }
 
@@ -458,11 +503,12 @@ void MenuReadersTest::debianNetbootSyslinux()
     // syslinux.cfg includes menu.cfg, which includes stdmenu.cfg (no entry),
     // txt.cfg and, inside its submenus, adtxt.cfg (with rqtxt.cfg), drk.cfg
     // and addrk.cfg (with rqdrk.cfg); the gtk and speech files are absent
-    // from the text flavour.  The "label help" lines rename menu.cfg's own
-    // entry 0 at the end.
+    // from the text flavour.  menu.cfg's own entries (sub-menus, "^Back..",
+    // the "^Help" entry that loads another menu file) boot no kernel: its
+    // entry 0 stays as the seed.
     const QStringList expected{
         seedRow(0),
-        "/K|/I|^Help|",
+        seedRow(0),
         seedRow(0),
         row("^Install", "vga=788  --- quiet"),
         seedRow(0),
@@ -502,7 +548,7 @@ void MenuReadersTest::debianNetbootGrub()
 
     // Every title is single-quoted, so each "linux" line opens an untitled
     // entry; the "set" lines of all branches are stored in file order.
-    const BootEntryLists entries = parseGrub2Text(image.reader()(top, "cfg"), env, {top});
+    const BootEntries entries = parseGrub2Text(image.reader()(top, "cfg"), env, {top});
     const QStringList rows = entryRows(entries);
     QCOMPARE(rows.size(), 26);
     QCOMPARE(rows.first(), QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
@@ -540,26 +586,41 @@ void MenuReadersTest::liveBuildTemplates()
     env.grubVariables = &vars;
 
     // isolinux.cfg -> menu.cfg -> stdmenu.cfg, live.cfg (the template
-    // "live.cfg.in" by containment) and utilities.cfg; "menu label
-    // ^Utilities" is renamed by the "label mainmenu" that follows.  Syslinux
-    // "linux" lines name no kernel for this reader; "initrd" lines do.
+    // "live.cfg.in" by containment) and utilities.cfg.  The "Utilities"
+    // sub-menu, its "^Back.." entry and the HDT module boot no kernel and
+    // are left out (menu.cfg and utilities.cfg keep their seed); each entry
+    // of live.cfg has its own "linux" and "initrd" lines.
     const QString iso = QStringLiteral("isolinux/isolinux.cfg");
-    // Both labels of live.cfg come before any kernel line (their "linux"
-    // lines are not read), so the second renames the first; its first
-    // "initrd" line wins and its last "append" line stays.
-    const QStringList isoRows{seedRow(0), "/K|/I|^Back..|", seedRow(0),
-                              "/K|@INITRD@|Live system (@FLAVOUR@ fail-safe mode)|@APPEND_LIVE_FAILSAFE@",
-                              seedRow(0), "/K|/I|^Hardware Detection Tool (HDT)|"};
+    const QStringList isoRows{seedRow(0),
+                              seedRow(0),
+                              seedRow(0),
+                              "@LINUX@|@INITRD@|^Live system (@FLAVOUR@)|@APPEND_LIVE@",
+                              "@LINUX@|@INITRD@|Live system (@FLAVOUR@ fail-safe mode)|@APPEND_LIVE_FAILSAFE@",
+                              seedRow(0),
+                              seedRow(0)};
     QCOMPARE(entryRows(parseSyslinuxText(image.reader()(iso, "cfg"), env, {iso})), isoRows);
     QCOMPARE(firstSyslinuxOptionsText(image.reader()(iso, "cfg"), env, {iso}), QStringLiteral("@APPEND_LIVE@"));
 
-    // The installer menu on its own: with no kernel line every label
-    // renames entry 0, which ends with the last label, the first initrd and
-    // the last options; each "include stdmenu.cfg" adds an empty entry.
+    // The installer menu on its own: every installer entry with its own
+    // kernel, initrd and options, the sub-menus and "^Back.." entries left
+    // out; each "include stdmenu.cfg" adds an empty entry.
     const QString inst = QStringLiteral("isolinux/install_text.cfg");
+    auto di = [](const char *label, const char *options) {
+        return QStringLiteral("@KERNEL_DI@|@INITRD_DI@|%1|%2").arg(QLatin1String(label), QLatin1String(options));
+    };
     const QStringList installRows{
-        "/K|@INITRD_DI@|^Rescue mode|rescue/enable=true vga=788 theme=dark @APPEND_INSTALL@ --- quiet", seedRow(0),
-        seedRow(0), seedRow(0)};
+        di("Start ^installer", "vga=788 @APPEND_INSTALL@ --- quiet"),
+        seedRow(0),
+        seedRow(0),
+        di("^Install", "vga=788 @APPEND_INSTALL@ --- quiet"),
+        di("E^xpert install", "priority=low vga=788 @APPEND_INSTALL@"),
+        di("^Automated install", "auto=true priority=critical vga=788 @APPEND_INSTALL@ --- quiet"),
+        di("^Rescue mode", "rescue/enable=true vga=788 @APPEND_INSTALL@ --- quiet"),
+        seedRow(0),
+        di("^Install", "vga=788 theme=dark @APPEND_INSTALL@ --- quiet"),
+        di("E^xpert install", "priority=low vga=788 theme=dark @APPEND_INSTALL@"),
+        di("^Automated install", "auto=true priority=critical vga=788 theme=dark @APPEND_INSTALL@ --- quiet"),
+        di("^Rescue mode", "rescue/enable=true vga=788 theme=dark @APPEND_INSTALL@ --- quiet")};
     QCOMPARE(entryRows(parseSyslinuxText(image.reader()(inst, "cfg"), env, {inst})), installRows);
 
     // GRUB 2: grub.cfg sources config.cfg (which sources theme.cfg), twice
@@ -567,11 +628,12 @@ void MenuReadersTest::liveBuildTemplates()
     // and install.cfg are generated by live-build and absent here.
     const QString grub = QStringLiteral("boot/grub/grub.cfg");
     // config.cfg gives its own entry and that of theme.cfg, each later
-    // theme.cfg one more; memtest.cfg two (its first title is renamed, the
-    // "linux16" line is not read).
-    const QStringList grubRows{"/K|/I|UEFI Firmware Settings|", seedRow(0), seedRow(0), seedRow(0), seedRow(0),
-                          "@MEMTEST_DIR@/memtest.bin|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@) --hotkey=m|",
-                          "@MEMTEST_DIR@/memtest.efi|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@) --hotkey=m|"};
+    // theme.cfg one more; memtest.cfg two (its first entry has no "linux"
+    // line, only "linux16", and is left out, as is "UEFI Firmware
+    // Settings"); titles without their "--hotkey" option.
+    const QStringList grubRows{seedRow(0), seedRow(0), seedRow(0), seedRow(0), seedRow(0),
+                               "@MEMTEST_DIR@/memtest.bin|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@)|",
+                               "@MEMTEST_DIR@/memtest.efi|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@)|"};
     QCOMPARE(entryRows(parseGrub2Text(image.reader()(grub, "cfg"), env, {grub})), grubRows);
     QCOMPARE(vars.value(QStringLiteral("default")), QStringLiteral("0"));
     QCOMPARE(vars.value(QStringLiteral("gfxmode")), QStringLiteral("auto"));
