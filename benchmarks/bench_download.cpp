@@ -75,7 +75,7 @@ void serveFile(int listener, const QByteArray &path)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

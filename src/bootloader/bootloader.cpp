@@ -1,4 +1,5 @@
 #include "bootloader/bootloader.h"
+#include "image/archive.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegExp>
+
+#include <functional>
 
 #include <cerrno>
 #include <cstring>
@@ -29,18 +32,22 @@ QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, c
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,
                          const QStringList &initrds, const QStringList &options)
 {
+    // Without an initrd the append line names none: syslinux would refuse
+    // to start a kernel whose initrd it cannot load.
+    auto initrdPart = [&](const QString &initrd) {
+        return initrd.isEmpty() ? QString() : oneLine(initrdPrefix) + oneLine(initrd) + QLatin1Char(' ');
+    };
     QString text = QStringLiteral("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
                                   "label korvalinthdefault\nmenu label Default\nkernel ")
-        + oneLine(kernelPath) + QStringLiteral("\nappend ") + oneLine(initrdPrefix) + oneLine(initrdPath)
-        + QLatin1Char(' ') + oneLine(kernelOptions) + QLatin1Char('\n');
+        + oneLine(kernelPath) + QStringLiteral("\nappend ") + initrdPart(initrdPath) + oneLine(kernelOptions)
+        + QLatin1Char('\n');
     // The entries of an image's menus each boot a Linux kernel: "linux",
     // as "kernel" would run a file named like "vmlinuz-6.1.0" by its
     // extension (".0": a PXE boot program).
     for (int i = 0; i < kernels.size(); ++i) {
         text += QStringLiteral("\nlabel kvlentry%1\nmenu label ").arg(i) + oneLine(labels.value(i))
             + QStringLiteral("\nlinux ") + oneLine(kernels.at(i)) + QStringLiteral("\nappend ")
-            + oneLine(initrdPrefix) + oneLine(initrds.value(i)) + QLatin1Char(' ') + oneLine(options.value(i))
-            + QLatin1Char('\n');
+            + initrdPart(initrds.value(i)) + oneLine(options.value(i)) + QLatin1Char('\n');
     }
     return text;
 }
@@ -155,8 +162,32 @@ bool copyReplacing(const QString &source, const QString &destination)
 
 } // namespace
 
+QStringList missingBootFiles(const QString &root, const QString &kernel, const QString &initrd)
+{
+    QStringList missing;
+    QStringList files = {kernel};
+    // syslinux loads several initrds given with commas between them.
+    if (!initrd.isEmpty())
+        files += initrd.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &file : files) {
+        QString relative = file.trimmed();
+        while (relative.startsWith(QLatin1Char('/')))
+            relative.remove(0, 1);
+        if (relative.isEmpty() || isUnsafeEntryName(relative) || !QFileInfo(root + relative).isFile())
+            missing.append(file.trimmed());
+    }
+    return missing;
+}
+
 void korvalinth::installSyslinux()
 {
+    // Nothing on the drive changes (boot sector, boot flag, master boot
+    // record, menu) when the menu to be written would have no kernel.
+    if (!imageHasSyslinuxConfig && !missingBootFiles(bootFilesDir, kernelPath, QString()).isEmpty()) {
+        stopRunWithMessage(tr("There is no kernel at %1 on %2. Nothing was installed on the drive.")
+                               .arg(kernelPath, targetDevice));
+        return;
+    }
     tprogress->setValue(tprogress->maximum() / 3);
     pdesc1->setText(tr("Installing syslinux to %1").arg(targetDevice));
 
@@ -238,14 +269,26 @@ void korvalinth::installSyslinux()
 
 void korvalinth::writeGeneratedMenu()
 {
-    QString kernelFile = kernelPath;
-    while (kernelFile.startsWith(QLatin1Char('/')))
-        kernelFile.remove(0, 1);
-    if (!QFileInfo(bootFilesDir + kernelFile).isFile())
+    if (!missingBootFiles(bootFilesDir, kernelPath, QString()).isEmpty())
         noteInstallFailure(tr("There is no kernel at %1 on %2.").arg(kernelPath, targetDevice));
-    const QString text = syslinuxMenuText(kernelPath, initrdPath, kernelOptions, syslinuxInitrdPrefix,
-                                          menuEntryLabels, menuEntryKernels, menuEntryInitrds,
-                                          menuEntryOptions);
+    // The default entry without an initrd when none was placed (a kernel
+    // given alone); extra entries only when all their files are there.
+    const QString initrd = missingBootFiles(bootFilesDir, kernelPath, initrdPath).isEmpty() ? initrdPath : QString();
+    QStringList labels, kernels, initrds, options;
+    for (int i = 0; i < menuEntryKernels.size(); ++i) {
+        const QStringList missing = missingBootFiles(bootFilesDir, menuEntryKernels.at(i), menuEntryInitrds.value(i));
+        if (!missing.isEmpty()) {
+            installNotes.append(tr("The boot entry \"%1\" was left out of the menu: %2 is not on %3.")
+                                    .arg(menuEntryLabels.value(i), missing.join(QStringLiteral(", ")), targetDevice));
+            continue;
+        }
+        labels << menuEntryLabels.value(i);
+        kernels << menuEntryKernels.at(i);
+        initrds << menuEntryInitrds.value(i);
+        options << menuEntryOptions.value(i);
+    }
+    const QString text = syslinuxMenuText(kernelPath, initrd, kernelOptions, syslinuxInitrdPrefix, labels, kernels,
+                                          initrds, options);
     const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
     if (!storeTextFile(text, cfg))
         noteInstallFailure(tr("%1 could not be written.").arg(cfg));
@@ -254,8 +297,91 @@ void korvalinth::writeGeneratedMenu()
     installMenuModule(bootFilesDir);
 }
 
+QString adaptedAppendLine(const QString &line, const std::function<QString(const QString &)> &adapt)
+{
+    static const QRegExp append(QStringLiteral("^(\\s*append\\s+)(\\S.*)$"), Qt::CaseInsensitive);
+    QRegExp rx(append);
+    if (!rx.exactMatch(line))
+        return line;
+    const QString options = rx.cap(2).trimmed();
+    if (options == QLatin1String("-"))
+        return line;
+    return rx.cap(1) + adapt(options);
+}
+
+namespace {
+
+// The menu files of a directory kept from the image: what syslinux reads
+// there and what the menus include.
+QStringList keptMenuFiles(const QString &dir)
+{
+    QStringList files;
+    const QFileInfoList entries = QDir(dir).entryInfoList({QStringLiteral("*.cfg"), QStringLiteral("*.conf")},
+                                                          QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &fi : entries) {
+        if (!fi.isSymLink())
+            files.append(fi.filePath());
+    }
+    return files;
+}
+
+} // namespace
+
+void korvalinth::adaptKeptMenuOptions(const QString &menuFile)
+{
+    QFile in(menuFile);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray original = in.readAll();
+    in.close();
+    const bool persistence = persistenceSizeMiB > 0 && !saltImageMode;
+    auto adapt = [&](const QString &options) {
+        QString adapted = adaptKernelOptions(options);
+        if (persistence && !adapted.split(QLatin1Char(' ')).contains(QStringLiteral("persistent")))
+            adapted += QStringLiteral(" persistent");
+        return adapted;
+    };
+    QByteArray result;
+    bool changed = false;
+    QList<QByteArray> lines = original.split('\n');
+    const bool finalNewline = original.endsWith('\n');
+    if (finalNewline)
+        lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        const bool cr = line.endsWith('\r');
+        if (cr)
+            line.chop(1);
+        const QString text = QString::fromUtf8(line);
+        const QString now = adaptedAppendLine(text, adapt);
+        if (now != text) {
+            line = now.toUtf8();
+            changed = true;
+        }
+        result += line;
+        if (cr)
+            result += '\r';
+        if (i + 1 < lines.size() || finalNewline)
+            result += '\n';
+    }
+    if (changed && !replaceFileContents(menuFile, result))
+        noteInstallFailure(tr("%1 could not be rewritten.").arg(menuFile));
+}
+
 void korvalinth::installImageMenus()
 {
+    // The kernel options of the kept menus get what generated entries get:
+    // the stick as the root, its label, persistence.
+    QStringList adaptedDirs;
+    for (const QString &c : imageSyslinuxConfigs) {
+        const QString d = syslinuxMenuDirectory(c);
+        const QString dir = bootFilesDir + (d == QLatin1String("/") ? QString() : d);
+        if (adaptedDirs.contains(dir))
+            continue;
+        adaptedDirs.append(dir);
+        for (const QString &file : keptMenuFiles(dir))
+            adaptKeptMenuOptions(file);
+    }
     for (const QString &c : imageSyslinuxConfigs) {
         const QString d = syslinuxMenuDirectory(c);
         const QString m = syslinuxMenuAbsoluteDirectory(d);

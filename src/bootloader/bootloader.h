@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A value for one line of a boot menu (syslinux or GRUB): line breaks become
 // blanks, so that a value cannot start a new directive, and NUL characters
 // are dropped (GRUB stops reading a line there: a quote opened before one
@@ -17,6 +19,15 @@ QString oneLine(const QString &text);
 QString syslinuxMenuText(const QString &kernelPath, const QString &initrdPath, const QString &kernelOptions,
                          const QString &initrdPrefix, const QStringList &labels, const QStringList &kernels,
                          const QStringList &initrds, const QStringList &options);
+
+// The boot files of a menu entry (a kernel and its initrds, separated by
+// commas) that are not files below root; "" is never there.  An empty
+// initrd names none.
+QStringList missingBootFiles(const QString &root, const QString &kernel, const QString &initrd);
+
+// A syslinux menu line with the options of an "append" directive (any case)
+// passed through adapt; other lines, and "append -", stay as they are.
+QString adaptedAppendLine(const QString &line, const std::function<QString(const QString &)> &adapt);
 
 // Writes the 440 bytes of boot code to the start of an existing block device
 // (never creating a file); the disk signature and partition table stay.

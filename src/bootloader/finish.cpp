@@ -110,25 +110,31 @@ void korvalinth::finishInstallation()
     sdesc3->setText(finishedStepLine(sdesc3->text(), currentStepMarker, doneStepMarker));
     sdesc4->setText(runningStepLine(sdesc4->text(), currentStepMarker));
 
+    QStringList notes = installNotes;
+    if (!unplacedImageEntries.isEmpty())
+        notes.append(tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
+                     + unplacedImageEntries.join(QLatin1Char('\n')));
+    QString notesHtml;
+    for (const QString &n : notes)
+        notesHtml += QStringLiteral("<br/><br/>") + n.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+
     if (installFailures.isEmpty()) {
         if (targetKind == tr("Hard Disk"))
-            rebootmsgtext->setText(tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote));
+            rebootmsgtext->setText(tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote) + notesHtml);
         if (targetKind == tr("USB Drive"))
-            rebootmsgtext->setText(tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote));
+            rebootmsgtext->setText(tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote) + notesHtml);
     } else {
         QStringList items;
         for (const QString &f : installFailures)
             items.append(f.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
         rebootmsgtext->setText(tr("<b>The installation did not complete:</b>") + QStringLiteral("<br/>")
-                               + items.join(QStringLiteral("<br/><br/>")));
+                               + items.join(QStringLiteral("<br/><br/>")) + notesHtml);
     }
 
     if (quitWhenDone) {
         const bool ok = installFailures.isEmpty();
-        if (!ok) {
-            for (const QString &f : installFailures)
-                fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
-        }
+        for (const QString &f : installFailures + notes)
+            fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
         printf("%s\n", ok ? "exitstatus:success" : "exitstatus:installfailed");
         fflush(stdout);
         fflush(stderr);

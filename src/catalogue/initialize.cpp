@@ -2,6 +2,7 @@
 // custom-build catalogue, helper commands, temporary directory, default
 // install type, the window's command-line options and the manual mode.
 #include "catalogue/catalogue.h"
+#include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -44,6 +45,9 @@ bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
     optionslayer->setEnabled(true);
     optionslayer->show();
 
+    // Known before anything could show a box (a helper command missing).
+    automaticRun = automaticRunRequested(optionPairs);
+
     fillCatalogue();
     applyCustomBuild();
     locateHelperCommands();
@@ -55,6 +59,14 @@ bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
     // that the run puts there under predictable names.
     const QString privateDir = makePrivateTempDir(tempBase);
     tempDirPath = privateDir.isEmpty() ? tempBase : QDir::toNativeSeparators(privateDir);
+    // It goes with the process, by whatever end: decompressed and nested
+    // images in it take gigabytes.
+    removeDirectoryAtExit(privateDir);
+    endProcessCleanlyOnSignals();
+    // The installers carried by the program are written there when used:
+    // nothing of the running system is touched.
+    syslinuxInstallerPath = tempDirPath + QStringLiteral("kvlsylnx");
+    extlinuxInstallerPath = tempDirPath + QStringLiteral("kvlexlnx");
 
     const int usbIndex = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (usbIndex >= 0)
@@ -128,9 +140,6 @@ void korvalinth::locateHelperCommands()
         else
             path = findRequiredCommand(QString::fromLatin1(t.name), t.mode, QString::fromLatin1(t.package));
     }
-    // The boot-loader installers are carried inside the program.
-    syslinuxInstallerPath = QStringLiteral("/usr/bin/kvlsylnx");
-    extlinuxInstallerPath = QStringLiteral("/usr/bin/kvlexlnx");
 }
 
 void korvalinth::hideManualMode()

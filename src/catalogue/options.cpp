@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
+#include "shell/automaticrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+QStringList comboItems(const QComboBox *combo, int firstIndex)
+{
+    QStringList items;
+    for (int i = firstIndex; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
 bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideManualMode)
 {
+    // An automatic run reads every option (a target drive may follow
+    // "autoinstall"); a value that selects nothing ends it, since no person
+    // is there to see what was chosen in its place.
+    bool autoStart = false;
+    QStringList unmatched;
     for (const QPair<QString, QString> &pair : optionPairs) {
         const QString option = windowOptionForKey(pair.first);
         const QString &value = pair.second;
@@ -29,6 +47,9 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
             const int index = distroselect->findText(value, Qt::MatchFixedString);
             if (index >= 0)
                 distroselect->setCurrentIndex(index);
+            else
+                unmatched << tr("No distribution is named \"%1\". Accepted values: %2.")
+                                 .arg(value, comboItems(distroselect, 1).join(QStringLiteral(", ")));
         } else if (option == QLatin1String("version")) {
             const QStringList itemData = distroselect->itemData(distroselect->currentIndex()).toStringList();
             QStringList shown;
@@ -37,6 +58,9 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
             const int index = versionOptionIndex(itemData, shown, value);
             if (index >= 0)
                 dverselect->setCurrentIndex(index);
+            else
+                unmatched << tr("%1 has no version \"%2\". Accepted values: %3.")
+                                 .arg(distroselect->currentText(), value, shown.join(QStringLiteral(", ")));
         } else if (option == QLatin1String("isofile") || option == QLatin1String("imgfile")) {
             const QString type = option == QLatin1String("isofile") ? tr("ISO") : tr("Floppy");
             const int index = diskimagetypeselect->findText(type, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -63,12 +87,15 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
             if (index >= 0)
                 typeselect->setCurrentIndex(index);
         } else if (option == QLatin1String("targetdrive")) {
-            int index = driveselect->findText(value, Qt::MatchFixedString);
-            if (index < 0) {
-                driveselect->addItem(value);
-                index = driveselect->count() - 1;
+            // Only a drive that the list offers for the install type: never
+            // the system's own disk, a file or any other partition.
+            const int index = driveselect->findText(value, Qt::MatchFixedString);
+            if (index >= 0) {
+                driveselect->setCurrentIndex(index);
+                refusedTargetDrive.clear();
+            } else {
+                refusedTargetDrive = value;
             }
-            driveselect->setCurrentIndex(index);
         } else if (option == QLatin1String("showcustom")) {
             if (yes)
                 *hideManualMode = false;
@@ -104,7 +131,8 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
             if (yes) {
                 quitWhenDone = true;
                 overwriteWithoutAsking = true;
-                return true;
+                automaticRun = true;
+                autoStart = true;
             }
         } else if (option == QLatin1String("action")) {
             const QComboBox *listed = nullptr;
@@ -124,7 +152,9 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
             }
         }
     }
-    return false;
+    if (autoStart && !unmatched.isEmpty())
+        failAutomaticRun(tr("Unknown option value"), unmatched.join(QLatin1Char('\n')));
+    return autoStart;
 }
 
 void korvalinth::printComboItems(const QComboBox *combo, int firstIndex)

@@ -18,7 +18,7 @@ namespace {
 // Redirects and refresh pages followed in one chain; the next one fails.
 const int maxChainSteps = 20;
 
-} // namespace
+}  // namespace
 
 void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize)
 {
@@ -32,8 +32,8 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
     // Follows one more step of the chain, or reports the chain too long.
     auto follow = [&](const QString &target) {
         if (steps == maxChainSteps) {
-            reportDownloadFailure(address, tr("the server sent more than %1 redirects or refresh pages in a row")
-                                               .arg(maxChainSteps));
+            reportDownloadFailure(
+                address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
             return false;
         }
         ++steps;
@@ -88,10 +88,11 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             if (!QFile::rename(receiving, destination) || QFileInfo(destination).size() != size) {
                 QFile::remove(receiving);
                 QFile::remove(destination);
-                reportDownloadFailure(address, tr("the downloaded file could not be moved to %1 (is there room for "
-                                                  "%2 bytes?)")
-                                                   .arg(destination)
-                                                   .arg(size));
+                reportDownloadFailure(address,
+                                      tr("the downloaded file could not be moved to %1 (is there room for "
+                                         "%2 bytes?)")
+                                          .arg(destination)
+                                          .arg(size));
                 return;
             }
         }
@@ -125,9 +126,8 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             return;
         }
         QFile::remove(destination);
-        reportDownloadFailure(address, tr("only %1 bytes arrived, fewer than the %2 bytes expected at least")
-                                           .arg(size)
-                                           .arg(minimumSize));
+        reportDownloadFailure(
+            address, tr("only %1 bytes arrived, fewer than the %2 bytes expected at least").arg(size).arg(minimumSize));
         return;
     }
 }

@@ -9,7 +9,7 @@ namespace {
 struct Token
 {
     int start;
-    int end;   // one past the last character
+    int end;  // one past the last character
 };
 
 QList<Token> tokenize(const QString &line)
@@ -166,7 +166,7 @@ kvl::QUrlInfo parseDosLine(const QString &line)
     return info;
 }
 
-} // namespace
+}  // namespace
 
 kvl::QUrlInfo parseFtpListLine(const QString &line)
 {
@@ -304,7 +304,8 @@ bool isFetchableAddress(const QString &url)
 {
     const RequestAddress a = splitRequestAddress(url);
     return a.valid
-        && (a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https") || a.scheme == QLatin1String("ftp"));
+        && (a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https")
+            || a.scheme == QLatin1String("ftp"));
 }
 
 QString resolveAddress(const QString &base, const QString &target)

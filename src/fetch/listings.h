@@ -47,7 +47,7 @@ private:
     bool m_readable = false;
 };
 
-} // namespace kvl
+}  // namespace kvl
 
 // ---- FTP listings -------------------------------------------------------------
 
@@ -110,9 +110,9 @@ QString findRefreshTarget(const QByteArray &content);
 // The parts of an address a request is made of.
 struct RequestAddress
 {
-    QString scheme;    // lower case: "http", "https", "ftp", or another
-    QString host;      // as the URL parser reports it
-    int port = 0;      // the explicit port, else 80, 443 or 21
+    QString scheme;  // lower case: "http", "https", "ftp", or another
+    QString host;    // as the URL parser reports it
+    int port = 0;    // the explicit port, else 80, 443 or 21
     bool explicitPort = false;
     // HTTP request target: the address after its host (and port), sent as
     // it stands without its fragment; "/" when nothing follows the host.

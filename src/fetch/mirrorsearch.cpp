@@ -14,7 +14,7 @@ QString withTrailingSlash(const QString &address)
     return address.endsWith(QLatin1Char('/')) ? address : address + QLatin1Char('/');
 }
 
-} // namespace
+}  // namespace
 
 QString korvalinth::searchMirrorsForFile(const QStringList &directories, qint64 minSize, qint64 maxSize,
                                          const QList<QRegExp> &patterns)

@@ -44,7 +44,7 @@ void registerPartialFile(const QString &path)
     static bool registered = false;
     if (!registered) {
         registered = true;
-        partialFiles();   // built before the handler, so it outlives it
+        partialFiles();  // built before the handler, so it outlives it
         std::atexit(removePartialFilesAtExit);
     }
     partialFiles().insert(path);
@@ -89,7 +89,7 @@ QString withoutUserInfo(const QString &url)
     return url.left(sep + 3) + url.mid(at + 1);
 }
 
-} // namespace
+}  // namespace
 
 // The state of one run of perform(), shared with libcurl's callbacks.
 struct TransferRun
@@ -202,7 +202,8 @@ struct TransferRun
 };
 
 kvlgetrequestheader::kvlgetrequestheader(const QString &host, const QString &path)
-    : m_host(host), m_path(path)
+    : m_host(host),
+      m_path(path)
 {
 }
 
@@ -223,7 +224,8 @@ QByteArray kvlgetrequestheader::toByteArray() const
 }
 
 Transfer::Transfer(const QString &url, QObject *parent)
-    : QObject(parent), m_url(url)
+    : QObject(parent),
+      m_url(url)
 {
 }
 
@@ -273,7 +275,8 @@ void Transfer::perform()
 
     const RequestAddress address = splitRequestAddress(m_url);
     if (!isFetchableAddress(m_url)) {
-        r.reason = QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
+        r.reason =
+            QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
         return;
     }
 
@@ -300,7 +303,7 @@ void Transfer::perform()
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");   // always a direct connection
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // always a direct connection
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -322,8 +325,8 @@ void Transfer::perform()
     if (run.http) {
         // The request line and the four fields of kvlgetrequestheader, and
         // nothing else: no Accept-Encoding, so the body arrives as stored.
-        QString hostField = address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address.host)
-                                                                     : address.host;
+        QString hostField =
+            address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address.host) : address.host;
         if (address.explicitPort)
             hostField += QStringLiteral(":%1").arg(address.port);
         const kvlgetrequestheader header(hostField, address.path);
@@ -370,8 +373,11 @@ void Transfer::perform()
 
     const QString curlMessage = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     if (run.http && r.statusCode >= 400) {
-        r.reason = r.statusText.isEmpty() ? QCoreApplication::translate("korvalinth", "the server answered %1").arg(r.statusCode)
-                                          : QCoreApplication::translate("korvalinth", "the server answered %1 %2").arg(r.statusCode).arg(r.statusText);
+        r.reason = r.statusText.isEmpty()
+            ? QCoreApplication::translate("korvalinth", "the server answered %1").arg(r.statusCode)
+            : QCoreApplication::translate("korvalinth", "the server answered %1 %2")
+                  .arg(r.statusCode)
+                  .arg(r.statusText);
     } else if (run.stoppedForRedirect) {
         r.completed = true;
     } else if (run.writeFailed) {
@@ -388,11 +394,13 @@ void Transfer::perform()
     } else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) {
         r.reason = QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
                        .arg(m_limits.stallSeconds)
-                       .arg(r.announced >= 0 ? QCoreApplication::translate("korvalinth", "%1 of %2").arg(sizeText(r.received), sizeText(r.announced))
+                       .arg(r.announced >= 0 ? QCoreApplication::translate("korvalinth", "%1 of %2")
+                                                   .arg(sizeText(r.received), sizeText(r.announced))
                                              : sizeText(r.received));
     } else if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && r.announced >= 0 && r.received < r.announced)) {
         r.reason = r.announced >= 0
-            ? QCoreApplication::translate("korvalinth", "the connection was closed after %1 of %2").arg(sizeText(r.received), sizeText(r.announced))
+            ? QCoreApplication::translate("korvalinth", "the connection was closed after %1 of %2")
+                  .arg(sizeText(r.received), sizeText(r.announced))
             : QCoreApplication::translate("korvalinth", "the connection was closed after %1").arg(sizeText(r.received));
     } else if (code != CURLE_OK) {
         r.reason = QCoreApplication::translate("korvalinth", "the transfer failed: %1").arg(curlMessage);

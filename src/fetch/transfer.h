@@ -58,11 +58,11 @@ struct TransferResult
     // Why it did not complete, a phrase for people ("the connection was
     // closed after 312 MB of 700 MB").
     QString reason;
-    int statusCode = 0;       // HTTP status, FTP final reply code
-    QString statusText;       // "Not Found"
-    QString location;         // "Location" field of a 3xx response, as sent
-    qint64 received = 0;      // body bytes kept
-    qint64 announced = -1;    // Content-Length or FTP SIZE, -1 when unknown
+    int statusCode = 0;     // HTTP status, FTP final reply code
+    QString statusText;     // "Not Found"
+    QString location;       // "Location" field of a 3xx response, as sent
+    qint64 received = 0;    // body bytes kept
+    qint64 announced = -1;  // Content-Length or FTP SIZE, -1 when unknown
     bool memoryLimitReached = false;
 
     bool isRedirect() const { return statusCode >= 300 && statusCode <= 399 && !location.isEmpty(); }
@@ -104,7 +104,7 @@ signals:
     void finished();
 
 private:
-    void perform();   // on the worker thread
+    void perform();  // on the worker thread
 
     QString m_url;
     QString m_destination;

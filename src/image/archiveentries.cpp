@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -206,7 +207,20 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     }
 
     QVector<bool> extracted(n, false);
+    QVector<bool> declined(n, false);  // "No" to the overwrite question
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
+
+    // An entry whose path in the staging directory or on the target would
+    // pass the system's path limit cannot be written: refused like an unsafe
+    // name.  Both kinds are named on the final page.
+    for (int i = 0; i < n; ++i) {
+        const QByteArray staged = QFile::encodeName(stage + QLatin1Char('/') + fileNames.at(i));
+        const QByteArray destination = QFile::encodeName(destPrefix + destNames.value(i));
+        if (wanted[i] && (staged.size() >= PATH_MAX || destination.size() >= PATH_MAX))
+            wanted[i] = false;
+        if (!wanted[i] && !(hardDisk && fileNames.at(i).contains(QLatin1String("boot/grub"))))
+            unplacedImageEntries.append(fileNames.at(i));
+    }
 
     auto showEntry = [&](int i) {
         pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))));
@@ -215,22 +229,24 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         tprogress->setValue(i);
     };
 
-    int i = 0;
-    while (i < n) {
-        if (!wanted[i] || stage.isEmpty()) {
+    // The entries still to extract, in listing order.  Entries that a failed
+    // run never reached go back to the front and get a run of their own.
+    QList<int> queue;
+    for (int i = 0; i < n; ++i) {
+        if (wanted[i] && !stage.isEmpty())
+            queue.append(i);
+    }
+    if (stage.isEmpty()) {
+        for (int i = 0; i < n; ++i)
             showEntry(i);
-            ++i;
-            continue;
-        }
+    }
+    while (!queue.isEmpty()) {
         // One 7-Zip run for the next stretch of entries.
         QList<int> batch;
         QStringList entries;
         int nameBytes = 0;
-        int last = i;
-        for (int k = i; k < n && batch.size() < maxEntriesPerRun && nameBytes < maxNameBytesPerRun; ++k) {
-            last = k;
-            if (!wanted[k])
-                continue;
+        while (!queue.isEmpty() && batch.size() < maxEntriesPerRun && nameBytes < maxNameBytesPerRun) {
+            const int k = queue.takeFirst();
             batch.append(k);
             entries.append(fileNames.at(k));
             nameBytes += fileNames.at(k).toUtf8().size() + 1;
@@ -242,21 +258,28 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         StagedExtraction run(sevenZipPath, absolute, stage, entries, positions);
         run.start();
         QList<int> placed;
-        int b = 0;
-        for (int k = i; k <= last; ++k) {
+        // Entries that 7-Zip never gave (b indexes), and those it gave
+        // broken (wrong size: it stopped while writing them).
+        QList<int> neverGiven, broken;
+        for (int b = 0; b < batch.size(); ++b) {
+            const int k = batch.at(b);
             showEntry(k);
-            if (!wanted[k])
-                continue;
             run.waitForEntry(b);
             const QString staged = run.stagedPath(b);
-            ++b;
             const QString destination = destPrefix + destNames.at(k);
             const QString destDir = QFileInfo(destination).absolutePath();
             const bool link = stagedLinkStaysInside(staged, destNames.at(k));
-            bool ok = (link || stagedFileMatches(staged, qint64(fileSizes.value(k))))
-                      && prepareDestinationDirectory(destPrefix, destination);
-            if (ok && existsNoFollow(destination))
+            const bool given = existsNoFollow(staged);
+            const bool complete = link || stagedFileMatches(staged, qint64(fileSizes.value(k)));
+            if (!given)
+                neverGiven.append(b);
+            else if (!complete)
+                broken.append(b);
+            bool ok = complete && prepareDestinationDirectory(destPrefix, destination);
+            if (ok && existsNoFollow(destination)) {
                 ok = confirmOverwrite(destination);
+                declined[k] = !ok;
+            }
             ok = ok && placeStagedFile(staged, destination);
             if (ok && !link)
                 placed.append(k);
@@ -294,8 +317,32 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                     }
                 }
             }
+            // The entry the run stopped on is the one it names, else the one
+            // it left broken, else the first in its order that it never
+            // gave.  The entries after it go on in a new run.
+            QList<int> failing = named + broken;
+            if (failing.isEmpty() && !neverGiven.isEmpty()) {
+                int first = neverGiven.first();
+                for (int b : neverGiven) {
+                    if (positions.at(b) >= 0 && (positions.at(first) < 0 || positions.at(b) < positions.at(first)))
+                        first = b;
+                }
+                failing.append(first);
+            }
+            QList<int> again;
+            for (int b : neverGiven) {
+                if (!failing.contains(b) && !named.contains(b))
+                    again.append(batch.at(b));
+            }
+            // Without a failing entry a new run would do the same again.
+            if (failing.isEmpty())
+                again.clear();
+            queue = again + queue;
         }
-        i = last + 1;
+    }
+    for (int k = 0; k < n; ++k) {
+        if (wanted[k] && !extracted[k] && !declined[k])
+            unplacedImageEntries.append(fileNames.at(k));
     }
     removeStagingDirectory(stage);
 

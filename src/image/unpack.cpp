@@ -32,10 +32,13 @@ TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const
     plan.topDir = top;
     static const QStringList bootDirs = {"boot", "syslinux", "grub", "isolinux", "extlinux", "pxelinux"};
     plan.strip = !bootDirs.contains(top);
+    // Whole path components only: "live" is not the top of "live-extra/x"
+    // or of "casper.txt" beside "casper".
+    auto below = [&top](const QString &name) { return name == top || name.startsWith(top + QLatin1Char('/')); };
     for (const QString &d : directoryNames)
-        plan.strip = plan.strip && d.startsWith(top);
+        plan.strip = plan.strip && below(d);
     for (const QString &f : fileNames)
-        plan.strip = plan.strip && f.startsWith(top);
+        plan.strip = plan.strip && f.startsWith(top + QLatin1Char('/'));
     if (!plan.strip)
         return plan;
 
@@ -55,6 +58,17 @@ TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const
     for (const QString &f : fileNames)
         plan.destinationNames.append(shorten(f));
     return plan;
+}
+
+bool listingShowsUnreadableImage(const QString &listingText, const ArchiveListing &listing)
+{
+    if (listing.fileNames.isEmpty() && listing.directoryNames.isEmpty())
+        return true;
+    for (const QString &line : listingText.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("ERROR:")) || line.startsWith(QLatin1String("ERRORS:")))
+            return true;
+    }
+    return false;
 }
 
 int findNestedImage(const QStringList &fileNames, const QList<quint64> &fileSizes, quint64 imageSize)
@@ -161,7 +175,17 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
+    const QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
+    const ArchiveListing listing = parseArchiveListing(listingText, absolute);
+    // Nothing on the target changes for an image that cannot be read (not
+    // an image at all, or cut short): 7-Zip lists nothing or reports errors.
+    if (listingShowsUnreadableImage(listingText, listing)) {
+        stopRunWithMessage(tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
+                              "damaged or cut short. Nothing on %2 was changed.")
+                               .arg(QDir::toNativeSeparators(depth == 0 ? imagePath : QFileInfo(imagePath).fileName()),
+                                    targetDevice));
+        return;
+    }
     const QStringList &fileNames = listing.fileNames;
     const QList<quint64> &fileSizes = listing.fileSizes;
     const QStringList &directoryNames = listing.directoryNames;

@@ -22,6 +22,11 @@ struct TopDirectoryPlan
 // topDir empty; callers then keep their earlier values.
 TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const QStringList &fileNames);
 
+struct ArchiveListing;
+// True when a listing (its text and what was read from it) shows an image
+// that cannot be unpacked: no entry at all, or errors (an image cut short).
+bool listingShowsUnreadableImage(const QString &listingText, const ArchiveListing &listing);
+
 // Index of the image inside an image of imageSize bytes that is unpacked in
 // its place, or -1: only for fewer than 10 files, the first name ending in
 // ".iso" decides, and it must be larger than three quarters of the image.

@@ -136,7 +136,7 @@ void korvalinth::fetchFilesAndInstall()
 
     // A failed download has put up its page; nothing is installed.  After
     // "Yes" to the out-of-space question nothing more is written either.
-    if (downloadFailureSeen || installationAbandoned)
+    if (downloadFailureSeen || installationAbandoned || runStopped)
         return;
 
     // Closing steps.
@@ -172,6 +172,7 @@ bool korvalinth::copySourceFile(const QString &source, const QString &destinatio
 
 void korvalinth::stopRunWithMessage(const QString &message)
 {
+    runStopped = true;
     progresslayer->setEnabled(false);
     progresslayer->hide();
     rebootlayer->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/copyworker.h"
+#include "shell/automaticrun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -279,10 +280,13 @@ void korvalinth::askToAbortIfOutOfSpace(const QString &dir)
 
 bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
 {
-    QMessageBox box(QMessageBox::Warning,
-                    tr("%1 is out of space, abort installation?").arg(dir),
-                    tr("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(dir),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
+    const QString title = tr("%1 is out of space, abort installation?").arg(dir);
+    const QString text = tr("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(dir);
+    if (automaticRun) {
+        installationAbandoned = true;
+        failAutomaticRun(title, text);
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) {
         // Abandon the installation at once: nothing after this may write to

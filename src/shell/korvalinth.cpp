@@ -1,5 +1,6 @@
 // The window's construction, its slot connections, and the required-command lookup.
 #include "shell/korvalinth.h"
+#include "shell/automaticrun.h"
 #include "shell/externalcommand.h"
 
 #include <QCoreApplication>
@@ -51,9 +52,11 @@ QString korvalinth::findRequiredCommand(const QString &name, const QString &mode
         return path;
     if (package == QLatin1String("silent"))
         return QString();
-    QMessageBox box(QMessageBox::Warning, tr("%1 not found").arg(name),
-                    tr("%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your distribution's equivalent.").arg(name, mode, package),
-                    QMessageBox::Ok);
+    const QString title = tr("%1 not found").arg(name);
+    const QString text = tr("%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your distribution's equivalent.").arg(name, mode, package);
+    if (automaticRun)
+        failAutomaticRun(title, text);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     box.exec();
     return name;
 }

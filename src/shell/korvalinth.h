@@ -13,7 +13,8 @@
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
 //   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
 //                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
-//   fetch/       download.cpp (downloads), mirrorsearch.cpp (mirror search)
+//   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
+//                (directory listings, the mirror search)
 //   recipes/     installrun.cpp (the installation run), recipestandin.cpp
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
@@ -62,6 +63,12 @@ public:
     bool imageHasSyslinuxConfig = false;
     bool downloadFailureSeen = false;
     bool quitWhenDone = false;
+    // autoinstall=yes: no message box is shown; each one ends the run with
+    // its text on standard error instead.
+    bool automaticRun = false;
+    // A targetdrive= value that the drive list did not offer: the run is
+    // refused before anything is written.
+    QString refusedTargetDrive;
     bool downloadTestOnly = false;
     bool saltImageMode = false;
     bool stripCommonTopDir = false;
@@ -101,6 +108,9 @@ public:
     // Set once the user answered "Yes" to the out-of-space question: the run
     // is abandoned and no later step writes anything.
     bool installationAbandoned = false;
+    // Set when a step ended the run with its message on the final page
+    // (an image that cannot be read, a copy that failed).
+    bool runStopped = false;
     // Set while the OK slot runs, so that a second press is ignored.
     bool okInProgress = false;
 
@@ -157,6 +167,8 @@ public:
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // The append lines of one kept image menu, adapted to the target.
+    void adaptKeptMenuOptions(const QString &menuFile);
     void configureHardDiskGrub();
     void configureGrub2Menu();
     void configureGrubLegacyMenu();
@@ -172,6 +184,12 @@ public:
     // What went wrong in the boot-loader and finishing steps, shown on the
     // final page; empty when everything succeeded.
     QStringList installFailures;
+    // Files of the image that could not be placed on the target (refused
+    // names, failed extractions), named on the final page.
+    QStringList unplacedImageEntries;
+    // What the run left out without failing (boot entries whose files are
+    // missing), shown on the final page after its message.
+    QStringList installNotes;
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);

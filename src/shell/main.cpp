@@ -4,6 +4,7 @@
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
+#include "shell/automaticrun.h"
 #include "bootloader/removal.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     const OptionPairs optionPairs = buildOptionPairs(arguments);
 
     installTranslations(app, optionPairs, additionalTranslator, standardTranslator);
+    // autoinstall=yes: every box below ends the run instead of waiting.
+    const bool automatic = automaticRunRequested(optionPairs);
 
     QString rootcheck;
     const bool skipRootCheck = findOption(optionPairs, QStringLiteral("rootcheck"), &rootcheck)
@@ -48,11 +51,12 @@ int main(int argc, char *argv[])
                     return 0;
                 break;  // it would not start: carry on as if none was found
             }
-            QMessageBox box(QMessageBox::Warning,
-                            QCoreApplication::translate("uninstaller", "Must run as root"),
-                            QCoreApplication::translate("uninstaller", "%2 must be run as root. Close it, and re-run using either:<br/><b>sudo QT_X11_NO_MITSHM=1 %1</b><br/>or:<br/><b>su -c 'QT_X11_NO_MITSHM=1 %1'</b>")
-                                .arg(QCoreApplication::applicationFilePath(), QStringLiteral("Korvalinth")),
-                            QMessageBox::Ok);
+            const QString title = QCoreApplication::translate("uninstaller", "Must run as root");
+            const QString text = QCoreApplication::translate("uninstaller", "%2 must be run as root. Close it, and re-run using either:<br/><b>sudo QT_X11_NO_MITSHM=1 %1</b><br/>or:<br/><b>su -c 'QT_X11_NO_MITSHM=1 %1'</b>")
+                                     .arg(QCoreApplication::applicationFilePath(), QStringLiteral("Korvalinth"));
+            if (automatic)
+                failAutomaticRun(title, text);
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
             box.setTextFormat(Qt::RichText);
             box.exec();
         }
@@ -61,10 +65,11 @@ int main(int argc, char *argv[])
     {
         QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
         if (settings.contains(QStringLiteral("Location"))) {
-            QMessageBox box(QMessageBox::Information,
-                            QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg(QStringLiteral("Korvalinth")),
-                            QCoreApplication::translate("uninstaller", "%1 is currently installed. Remove the existing version?").arg(QStringLiteral("Korvalinth")),
-                            QMessageBox::Ok | QMessageBox::Cancel);
+            const QString title = QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg(QStringLiteral("Korvalinth"));
+            const QString text = QCoreApplication::translate("uninstaller", "%1 is currently installed. Remove the existing version?").arg(QStringLiteral("Korvalinth"));
+            if (automatic)
+                failAutomaticRun(title, text);
+            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel);
             if (box.exec() == QMessageBox::Ok)
                 uninstallPreviousInstall();
             return 0;

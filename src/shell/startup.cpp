@@ -14,7 +14,8 @@ OptionPairs buildOptionPairs(const QStringList &arguments)
         const int eq = arg.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        pairs.append(qMakePair(arg.left(eq).simplified(), arg.mid(eq + 1).simplified()));
+        // Only blanks at either end go: a file name may hold runs of blanks.
+        pairs.append(qMakePair(arg.left(eq).trimmed(), arg.mid(eq + 1).trimmed()));
     }
     return pairs;
 }

@@ -8,7 +8,8 @@
 #include "shell/korvalinth.h"
 
 // Every argument with an "=" as (key, value), split at the first "=", both
-// simplified, in argument order (the program's own path included).
+// trimmed at either end (inner blanks kept), in argument order (the
+// program's own path included).
 OptionPairs buildOptionPairs(const QStringList &arguments);
 
 // The option named word: the first pair whose key contains it, ignoring case.

@@ -1,22 +1,35 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
+#include "shell/automaticrun.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTime>
 
 namespace {
 
+// An address, or a local file with something in it: a directory or an
+// empty file is no image, kernel or initrd.
 bool acceptablePath(const QString &path)
 {
-    return QFile::exists(path) || path.startsWith(QLatin1String("http://"))
-        || path.startsWith(QLatin1String("https://")) || path.startsWith(QLatin1String("ftp://"));
+    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"))
+        || path.startsWith(QLatin1String("ftp://")))
+        return true;
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
 }
 
-void report(QMessageBox::Icon icon, const QString &title, const QString &text)
+// Why a path given as an image, kernel or initrd cannot be used; missingText
+// (with %1) when nothing is there.
+QString unusableFileText(const QString &path, const QString &missingText)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.exec();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return korvalinth::tr("%1 is a directory, not a file.").arg(path);
+    if (info.exists())
+        return korvalinth::tr("The file %1 is empty.").arg(path);
+    return missingText.arg(path);
 }
 
 // The progress bar holds ints; larger counts are scaled down together so that
@@ -48,15 +61,37 @@ void korvalinth::on_okbutton_clicked()
         return;
     okInProgress = true;
 
+    // In an automatic run nobody could answer a box: its text ends the run.
+    auto report = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
+        if (automaticRun)
+            failAutomaticRun(title, text);
+        QMessageBox box(icon, title, text, QMessageBox::Ok);
+        box.exec();
+    };
+    auto offeredDrivesText = [this] {
+        const QStringList offered = currentTargetDrives();
+        return offered.isEmpty() ? tr("none is offered") : tr("offered: %1").arg(offered.join(QStringLiteral(", ")));
+    };
+
     const bool usb = typeselect->currentIndex() == typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const QString drive = driveselect->currentText();
     bool failed = true;
-    if (usb && drive.isEmpty() && !downloadTestOnly)
+    if (!refusedTargetDrive.isEmpty()) {
+        report(QMessageBox::Warning, tr("%1 is not offered as a target").arg(refusedTargetDrive),
+               tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
+                   .arg(refusedTargetDrive, typeselect->currentText(), offeredDrivesText()));
+        // Said once: the choice is the list's from now on.
+        refusedTargetDrive.clear();
+    } else if (usb && drive.isEmpty() && !downloadTestOnly)
         report(QMessageBox::Information, tr("Insert a USB flash drive"),
                tr("No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32."));
     else if (usb && findMountPoint(drive) == QLatin1String("NOT MOUNTED"))
         report(QMessageBox::Warning, tr("%1 not mounted").arg(drive),
                tr("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.").arg(drive));
+    else if (usb && !drive.isEmpty() && !currentTargetDrives().contains(drive))
+        report(QMessageBox::Warning, tr("%1 is not offered as a target").arg(drive),
+               tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
+                   .arg(drive, typeselect->currentText(), offeredDrivesText()));
     else if (radioDistro->isChecked() && distroselect->currentIndex() == distroselect->findText(tr("== Select Distribution =="), Qt::MatchExactly | Qt::MatchCaseSensitive))
         report(QMessageBox::Information, tr("Select a distro"), tr("You must select a distribution to load."));
     else if (radioFloppy->isChecked() && FloppyPath->text().isEmpty())
@@ -64,11 +99,14 @@ void korvalinth::on_okbutton_clicked()
     else if (radioManual->isChecked() && KernelPath->text().isEmpty())
         report(QMessageBox::Information, tr("Select a kernel and/or initrd file"), tr("You must select a kernel and/or initrd file to load."));
     else if (radioFloppy->isChecked() && !acceptablePath(FloppyPath->text()))
-        report(QMessageBox::Information, tr("Diskimage file not found"), tr("The specified diskimage file %1 does not exist.").arg(FloppyPath->text()));
+        report(QMessageBox::Information, tr("Diskimage file not found"),
+               unusableFileText(FloppyPath->text(), tr("The specified diskimage file %1 does not exist.")));
     else if (radioManual->isChecked() && !acceptablePath(KernelPath->text()))
-        report(QMessageBox::Information, tr("Kernel file not found"), tr("The specified kernel file %1 does not exist.").arg(KernelPath->text()));
+        report(QMessageBox::Information, tr("Kernel file not found"),
+               unusableFileText(KernelPath->text(), tr("The specified kernel file %1 does not exist.")));
     else if (radioManual->isChecked() && !InitrdPath->text().trimmed().isEmpty() && !acceptablePath(InitrdPath->text()))
-        report(QMessageBox::Information, tr("Initrd file not found"), tr("The specified initrd file %1 does not exist.").arg(InitrdPath->text()));
+        report(QMessageBox::Information, tr("Initrd file not found"),
+               unusableFileText(InitrdPath->text(), tr("The specified initrd file %1 does not exist.")));
     else
         failed = false;
 

@@ -20,6 +20,11 @@ private slots:
     void generatedMenuMatchesGolden();
     void generatedMenuOnExtTarget();
     void missingKernelIsAFailure();
+    void menuNamesOnlyFilesOnTheTarget();
+    void noKernelChangesNothing();
+    void appendLines_data();
+    void appendLines();
+    void keptMenusAdapted();
     void imageMenus_data();
     void imageMenus();
     void fdiskListingMatchesWholeName();
@@ -78,6 +83,129 @@ void BootloaderTest::missingKernelIsAFailure()
     w.writeGeneratedMenu();
     QCOMPARE(w.installFailures.size(), 1);
     QVERIFY(w.installFailures.first().contains("/kvlkern"));
+}
+
+// A kernel given without an initrd gets no "initrd=", and an extra entry
+// whose kernel or initrd is not on the target is left out and named.
+void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.targetDevice = "/dev/sdz1";
+    w.targetKind = w.tr("USB Drive");
+    w.kernelPath = "/kvlkern";
+    w.initrdPath = "/kvlinit";
+    w.syslinuxInitrdPrefix = "initrd=";
+    w.kernelOptions = "console=ttyS0,115200";
+    QVERIFY(writeFile(w.bootFilesDir + "kvlkern", "k"));
+    QVERIFY(writeFile(w.bootFilesDir + "live/vmlinuz", "k"));
+    QVERIFY(writeFile(w.bootFilesDir + "live/initrd.gz", "i"));
+    QVERIFY(writeFile(w.bootFilesDir + "live/extra.gz", "i"));
+    QVERIFY(QDir().mkpath(w.bootFilesDir + "live/dir"));
+    w.menuEntryLabels = QStringList{"Live", "Gone", "Two initrds", "One of two missing", "Directory", "Unsafe", "No initrd"};
+    w.menuEntryKernels = QStringList{"/live/vmlinuz", "/install/vmlinuz", "live/vmlinuz", "/live/vmlinuz", "/live/dir",
+                          "/../live/vmlinuz", "/live/vmlinuz"};
+    w.menuEntryInitrds = QStringList{"/live/initrd.gz", "/install/initrd.gz", "/live/initrd.gz,/live/extra.gz",
+                          "/live/initrd.gz,/live/nothing.gz", "", "", ""};
+    w.menuEntryOptions = QStringList{"boot=live", "a", "b", "c", "d", "e", "f"};
+    w.writeGeneratedMenu();
+    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QCOMPARE(QString::fromUtf8(readFile(w.bootFilesDir + "syslinux.cfg")),
+             QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
+                     "label korvalinthdefault\nmenu label Default\nkernel /kvlkern\nappend console=ttyS0,115200\n\n"
+                     "label kvlentry0\nmenu label Live\nlinux /live/vmlinuz\nappend initrd=/live/initrd.gz boot=live\n\n"
+                     "label kvlentry1\nmenu label Two initrds\nlinux live/vmlinuz\n"
+                     "append initrd=/live/initrd.gz,/live/extra.gz b\n\n"
+                     "label kvlentry2\nmenu label No initrd\nlinux /live/vmlinuz\nappend f\n\n"));
+    QCOMPARE(w.installNotes.size(), 4);
+    QVERIFY(w.installNotes.at(0).contains("\"Gone\"") && w.installNotes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
+    QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"") && w.installNotes.at(1).contains("/live/nothing.gz"));
+    QVERIFY(w.installNotes.at(2).contains("/live/dir"));
+    QVERIFY(w.installNotes.at(3).contains("/../live/vmlinuz"));
+    // The final page names them below its message, with the image's files
+    // that could not be placed.
+    w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
+    w.finishInstallation();
+    const QString page = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"), qPrintable(page));
+    QVERIFY2(page.contains("could not be placed on /dev/sdz1:\nlive/filesystem.squashfs"), qPrintable(page));
+}
+
+// Without a kernel on the drive nothing is installed: no boot loader, no
+// menu, and the run ends with the reason.
+void BootloaderTest::noKernelChangesNothing()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.tempDirPath = dir.path() + "/tmp/";
+    QVERIFY(QDir().mkpath(w.tempDirPath));
+    w.syslinuxInstallerPath = w.tempDirPath + "kvlsylnx";
+    w.extlinuxInstallerPath = w.tempDirPath + "kvlexlnx";
+    w.targetKind = w.tr("USB Drive");
+    w.targetDevice = "/dev/kvl-none1";
+    w.kernelPath = "/kvlkern";
+    w.initrdPath = "/kvlinit";
+    QVERIFY(writeFile(w.bootFilesDir + "syslinux.cfg", "old\n"));
+    w.installSyslinux();
+    QVERIFY(w.runStopped);
+    QVERIFY2(w.form()->rebootmsgtext->toPlainText().contains("There is no kernel at /kvlkern on /dev/kvl-none1"),
+             qPrintable(w.form()->rebootmsgtext->toPlainText()));
+    QCOMPARE(readFile(w.bootFilesDir + "syslinux.cfg"), QByteArray("old\n"));
+    QVERIFY(!QFile::exists(w.bootFilesDir + "menu.c32"));
+    QVERIFY(!QFile::exists(w.syslinuxInstallerPath));
+}
+
+void BootloaderTest::appendLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("indented, upper case") << "  APPEND initrd=/i root=x" << "  APPEND [initrd=/i root=x]";
+    QTest::newRow("tab") << "\tappend\tquiet  splash " << "\tappend\t[quiet  splash]";
+    QTest::newRow("no options") << "append -" << "append -";
+    QTest::newRow("other directive") << "appendix x" << "appendix x";
+    QTest::newRow("label text") << "menu label append x" << "menu label append x";
+    QTest::newRow("bare") << "append" << "append";
+}
+
+void BootloaderTest::appendLines()
+{
+    QFETCH(QString, line);
+    QTEST(adaptedAppendLine(line, [](const QString &o) { return "[" + o + "]"; }), "result");
+}
+
+// An image's own menus kept on the stick: the append lines of the menu and
+// of the files beside it get the stick's root, label and persistence.
+void BootloaderTest::keptMenusAdapted()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.targetKind = w.tr("USB Drive");
+    w.targetDevice = "/dev/kvl-none1";
+    w.targetLabel = "KVLSTICK";
+    w.rootDeviceSpec = "UUID=1234-ABCD";
+    w.persistenceSizeMiB = 8;
+    w.imageHasSyslinuxConfig = true;
+    w.imageSyslinuxConfigs = QStringList{"syslinux/syslinux.cfg"};
+    QVERIFY(writeFile(w.bootFilesDir + "syslinux/syslinux.cfg",
+                      "DEFAULT arch\nINCLUDE archiso_sys.cfg\nLABEL arch\n  KERNEL /arch/vmlinuz\n"
+                      "  APPEND archisobasedir=arch archisolabel=ARCH_2024\n"));
+    QVERIFY(writeFile(w.bootFilesDir + "syslinux/archiso_sys.cfg",
+                      "LABEL live\n  append root=live:CDLABEL=ARCH rootfstype=iso9660 quiet persistent\n"
+                      "LABEL hd\n  append -\n"));
+    w.installImageMenus();
+    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QCOMPARE(readFile(w.bootFilesDir + "syslinux/syslinux.cfg"),
+             QByteArray("DEFAULT arch\nINCLUDE archiso_sys.cfg\nLABEL arch\n  KERNEL /arch/vmlinuz\n"
+                        "  APPEND archisobasedir=arch archisolabel=KVLSTICK persistent\n"));
+    QCOMPARE(readFile(w.bootFilesDir + "syslinux/archiso_sys.cfg"),
+             QByteArray("LABEL live\n  append root=live:UUID=1234-ABCD rootfstype=auto quiet persistent\n"
+                        "LABEL hd\n  append -\n"));
 }
 
 void BootloaderTest::imageMenus_data()

@@ -16,7 +16,9 @@
 #include "catalogue/catalogue.h"
 #include "shell/korvalinth.h"
 #include "windowfixture.h"
+#include "testsupport.h"
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -47,6 +49,8 @@ QString probe(korvalinth &w, bool result, const QString &name)
     if (name == "quit") return w.quitWhenDone ? "1" : "0";
     if (name == "skip") return w.skipImageExtraction ? "1" : "0";
     if (name == "overwrite") return w.overwriteWithoutAsking ? "1" : "0";
+    if (name == "automatic") return w.automaticRun ? "1" : "0";
+    if (name == "refused") return w.refusedTargetDrive;
     return "?unknown probe " + name;
 }
 
@@ -66,6 +70,10 @@ private slots:
     void listings_data();
     void listings();
     void programShowsWindow();
+    void automaticRunNeverWaits_data();
+    void automaticRunNeverWaits();
+    void temporaryDirectoryGoes_data();
+    void temporaryDirectoryGoes();
 };
 
 void WindowOptionsTest::initialState()
@@ -121,8 +129,9 @@ void WindowOptionsTest::initialState()
     }
     if (!QFile::exists("/lib/udev/vol_id") && !QFile::exists("/sbin/vol_id") && !QFile::exists("/usr/bin/vol_id"))
         QCOMPARE(w.volIdPath, QString());
-    QCOMPARE(w.syslinuxInstallerPath, QString("/usr/bin/kvlsylnx"));
-    QCOMPARE(w.extlinuxInstallerPath, QString("/usr/bin/kvlexlnx"));
+    // The installers carried by the program go to its private directory.
+    QCOMPARE(w.syslinuxInstallerPath, w.tempDirPath + "kvlsylnx");
+    QCOMPARE(w.extlinuxInstallerPath, w.tempDirPath + "kvlexlnx");
     QVERIFY2(w.sevenZipPath.endsWith("/7z") && QFile::exists(w.sevenZipPath), qPrintable(w.sevenZipPath));
 
     // A private directory of this process under the toolkit's temporary path.
@@ -200,10 +209,15 @@ void WindowOptionsTest::options_data()
         << QStringList{"kernel=/k", "initrd=ftp://h/i", "radio=distro"};
     QTest::newRow("kernelopts with =") << QStringList{"kernelopts=root=/dev/sda1"}
         << QStringList{"options=root=/dev/sda1"};
+    // A target drive that the list does not offer is refused, not added.
     QTest::newRow("installtype HDD then targetdrive") << QStringList{"installtype=HDD", "targetdrive=/dev/sdz1"}
-        << QStringList{"installtype=" + hd, "drive=/dev/sdz1"};
+        << QStringList{"installtype=" + hd, "drive=/", "refused=/dev/sdz1"};
+    QTest::newRow("installtype HDD then targetdrive /") << QStringList{"installtype=HDD", "targetdrive=/"}
+        << QStringList{"installtype=" + hd, "drive=/", "refused="};
     QTest::newRow("targetdrive then installtype") << QStringList{"targetdrive=/dev/sdz1", "installtype=hard disk"}
-        << QStringList{"installtype=" + hd, "drive=/"};
+        << QStringList{"installtype=" + hd, "drive=/", "refused=/dev/sdz1"};
+    QTest::newRow("a regular file as targetdrive") << QStringList{"targetdrive=/etc/passwd"}
+        << QStringList{"drive=", "refused=/etc/passwd"};
     QTest::newRow("installtype other word") << QStringList{"installtype=HDD", "installtype=stick"}
         << QStringList{"installtype=" + usb};
     QTest::newRow("showcustom no") << QStringList{"showcustom=no"} << QStringList{"manual=hidden"};
@@ -219,13 +233,15 @@ void WindowOptionsTest::options_data()
     QTest::newRow("exitoncompletion any") << QStringList{"exitoncompletion=any"} << QStringList{"quit=1", "testonly=0"};
     QTest::newRow("exitoncompletion 1") << QStringList{"exitoncompletion=1"} << QStringList{"quit=0"};
     QTest::newRow("no does not clear") << QStringList{"skipextraction=yes", "skipextraction=no"} << QStringList{"skip=1"};
+    // Options after "autoinstall" are read too: the run must not start on
+    // what the command line did not choose.
     QTest::newRow("autoinstall in the middle")
-        << QStringList{"distribution=Ubuntu", "autoinstall=yes", "distribution=Debian", "skipextraction=yes", "action=listdistros"}
-        << QStringList{"result=1", "distro=Ubuntu", "quit=1", "overwrite=1", "skip=0", "manual=shown"};
-    QTest::newRow("autoinstall first") << QStringList{"autoinstall=y", "isofile=/x.iso"}
-        << QStringList{"result=1", "imagepath=", "manual=shown"};
+        << QStringList{"distribution=Ubuntu", "autoinstall=yes", "distribution=Debian", "skipextraction=yes"}
+        << QStringList{"result=1", "distro=Debian", "quit=1", "overwrite=1", "skip=1", "manual=shown", "automatic=1"};
+    QTest::newRow("autoinstall first") << QStringList{"autoinstall=y", "isofile=/x  y.iso", "installtype=HDD"}
+        << QStringList{"result=1", "imagepath=/x  y.iso", "installtype=" + hd, "manual=shown"};
     QTest::newRow("autoinstall no") << QStringList{"autoinstall=no", "distribution=Slax"}
-        << QStringList{"result=0", "quit=0", "overwrite=0", "distro=Slax", "manual=hidden"};
+        << QStringList{"result=0", "quit=0", "overwrite=0", "distro=Slax", "manual=hidden", "automatic=0"};
     QTest::newRow("lang and rootcheck do nothing here") << QStringList{"lang=de", "rootcheck=no"}
         << QStringList{"distro=== Select Distribution ==", "installtype=USB Drive", "manual=hidden"};
     QTest::newRow("action without a listing word") << QStringList{"action=nothing", "distribution=Elive"}
@@ -260,10 +276,12 @@ void WindowOptionsTest::targetDriveOtherCase()
     QVERIFY(!w.applyWindowOptions(pairsFor({"targetdrive=/DEV/SDQ2"}), &hide));
     QCOMPARE(f->driveselect->count(), before);
     QCOMPARE(f->driveselect->currentText(), QString("/dev/sdq2"));
-    // A device path with blanks and quotes is one item, as given.
+    QVERIFY(w.refusedTargetDrive.isEmpty());
+    // Anything else is refused and the choice stays as it was.
     QVERIFY(!w.applyWindowOptions(pairsFor({"targetdrive=/dev/disk/by-id/usb-A \"B\";x"}), &hide));
-    QCOMPARE(f->driveselect->count(), before + 1);
-    QCOMPARE(f->driveselect->currentText(), QString("/dev/disk/by-id/usb-A \"B\";x"));
+    QCOMPARE(f->driveselect->count(), before);
+    QCOMPARE(f->driveselect->currentText(), QString("/dev/sdq2"));
+    QCOMPARE(w.refusedTargetDrive, QString("/dev/disk/by-id/usb-A \"B\";x"));
     QVERIFY(hide);
     QDir().rmdir(w.tempDirPath);
 }
@@ -337,6 +355,97 @@ void WindowOptionsTest::programShowsWindow()
     QVERIFY2(!p.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
     p.kill();
     p.waitForFinished(5000);
+}
+
+// Mistaken command lines of automatic runs: each ends at once with the text
+// of the box it would have shown, the status line and status 1, and leaves
+// no temporary directory behind.
+void WindowOptionsTest::automaticRunNeverWaits_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("errorTexts");
+    QTest::addColumn<bool>("only7z");  // PATH holds nothing but "which"
+    QTest::newRow("no USB drive") << QStringList{"installtype=USB", "isofile=/kvl/none.iso", "autoinstall=yes"}
+        << QStringList{"Insert a USB flash drive", "No USB flash drives were found."} << false;
+    QTest::newRow("target drive after autoinstall") << QStringList{"autoinstall=yes", "targetdrive=/dev/kvl-none1"}
+        << QStringList{"/dev/kvl-none1 is not offered as a target", "Nothing was written."} << false;
+    QTest::newRow("a system file as target drive")
+        << QStringList{"installtype=USB", "targetdrive=/etc/passwd", "isofile=/kvl/none.iso", "autoinstall=yes"}
+        << QStringList{"/etc/passwd is not offered as a target"} << false;
+    QTest::newRow("unknown version")
+        << QStringList{"distribution=Ubuntu", "version=99.99", "autoinstall=yes", "installtype=USB"}
+        << QStringList{"Ubuntu has no version \"99.99\"", "12.04_NetInstall, 12.04_NetInstall_x64"} << false;
+    QTest::newRow("unknown distribution") << QStringList{"distribution=Ubunty", "autoinstall=yes"}
+        << QStringList{"No distribution is named \"Ubunty\"", "Ubuntu"} << false;
+    QTest::newRow("missing 7z") << QStringList{"autoinstall=yes"} << QStringList{"7z not found"} << true;
+}
+
+void WindowOptionsTest::automaticRunNeverWaits()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, errorTexts);
+    QFETCH(bool, only7z);
+    const QString program = programPath();
+    QVERIFY2(QFileInfo(program).isExecutable(), "KVL_PROGRAM does not name the program");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    if (only7z) {
+        const QString bin = tmp.path() + "/bin";
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::link(QStandardPaths::findExecutable("which"), bin + "/which"));
+        env.insert("PATH", bin);
+    }
+    const ProgramRun run = runProgram(program, QStringList{"rootcheck=no"} + args, env);
+    QVERIFY2(run.finished, "the automatic run waited");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString("exitstatus:installfailed\n"));
+    for (const QString &text : errorTexts)
+        QVERIFY2(run.err.contains(text), qPrintable(run.err));
+    QCOMPARE(QDir(tmp.path()).entryList({"korvalinth-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// The private temporary directory goes with the process, also when a signal
+// ends it.
+void WindowOptionsTest::temporaryDirectoryGoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void WindowOptionsTest::temporaryDirectoryGoes()
+{
+    QFETCH(int, signal);
+    const QString program = programPath();
+    QVERIFY2(QFileInfo(program).isExecutable(), "KVL_PROGRAM does not name the program");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", tmp.path());
+    p.setProcessEnvironment(env);
+    p.start(program, {"rootcheck=no"});
+    QVERIFY(p.waitForStarted(10000));
+    QStringList made;
+    for (int i = 0; i < 600 && made.isEmpty(); ++i) {
+        QTest::qWait(50);
+        made = QDir(tmp.path()).entryList({"korvalinth-*"}, QDir::Dirs);
+    }
+    QCOMPARE(made.size(), 1);
+    // What a run leaves there: a nested image, a directory.
+    const QString dir = tmp.path() + "/" + made.first();
+    QVERIFY(QDir().mkpath(dir + "/inner"));
+    QVERIFY(writeFile(dir + "/inner/kv1.iso", QByteArray(4096, 'x')));
+    QTest::qWait(500);  // the window is up
+    QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 128 + signal);
+    QCOMPARE(QDir(tmp.path()).entryList({"korvalinth-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(WindowOptionsTest)

@@ -21,7 +21,7 @@ struct LocalServer
 {
     QProcess process;
     int port = 0;
-    QString log;   // the HTTP server's record of the requests
+    QString log;  // the HTTP server's record of the requests
 
     // Starts the script and waits for its "PORT <n>" line.
     bool start(const QString &script, const QStringList &args)

@@ -55,10 +55,10 @@ int childRun()
         poll->start(20);
     }
     w.fetchFileFromUrl(qEnvironmentVariable("KVL_FETCH_URL"), tempDir + "/dest.iso", 524288);
-    return 99;   // the download should have ended the process
+    return 99;  // the download should have ended the process
 }
 
-} // namespace
+}  // namespace
 
 class TestDownload : public QObject
 {
@@ -80,7 +80,10 @@ class TestDownload : public QObject
             .replace("%L", QString::number(lyingFtp.port))
             .replace("%D", docroot);
     }
-    QString httpUrl(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(http.port).arg(path); }
+    QString httpUrl(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(http.port).arg(path);
+    }
     QString ftpUrl(const QString &path) const { return QStringLiteral("ftp://127.0.0.1:%1%2").arg(ftp.port).arg(path); }
     QString tempDir(const QString &name)
     {
@@ -120,13 +123,14 @@ void TestDownload::initTestCase()
     QProcess gz;
     gz.start("gzip", {"-c", "-9", docroot + "/big.bin"});
     QVERIFY(gz.waitForFinished(60000));
-    const QByteArray gzipped = gz.readAllStandardOutput() + testBytes(600000, 4);   // large enough
+    const QByteArray gzipped = gz.readAllStandardOutput() + testBytes(600000, 4);  // large enough
     QVERIFY(writeFile(docroot + "/disk.img.gz", gzipped));
 
     caFile = dir.path() + "/cert.pem";
     QProcess ssl;
-    ssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                          "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
+    ssl.start("openssl",
+              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+               "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
     QVERIFY(ssl.waitForFinished(60000) && ssl.exitCode() == 0);
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));
@@ -137,10 +141,10 @@ void TestDownload::initTestCase()
     const QByteArray marker = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=big.bin\"></head>\n";
     QVERIFY(writeFile(docroot + "/refresh4096.html", marker + QByteArray(4096 - marker.size(), ' ')));
     QVERIFY(writeFile(docroot + "/refresh4097.html", marker + QByteArray(4097 - marker.size(), ' ')));
-    QVERIFY(writeFile(docroot + "/refresh-single.html",
-                      expand("<meta http-equiv='refresh' content='0;url=http://127.0.0.1:%H/file/big.bin'>\n").toUtf8()));
-    QVERIFY(writeFile(docroot + "/refresh-first.html",
-                      "<p content=\"0;url=\">\n<meta content=\"0;url=big.bin\">\n"));
+    QVERIFY(
+        writeFile(docroot + "/refresh-single.html",
+                  expand("<meta http-equiv='refresh' content='0;url=http://127.0.0.1:%H/file/big.bin'>\n").toUtf8()));
+    QVERIFY(writeFile(docroot + "/refresh-first.html", "<p content=\"0;url=\">\n<meta content=\"0;url=big.bin\">\n"));
     QVERIFY(writeFile(docroot + "/refresh-local.html",
                       expand("<meta http-equiv=\"refresh\" content=\"0;url=file://%D/big.bin\">\n").toUtf8()));
 
@@ -158,7 +162,8 @@ void TestDownload::initTestCase()
     QVERIFY(writeFile(docroot + "/sizes/max-1.iso", QByteArray(4999, 'a')));
     QVERIFY(writeFile(docroot + "/sizes/max.iso", QByteArray(5000, 'a')));
     QVERIFY(writeFile(docroot + "/sizes/closed.iso", QByteArray(3000, 'a')));
-    QVERIFY(QFile::setPermissions(docroot + "/sizes/closed.iso", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(
+        QFile::setPermissions(docroot + "/sizes/closed.iso", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QVERIFY(QDir().mkpath(docroot + "/sizes/dir.iso"));
     QVERIFY(QFile::link("max.iso", docroot + "/sizes/link.iso"));
 }
@@ -171,47 +176,115 @@ void TestDownload::downloads_data()
     QTest::addColumn<QString>("failedAt");  // address on the failure page, when not the first
 
     const QString h = "http://127.0.0.1:%H";
-    QTest::newRow("plain file") << h + "/file/big.bin" << "big.bin" << "" << "";
-    QTest::newRow("minimum size met") << h + "/file/min.bin" << "min.bin" << "" << "";
-    QTest::newRow("minimum missed by one byte")
-        << h + "/file/min-1.bin" << "" << "only 524287 bytes arrived, fewer than the 524288 bytes expected" << "";
-    QTest::newRow("404 page of 600,000 bytes") << h + "/status/404/600000" << ""
-                                               << "the server answered 404 Not Found" << "";
-    QTest::newRow("404 page of 300 bytes") << h + "/status/404/300" << "" << "the server answered 404" << "";
+    QTest::newRow("plain file") << h + "/file/big.bin"
+                                << "big.bin"
+                                << ""
+                                << "";
+    QTest::newRow("minimum size met") << h + "/file/min.bin"
+                                      << "min.bin"
+                                      << ""
+                                      << "";
+    QTest::newRow("minimum missed by one byte") << h + "/file/min-1.bin"
+                                                << ""
+                                                << "only 524287 bytes arrived, fewer than the 524288 bytes expected"
+                                                << "";
+    QTest::newRow("404 page of 600,000 bytes") << h + "/status/404/600000"
+                                               << ""
+                                               << "the server answered 404 Not Found"
+                                               << "";
+    QTest::newRow("404 page of 300 bytes") << h + "/status/404/300"
+                                           << ""
+                                           << "the server answered 404"
+                                           << "";
     // /chain/N answers with N + 1 redirects in a row.
-    QTest::newRow("302 chain to the same destination") << h + "/chain/3/big.bin" << "big.bin" << "" << "";
-    QTest::newRow("20 redirects") << h + "/chain/19/big.bin" << "big.bin" << "" << "";
-    QTest::newRow("21 redirects") << h + "/chain/20/big.bin" << ""
+    QTest::newRow("302 chain to the same destination") << h + "/chain/3/big.bin"
+                                                       << "big.bin"
+                                                       << ""
+                                                       << "";
+    QTest::newRow("20 redirects") << h + "/chain/19/big.bin"
+                                  << "big.bin"
+                                  << ""
+                                  << "";
+    QTest::newRow("21 redirects") << h + "/chain/20/big.bin"
+                                  << ""
                                   << "the server sent more than 20 redirects or refresh pages in a row"
                                   << h + "/chain/0/big.bin";
-    QTest::newRow("redirect circle") << h + "/loop" << "" << "the server sent more than 20 redirects" << "";
-    QTest::newRow("relative Location") << h + "/redirect?to=file/big.bin" << "big.bin" << "" << "";
-    QTest::newRow("absolute-path Location") << h + "/redirect?to=/file/min.bin" << "min.bin" << "" << "";
-    QTest::newRow("304 without Location") << h + "/304" << "" << "only 0 bytes arrived" << "";
-    QTest::newRow("body cut short") << h + "/short/700000/312000" << ""
-                                    << "the connection was closed after 304 KB of 683 KB" << "";
-    QTest::newRow("stalled server") << h + "/stall/1000" << "" << "the server sent nothing for 3 s" << "";
-    QTest::newRow("refresh page of 4096 bytes") << h + "/file/refresh4096.html" << "big.bin" << "" << "";
-    QTest::newRow("refresh page of 4097 bytes is the file")
-        << h + "/file/refresh4097.html" << "" << "only 4097 bytes arrived" << "";
-    QTest::newRow("refresh with apostrophes") << h + "/file/refresh-single.html" << "big.bin" << "" << "";
-    QTest::newRow("only the first marker line counts")
-        << h + "/file/refresh-first.html" << "" << "only 52 bytes arrived" << "";
-    QTest::newRow("refresh to a local file") << h + "/file/refresh-local.html" << ""
+    QTest::newRow("redirect circle") << h + "/loop"
+                                     << ""
+                                     << "the server sent more than 20 redirects"
+                                     << "";
+    QTest::newRow("relative Location") << h + "/redirect?to=file/big.bin"
+                                       << "big.bin"
+                                       << ""
+                                       << "";
+    QTest::newRow("absolute-path Location") << h + "/redirect?to=/file/min.bin"
+                                            << "min.bin"
+                                            << ""
+                                            << "";
+    QTest::newRow("304 without Location") << h + "/304"
+                                          << ""
+                                          << "only 0 bytes arrived"
+                                          << "";
+    QTest::newRow("body cut short") << h + "/short/700000/312000"
+                                    << ""
+                                    << "the connection was closed after 304 KB of 683 KB"
+                                    << "";
+    QTest::newRow("stalled server") << h + "/stall/1000"
+                                    << ""
+                                    << "the server sent nothing for 3 s"
+                                    << "";
+    QTest::newRow("refresh page of 4096 bytes") << h + "/file/refresh4096.html"
+                                                << "big.bin"
+                                                << ""
+                                                << "";
+    QTest::newRow("refresh page of 4097 bytes is the file") << h + "/file/refresh4097.html"
+                                                            << ""
+                                                            << "only 4097 bytes arrived"
+                                                            << "";
+    QTest::newRow("refresh with apostrophes") << h + "/file/refresh-single.html"
+                                              << "big.bin"
+                                              << ""
+                                              << "";
+    QTest::newRow("only the first marker line counts") << h + "/file/refresh-first.html"
+                                                       << ""
+                                                       << "only 52 bytes arrived"
+                                                       << "";
+    QTest::newRow("refresh to a local file") << h + "/file/refresh-local.html"
+                                             << ""
                                              << "only http://, https:// and ftp:// addresses are downloaded"
                                              << "file://%D/big.bin";
-    QTest::newRow("redirect to a local file") << h + "/redirect?to=file://%D/big.bin" << ""
-                                              << "only http://, https:// and ftp://" << "file://%D/big.bin";
-    QTest::newRow("redirect to another scheme") << h + "/redirect?to=dict://127.0.0.1:%H/x" << ""
-                                                << "only http://, https:// and ftp://" << "dict://127.0.0.1:%H/x";
-    QTest::newRow("redirect to https") << h + "/redirect?to=https://127.0.0.1:%S/file/big.bin" << "big.bin" << ""
+    QTest::newRow("redirect to a local file") << h + "/redirect?to=file://%D/big.bin"
+                                              << ""
+                                              << "only http://, https:// and ftp://"
+                                              << "file://%D/big.bin";
+    QTest::newRow("redirect to another scheme") << h + "/redirect?to=dict://127.0.0.1:%H/x"
+                                                << ""
+                                                << "only http://, https:// and ftp://"
+                                                << "dict://127.0.0.1:%H/x";
+    QTest::newRow("redirect to https") << h + "/redirect?to=https://127.0.0.1:%S/file/big.bin"
+                                       << "big.bin"
+                                       << ""
                                        << "";
-    QTest::newRow("img.gz byte for byte") << h + "/gz/disk.img.gz" << "disk.img.gz" << "" << "";
-    QTest::newRow("ftp") << "ftp://127.0.0.1:%F/big.bin" << "big.bin" << "" << "";
-    QTest::newRow("ftp shorter than SIZE") << "ftp://127.0.0.1:%L/big.bin" << ""
-                                           << "the connection was closed after" << "";
-    QTest::newRow("ftp missing file") << "ftp://127.0.0.1:%F/none.iso" << "" << "the transfer failed" << "";
-    QTest::newRow("empty address") << "" << "" << "no download address was given" << "";
+    QTest::newRow("img.gz byte for byte") << h + "/gz/disk.img.gz"
+                                          << "disk.img.gz"
+                                          << ""
+                                          << "";
+    QTest::newRow("ftp") << "ftp://127.0.0.1:%F/big.bin"
+                         << "big.bin"
+                         << ""
+                         << "";
+    QTest::newRow("ftp shorter than SIZE") << "ftp://127.0.0.1:%L/big.bin"
+                                           << ""
+                                           << "the connection was closed after"
+                                           << "";
+    QTest::newRow("ftp missing file") << "ftp://127.0.0.1:%F/none.iso"
+                                      << ""
+                                      << "the transfer failed"
+                                      << "";
+    QTest::newRow("empty address") << ""
+                                   << ""
+                                   << "no download address was given"
+                                   << "";
 }
 
 // Every case in hard-disk and in USB mode, over an existing destination.
@@ -298,8 +371,8 @@ void TestDownload::moveFailureFails()
     umount.start("umount", {stick});
     QVERIFY(umount.waitForFinished(30000));
     QVERIFY(w.downloadFailureSeen);
-    QVERIFY2(w.form()->rebootmsgtext->toPlainText().contains("Reason: the downloaded file could not be moved to " + stick
-                                                             + "/dest.iso"),
+    QVERIFY2(w.form()->rebootmsgtext->toPlainText().contains("Reason: the downloaded file could not be moved to "
+                                                             + stick + "/dest.iso"),
              qPrintable(w.form()->rebootmsgtext->toPlainText()));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(" ")));
     QVERIFY(temporaryFiles(temp).isEmpty());
@@ -315,7 +388,8 @@ void TestDownload::markupStaysText()
     prepare(w, temp, false);
     w.fetchFileFromUrl(url, destination, 524288);
     auto *f = w.form();
-    QCOMPARE(f->pdesc3->text(), "<b>Source:</b> <a href=\"" + url.toHtmlEscaped() + "\">" + url.toHtmlEscaped() + "</a>");
+    QCOMPARE(f->pdesc3->text(),
+             "<b>Source:</b> <a href=\"" + url.toHtmlEscaped() + "\">" + url.toHtmlEscaped() + "</a>");
     QCOMPARE(f->pdesc2->text(), "<b>Destination:</b> " + destination.toHtmlEscaped());
     QTextDocument shown;
     shown.setHtml(f->pdesc3->text());
@@ -330,11 +404,13 @@ void TestDownload::exitStatuses_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("error");
-    QTest::newRow("download test: first success ends") << "testonly" << "/file/big.bin"
+    QTest::newRow("download test: first success ends") << "testonly"
+                                                       << "/file/big.bin"
                                                        << "exitstatus:downloadcomplete" << 0 << "";
     QTest::newRow("failure with exit on completion")
-        << "fail" << "/status/404/600000" << "exitstatus:downloadfailed" << 1
-        << "Reason: the server answered 404 Not Found.";
+        << "fail"
+        << "/status/404/600000"
+        << "exitstatus:downloadfailed" << 1 << "Reason: the server answered 404 Not Found.";
 }
 
 void TestDownload::exitStatuses()
@@ -441,8 +517,8 @@ void TestDownload::mirrorSearch_data()
     QTest::addColumn<QStringList>("directories");
     QTest::addColumn<QStringList>("patterns");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QStringList>("notAsked");   // paths never requested
-    QTest::addColumn<QString>("lastLine");       // pdesc2 afterwards
+    QTest::addColumn<QStringList>("notAsked");  // paths never requested
+    QTest::addColumn<QString>("lastLine");      // pdesc2 afterwards
 
     const QString h = "http://127.0.0.1:%H";
     const QString f = "ftp://127.0.0.1:%F";
@@ -450,19 +526,19 @@ void TestDownload::mirrorSearch_data()
     QTest::newRow("a full match ends the search")
         << QStringList({h + "/file/m1/", f + "/m2", h + "/file/m3/"}) << arch << f + "/m2/b-amd64.iso"
         << QStringList({"/file/m3/"}) << "2/2 matches in <a href=\"" + f + "/m2/\">" + f + "/m2/</a>";
-    QTest::newRow("equal counts: the earlier directory") << QStringList({h + "/file/m1b", h + "/file/m1"}) << arch
-                                                         << h + "/file/m1b/c-i386.iso" << QStringList() << "";
+    QTest::newRow("equal counts: the earlier directory")
+        << QStringList({h + "/file/m1b", h + "/file/m1"}) << arch << h + "/file/m1b/c-i386.iso" << QStringList() << "";
     QTest::newRow("nothing matches") << QStringList({h + "/file/m1b"}) << QStringList({"\\.img$"}) << ""
                                      << QStringList() << "";
-    QTest::newRow("unreachable directory") << QStringList({h + "/file/none/", f + "/none"}) << arch << ""
-                                           << QStringList() << "";
+    QTest::newRow("unreachable directory")
+        << QStringList({h + "/file/none/", f + "/none"}) << arch << "" << QStringList() << "";
     QTest::newRow("no directories") << QStringList() << arch << "" << QStringList() << "";
     QTest::newRow("no patterns: the first directory's last name")
         << QStringList({h + "/file/m1", h + "/file/m3"}) << QStringList() << h + "/file/m1/old-amd64.txt"
         << QStringList({"/file/m3/"}) << "";
-    QTest::newRow("link absolute on the server") << QStringList({h + "/file/abs"}) << arch
-                                                 << h + "/pub/e-amd64.iso" << QStringList()
-                                                 << "2/2 matches in <a href=\"" + h + "\">" + h + "</a>";
+    QTest::newRow("link absolute on the server")
+        << QStringList({h + "/file/abs"}) << arch << h + "/pub/e-amd64.iso" << QStringList()
+        << "2/2 matches in <a href=\"" + h + "\">" + h + "</a>";
 }
 
 void TestDownload::mirrorSearch()

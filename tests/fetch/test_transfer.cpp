@@ -22,7 +22,10 @@ class TestTransfer : public QObject
     QString caFile;
     QByteArray big;
 
-    QString httpUrl(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(http.port).arg(path); }
+    QString httpUrl(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(http.port).arg(path);
+    }
 
 private slots:
     void initTestCase();
@@ -54,8 +57,9 @@ void TestTransfer::initTestCase()
 
     caFile = dir.path() + "/cert.pem";
     QProcess ssl;
-    ssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                          "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
+    ssl.start("openssl",
+              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+               "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
     QVERIFY(ssl.waitForFinished(60000) && ssl.exitCode() == 0);
 
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
@@ -74,11 +78,14 @@ void TestTransfer::exactRequest()
     QCOMPARE(t.body(), QByteArray("small file\n"));
     const QList<QByteArray> requests = http.requests();
     QVERIFY(!requests.isEmpty());
-    QCOMPARE(requests.last(), QByteArray("GET /file/small.txt?x=1&y=%41 HTTP/1.1\r\n"
-                                         "HOST: 127.0.0.1:" + QByteArray::number(http.port) + "\r\n"
-                                         "User-Agent: Korvalinth/1.1.1\r\n"
-                                         "Accept: */*\r\n"
-                                         "Connection: Keep-Alive\r\n\r\n"));
+    QCOMPARE(requests.last(),
+             QByteArray("GET /file/small.txt?x=1&y=%41 HTTP/1.1\r\n"
+                        "HOST: 127.0.0.1:"
+                        + QByteArray::number(http.port)
+                        + "\r\n"
+                          "User-Agent: Korvalinth/1.1.1\r\n"
+                          "Accept: */*\r\n"
+                          "Connection: Keep-Alive\r\n\r\n"));
 }
 
 // A gzip file served with "Content-Encoding: gzip" is written as received.
@@ -95,10 +102,10 @@ void TestTransfer::bodyAsStored()
 
 void TestTransfer::outcomes_data()
 {
-    QTest::addColumn<QString>("url");    // %1: HTTP port, %2: a closed port
+    QTest::addColumn<QString>("url");  // %1: HTTP port, %2: a closed port
     QTest::addColumn<bool>("completed");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<qint64>("kept");    // bytes in the file afterwards
+    QTest::addColumn<qint64>("kept");  // bytes in the file afterwards
     QTest::newRow("200") << "http://127.0.0.1:%1/file/big.bin" << true << "" << qint64(3 * 1024 * 1024 + 17);
     QTest::newRow("404 page not kept") << "http://127.0.0.1:%1/status/404/600000" << false
                                        << "the server answered 404 Not Found" << qint64(0);

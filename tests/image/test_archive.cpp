@@ -3,10 +3,14 @@
 // multi-entry extraction, hostile entry names and destinations.
 #include <QtTest>
 
+#include <climits>
+#include <csignal>
+#include <cstdio>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include "image/archive.h"
+#include "shell/automaticrun.h"
 #include "shell/korvalinth.h"
 #include "test_archive_fixture.h"
 #include "testsupport.h"
@@ -45,6 +49,11 @@ private slots:
     void multiEntryDeclinedAndProgress();
     void multiEntryInAnotherOrder();
     void multiEntryOutOfSpace();
+    void multiEntryGoesOnAfterAFailedRun_data();
+    void multiEntryGoesOnAfterAFailedRun();
+    void multiEntryPathLimit();
+    void stagingGoesOnSignals_data();
+    void stagingGoesOnSignals();
     void multiEntryManyRuns();
 };
 
@@ -328,6 +337,85 @@ void ArchiveTest::multiEntryOutOfSpace()
     QCOMPARE(list, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(left, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(rest, (QStringList{"initrd.gz", "vmlinuz"}));
+    QCOMPARE(w.unplacedImageEntries, QStringList{"isolinux/isolinux.cfg"});
+}
+
+// A run that fails part-way (the first entry does not fit, and "No" to the
+// out-of-space question when it comes): the entries after it are extracted
+// by a new run, and only the one that failed is missing and named.
+void ArchiveTest::multiEntryGoesOnAfterAFailedRun_data()
+{
+    QTest::addColumn<QStringList>("names");   // in this order to the call
+    QTest::addColumn<QStringList>("placed");
+    QTest::newRow("large file first") << QStringList{"a/big", "b/kernel", "c/menu"} << QStringList{"kernel", "menu"};
+    QTest::newRow("large file in the middle") << QStringList{"b/kernel", "a/big", "c/menu"} << QStringList{"kernel", "menu"};
+}
+
+void ArchiveTest::multiEntryGoesOnAfterAFailedRun()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, placed);
+    const QString tree = freshDir("goes-on-tree");
+    const QMap<QString, QByteArray> files = {
+        {"a/big", QByteArray(900000, 'b')}, {"b/kernel", QByteArray(150000, 'k')}, {"c/menu", "default x\n"}};
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
+    const QString iso = dir.path() + "/goes-on.iso";
+    QVERIFY(makeIso(tree, iso));
+    const QString target = freshDir("goes-on");
+    if (::mount("tmpfs", QFile::encodeName(target).constData(), "tmpfs", 0, "size=600k") != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("cannot mount a tmpfs");
+        QSKIP("cannot mount a tmpfs (not root?)");
+    }
+    korvalinth w;
+    prepare(w, true);
+    // "No" to every out-of-space question that comes.
+    QTimer no;
+    no.setInterval(20);
+    QObject::connect(&no, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+    });
+    no.start();
+    QList<quint64> sizes;
+    QStringList dests;
+    for (const QString &name : names) {
+        sizes << quint64(files.value(name).size());
+        dests << name.section('/', 1);
+    }
+    const QStringList list = w.unpackArchiveEntries(iso, target + "/", names, sizes, dests);
+    const QStringList left = filesBelow(target);
+    const QStringList rest = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray kernel = readFile(target + "/kernel");
+    ::umount(QFile::encodeName(target).constData());
+    QFile::remove(iso);
+    QStringList sortedList = list;
+    sortedList.sort();
+    QCOMPARE(sortedList, placed);
+    QCOMPARE(left, placed);
+    QCOMPARE(rest, placed);  // no staging directory left behind
+    QCOMPARE(kernel, files.value("b/kernel"));
+    QCOMPARE(w.unplacedImageEntries, QStringList{"a/big"});
+}
+
+// An entry whose path in the staging directory would pass the system's path
+// limit is refused and named; the others are extracted.
+void ArchiveTest::multiEntryPathLimit()
+{
+    korvalinth w;
+    prepare(w, true);
+    const QString target = freshDir("path-limit");
+    QString longDest;
+    while (QFile::encodeName(target + "/" + longDest).size() < PATH_MAX + 10)
+        longDest += QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789/");
+    longDest += "vmlinuz";
+    const QStringList names = {"casper/vmlinuz", "isolinux/isolinux.cfg"};
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, {700000, 13},
+                                                    {longDest, "isolinux.cfg"});
+    QCOMPARE(list, QStringList{"isolinux.cfg"});
+    QCOMPARE(w.unplacedImageEntries, QStringList{"casper/vmlinuz"});
+    QCOMPARE(filesBelow(target), QStringList{"isolinux.cfg"});
 }
 
 void ArchiveTest::multiEntryManyRuns()
@@ -358,5 +446,59 @@ void ArchiveTest::multiEntryManyRuns()
     QCOMPARE(readFile(target + "/d2/f4499"), QByteArray("4499"));
 }
 
-QTEST_MAIN(ArchiveTest)
+// A staging directory with a partial file in it, and a signal that ends the
+// process meanwhile: the directory goes with the process.
+void ArchiveTest::stagingGoesOnSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void ArchiveTest::stagingGoesOnSignals()
+{
+    QFETCH(int, signal);
+    const QString target = freshDir("signalled");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KVL_STAGING_CHILD", target);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted(10000));
+    QString stage;
+    for (int i = 0; i < 600 && stage.isEmpty(); ++i) {
+        child.waitForReadyRead(100);
+        stage = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    }
+    QVERIFY2(stage.startsWith(target + "/.kvlstage-"), qPrintable(stage));
+    QVERIFY(QFile::exists(stage + "/casper/initrd.gz"));
+    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 128 + signal);
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The child of stagingGoesOnSignals: stages a partial file and waits.
+static int stagingChild(const QString &target)
+{
+    endProcessCleanlyOnSignals();
+    const QString stage = makeStagingDirectory(target, QStringLiteral(".kvlstage-"));
+    if (stage.isEmpty() || !writeFile(stage + "/casper/initrd.gz", QByteArray(4096, 'i')))
+        return 2;
+    std::printf("%s\n", QFile::encodeName(stage).constData());
+    std::fflush(stdout);
+    QTimer::singleShot(60000, [] { std::exit(3); });
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString stagingTarget = qEnvironmentVariable("KVL_STAGING_CHILD");
+    if (!stagingTarget.isEmpty())
+        return stagingChild(stagingTarget);
+    ArchiveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_archive.moc"

@@ -107,8 +107,11 @@ void UnpackTest::topDirectory_data()
 
     QTest::newRow("casper dropped") << QStringList{"casper", "casper/x"} << QStringList{"casper/a", "casper/x/b"}
                                     << true << "casper" << QStringList{"x"} << QStringList{"a", "x/b"};
-    QTest::newRow("text prefix only") << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"}
-                                      << true << "casper" << QStringList{"x"} << QStringList{"a", ".txt"};
+    // Only whole path components make a common top directory.
+    QTest::newRow("file with the top as text prefix") << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"}
+                                      << false << "casper" << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"};
+    QTest::newRow("directory with the top as text prefix") << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"}
+                                      << false << "live" << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"};
     QTest::newRow("isolinux never") << QStringList{"isolinux"} << QStringList{"isolinux/a"} << false << "isolinux"
                                     << QStringList{"isolinux"} << QStringList{"isolinux/a"};
     QTest::newRow("boot never") << QStringList{"boot", "boot/x"} << QStringList{"boot/x/a"} << false << "boot"

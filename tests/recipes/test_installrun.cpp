@@ -1,6 +1,9 @@
 // The installation run on a USB target: a real ext4 partition of a loop disk,
 // mounted on a directory with a blank in its name, with the real boot-loader
 // step behind it (its installer programs written to the scratch directory).
+// The runs must end on the success page; where extlinux cannot install on a
+// mounted partition (a kernel that refuses writes to it), the whole test runs
+// inside the test machine (tests/bench) instead.
 #include "recipes/runsteps.h"
 #include "shell/korvalinth.h"
 
@@ -17,6 +20,7 @@
 #include <QThread>
 #include <QTextStream>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +112,20 @@ void clearTarget(const Target &t)
             QFile::remove(fi.filePath());
         }
     }
+}
+
+// The run ended on the final page with the success text and no failure.
+QString successProblem(korvalinth &w)
+{
+    auto *f = w.form();
+    if (f->rebootlayer->isHidden() || !f->progresslayer->isHidden())
+        return "the run did not end on the final page";
+    if (!w.installFailures.isEmpty())
+        return "failures: " + w.installFailures.join(" | ");
+    const QString page = f->rebootmsgtext->toPlainText();
+    if (!page.startsWith("After rebooting, select the USB boot option in the BIOS boot menu."))
+        return "final page: " + page;
+    return QString();
 }
 
 bool bootLoaderRan(const Target &t)
@@ -231,6 +249,8 @@ private slots:
     void hardDiskTarget_data();
     void hardDiskTarget();
     void isoImage();
+    void unreadableImageChangesNothing_data();
+    void unreadableImageChangesNothing();
 };
 
 void TestInstallRun::runSteps_data()
@@ -380,7 +400,9 @@ void TestInstallRun::kernelAndInitrd()
     QVERIFY(!f->secondlayer->isHidden());
     // The boot-loader step ran and ended on the final page.
     QVERIFY(bootLoaderRan(target));
-    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString problem = successProblem(w);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(QFile::exists(target.mountDir + "/ldlinux.sys"));
 }
 
 // A floppy image: memdisk as the kernel, the image as the initrd.
@@ -404,6 +426,8 @@ void TestInstallRun::floppyImage()
     QVERIFY(w.kernelOptions.isEmpty());
     QCOMPARE(w.targetDisk, target.disk);
     QVERIFY(bootLoaderRan(target));
+    const QString problem = successProblem(w);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // "No" to the overwrite question keeps the old kernel, which is installed.
@@ -597,7 +621,9 @@ void TestInstallRun::hardDiskTarget()
     QString rootDevice;
     for (const QString &line : run("mount", {}).split('\n')) {
         if (line.contains(" on / ")) {
-            rootDevice = QFileInfo(line.section(' ', 0, 0)).canonicalFilePath();
+            // A root that is no device (the test machine's overlay) is not found.
+            const QString source = line.section(' ', 0, 0);
+            rootDevice = source.startsWith("/dev/") ? QFileInfo(source).canonicalFilePath() : QString("NOT FOUND");
             break;
         }
     }
@@ -655,7 +681,125 @@ void TestInstallRun::isoImage()
     QCOMPARE(f->sdesc1->text(), QStringLiteral("1. Downloading Files (Done)"));
     QCOMPARE(f->sdesc2->text(), QStringLiteral("2. Extracting and Copying Files (Done)"));
     QVERIFY(bootLoaderRan(target));
+    const QString problem = successProblem(w);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
+
+// An image that 7-Zip cannot read: the run stops with that message, and the
+// stick keeps its menu, its boot sector, its boot flag and its master boot
+// record.
+void TestInstallRun::unreadableImageChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty file") << "empty";
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("image cut short") << "cut";
+}
+
+void TestInstallRun::unreadableImageChangesNothing()
+{
+    KVL_REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
+                && !QStandardPaths::findExecutable("7z").isEmpty(),
+            "xorriso and 7z");
+    QFETCH(QString, kind);
+    const QString iso = target.scratch + "/unreadable.iso";
+    if (kind == "empty") {
+        QVERIFY(writeFile(iso, QByteArray()));
+    } else if (kind == "random") {
+        QVERIFY(writeFile(iso, pattern(300000, 11)));
+    } else {
+        const QString tree = target.scratch + "/cut-tree";
+        QVERIFY(writeFile(tree + "/live/vmlinuz", pattern(600000, 12)));
+        QVERIFY(writeFile(tree + "/live/initrd.gz", pattern(200000, 13)));
+        const QString whole = target.scratch + "/whole.iso";
+        QVERIFY(!run("xorriso", {"-as", "mkisofs", "-quiet", "-o", whole, "-R", tree}).isNull());
+        QVERIFY(writeFile(iso, readAll(whole).left(500000)));
+    }
+    const QByteArray oldMenu = "default old\nlabel old\n  kernel /old\n";
+    QVERIFY(writeFile(target.mountDir + "/syslinux.cfg", oldMenu));
+    QVERIFY(!run("sfdisk", {"--activate", target.disk, "-"}).isNull());  // no boot flag
+    auto sector0 = [&] { QFile d(target.disk); return d.open(QIODevice::ReadOnly) ? d.read(512) : QByteArray(); };
+    const QByteArray before = sector0();
+    QVERIFY(before.size() == 512);
+
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    w.sevenZipPath = QStandardPaths::findExecutable("7z");
+    auto *f = w.form();
+    f->radioFloppy->setChecked(true);
+    f->diskimagetypeselect->setCurrentIndex(0);
+    f->FloppyPath->setText(iso);
+    w.fetchFilesAndInstall();
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains("The image " + iso + " could not be read") && !message.contains("no kernel"),
+             qPrintable(message));
+    QCOMPARE(readAll(target.mountDir + "/syslinux.cfg"), oldMenu);
+    QVERIFY(!QFile::exists(target.mountDir + "/ldlinux.sys"));
+    QVERIFY(!QFile::exists(target.mountDir + "/kvlkern"));
+    QCOMPARE(sector0(), before);
+}
+
+namespace {
+
+// Whether extlinux can install on a mounted ext4 partition of a loop disk
+// here (some kernels refuse every write to the device of a mounted
+// partition).
+bool extlinuxInstallsHere()
+{
+    QTemporaryDir dir;
+    const QString image = dir.path() + "/probe.img";
+    if (run("truncate", {"-s", "16M", image}).isNull() || run("sfdisk", {"-q", image}, "label: dos\n,,83\n").isNull())
+        return true;  // nothing to tell: the test itself reports what is missing
+    const QString disk = run("losetup", {"-f", "--show", image}).trimmed();
+    if (disk.isEmpty())
+        return true;
+    run("partx", {"-a", disk});
+    for (int i = 0; i < 100 && !QFile::exists(disk + "p1"); ++i)
+        QThread::msleep(50);
+    const QString mnt = dir.path() + "/mnt";
+    QDir().mkpath(mnt);
+    bool installs = true;
+    if (!run("mkfs.ext4", {"-q", disk + "p1"}).isNull() && !run("mount", {disk + "p1", mnt}).isNull()) {
+        QFile::copy(":/kvlexlnx", dir.path() + "/extlinux");
+        QFile::setPermissions(dir.path() + "/extlinux", QFile::ReadOwner | QFile::ExeOwner);
+        installs = !run(dir.path() + "/extlinux", {"--install", mnt}).isNull();
+        run("umount", {mnt});
+    }
+    run("losetup", {"-d", disk});
+    return installs;
+}
+
+// Runs this test program inside the test machine; its status, or -1 when the
+// test machine cannot run here.
+int runInTestMachine(int argc, char **argv)
+{
+    const QString bench = QStringLiteral(KVL_SOURCE_DIR "/tests/bench");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KVL_BENCH_DIR", QStringLiteral(KVL_BINARY_DIR "/bench"));
+    QProcess setup;
+    setup.setProcessEnvironment(env);
+    setup.setProcessChannelMode(QProcess::ForwardedChannels);
+    setup.start(bench + "/bench-setup", {"--cache", QStringLiteral(KVL_BINARY_DIR "/bench")});
+    if (!setup.waitForFinished(1800000) || setup.exitCode() != 0)
+        return -1;
+    QStringList args = {"--timeout", "900", "--env", "KVL_INSTALLRUN_HERE=1", "--",
+                        QCoreApplication::applicationFilePath()};
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QProcess guest;
+    guest.setProcessEnvironment(env);
+    guest.setProcessChannelMode(QProcess::ForwardedChannels);
+    guest.start(bench + "/guest-run", args);
+    if (!guest.waitForFinished(1200000) || guest.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return guest.exitCode();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -663,6 +807,16 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(korvalinth);  // memdisk and the boot-loader files
     if (qEnvironmentVariableIsSet("KVL_RUN_CHILD"))
         return childRun();
+    if (!qEnvironmentVariableIsSet("KVL_INSTALLRUN_HERE") && geteuid() == 0 && !extlinuxInstallsHere()) {
+        std::printf("extlinux cannot install on a mounted partition here: the test runs in the test machine\n");
+        std::fflush(stdout);
+        const int status = runInTestMachine(argc, argv);
+        if (status >= 0)
+            return status;
+        // Without the test machine the runs here fail their checks.
+        std::printf("the test machine cannot run here\n");
+        std::fflush(stdout);
+    }
     TestInstallRun test;
     return QTest::qExec(&test, argc, argv);
 }

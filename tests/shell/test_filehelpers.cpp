@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "testsupport.h"
@@ -31,9 +32,9 @@ class FileHelpersTest : public QObject
     }
 
     // A tiny file system that is completely full.
-    QString fullFileSystem()
+    QString fullFileSystem(const QString &base = QString())
     {
-        const QString mnt = dir.path() + "/full";
+        const QString mnt = (base.isEmpty() ? dir.path() : base) + "/full";
         QDir().mkpath(mnt);
         if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=64k") != 0)
             return QString();
@@ -46,6 +47,12 @@ class FileHelpersTest : public QObject
     }
 
 private slots:
+    // No tmpfs of a test stays mounted, whatever the test did.
+    void cleanup()
+    {
+        const QByteArray full = QFile::encodeName(dir.path() + "/full");
+        while (::umount(full.constData()) == 0) {}
+    }
     void randomNames();
     void firstWord_data();
     void firstWord();
@@ -272,23 +279,46 @@ void FileHelpersTest::outOfSpaceYesEndsTheProgram()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KVL_CHILD_DIR", dir.path());
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"outOfSpaceYesChild"});
+    // In a mount namespace of its own: the child ends inside the question,
+    // and its full file system must go with it.
+    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(),
+                            "outOfSpaceYesChild"});
     QVERIFY(child.waitForFinished(30000));
     const QByteArray out = child.readAllStandardOutput();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(out.contains("ASKING"), out.constData());
     QVERIFY2(!out.contains("AFTER"), out.constData());
+
+    // An automatic run asks nobody: the question's text ends it.
+    env.insert("KVL_CHILD_AUTOMATIC", "1");
+    child.setProcessEnvironment(env);
+    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(),
+                            "outOfSpaceYesChild"});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray automaticOut = child.readAllStandardOutput();
+    const QByteArray automaticErr = child.readAllStandardError();
+    QCOMPARE(child.exitCode(), 1);
+    QVERIFY2(automaticOut.contains("ASKING\nexitstatus:installfailed\n") && !automaticOut.contains("AFTER"),
+             automaticOut.constData());
+    QVERIFY2(automaticErr.contains("is out of space, abort installation?\nThe directory "), automaticErr.constData());
 }
 
 void FileHelpersTest::outOfSpaceYesChild()
 {
     if (qEnvironmentVariableIsEmpty("KVL_CHILD_DIR"))
         return;  // only meaningful when started by the test above
-    const QString full = fullFileSystem();
+    // The program ends inside the question: nothing of the child's own
+    // stays in the temporary directory.
+    removeDirectoryAtExit(dir.path());
+    const QString base = qEnvironmentVariable("KVL_CHILD_DIR") + "/child";
+    QVERIFY(QDir().mkpath(base));
+    const QString full = fullFileSystem(base);
     QVERIFY(!full.isEmpty());
     korvalinth w;
-    answerNextMessageBox(QMessageBox::Yes);
+    w.automaticRun = qEnvironmentVariableIsSet("KVL_CHILD_AUTOMATIC");
+    if (!w.automaticRun)
+        answerNextMessageBox(QMessageBox::Yes);
     printf("ASKING\n");
     fflush(stdout);
     w.askToAbortIfOutOfSpace(full);

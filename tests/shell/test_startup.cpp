@@ -30,13 +30,16 @@ private slots:
 void StartupTest::optionPairs()
 {
     const OptionPairs p = buildOptionPairs({"/usr/bin/korvalinth", "plain", "=x", " lang = de ", "a=b=c",
-                                            "kernelopts=root=/dev/sda1  quiet", "empty="});
-    QCOMPARE(p.size(), 5);
+                                            "kernelopts=root=/dev/sda1  quiet", "empty=",
+                                            "isofile= /media/a  b.iso\t"});
+    QCOMPARE(p.size(), 6);
     QCOMPARE(p[0], qMakePair(QString(""), QString("x")));
     QCOMPARE(p[1], qMakePair(QString("lang"), QString("de")));
     QCOMPARE(p[2], qMakePair(QString("a"), QString("b=c")));
-    QCOMPARE(p[3], qMakePair(QString("kernelopts"), QString("root=/dev/sda1 quiet")));
+    // Inner blanks stay as written: a file name may hold two in a row.
+    QCOMPARE(p[3], qMakePair(QString("kernelopts"), QString("root=/dev/sda1  quiet")));
     QCOMPARE(p[4], qMakePair(QString("empty"), QString("")));
+    QCOMPARE(p[5], qMakePair(QString("isofile"), QString("/media/a  b.iso")));
 }
 
 void StartupTest::optionLookup_data()

@@ -60,6 +60,34 @@ void ValidationTest::checks_data()
         << info << "Initrd file not found" << "The specified initrd file /nope/initrd does not exist.";
     QTest::newRow("8 initrd with a leading blank") << hd << "/" << false << "manual" << none << "" << existing << " " + existing
         << info << "Initrd file not found" << QString("The specified initrd file  %1 does not exist.").arg(existing);
+
+    // A directory or an empty file is no image, kernel or initrd.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString empty = dir + "/kvl-empty-file";
+    QFile(empty).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTest::newRow("6 directory as image") << hd << "/" << false << "floppy" << none << dir << "" << ""
+        << info << "Diskimage file not found" << QString("%1 is a directory, not a file.").arg(dir);
+    QTest::newRow("7 empty kernel file") << hd << "/" << false << "manual" << none << "" << empty << ""
+        << info << "Kernel file not found" << QString("The file %1 is empty.").arg(empty);
+    QTest::newRow("8 directory as initrd") << hd << "/" << false << "manual" << none << "" << existing << dir
+        << info << "Initrd file not found" << QString("%1 is a directory, not a file.").arg(dir);
+
+    // A mounted partition that the USB list does not offer (here the disk of
+    // this machine's root) is refused.  The image is left empty, so that the
+    // next check would stop the run too.
+    QString rootDevice;
+    QFile mounts("/proc/mounts");
+    if (mounts.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 1 && fields.at(1) == "/" && fields.at(0).startsWith("/dev/"))
+                rootDevice = QString::fromLocal8Bit(fields.at(0));
+        }
+    }
+    if (!rootDevice.isEmpty())
+        QTest::newRow("2 mounted but not offered") << usb << rootDevice << false << "floppy" << none << "" << "" << ""
+            << warn << rootDevice + " is not offered as a target"
+            << QString("The target drive %1 is not one of the drives offered for the install type USB Drive (none is offered). Nothing was written.").arg(rootDevice);
 }
 
 void ValidationTest::checks()

@@ -1,0 +1,151 @@
+// Automatic runs in place of message boxes, and the removal of the private
+// temporary directory at every end of the process.
+#include "shell/automaticrun.h"
+
+#include "catalogue/catalogue.h"
+#include "shell/startup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegExp>
+#include <QSet>
+#include <QSocketNotifier>
+#include <QTextDocumentFragment>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool automaticRunRequested(const OptionPairs &optionPairs)
+{
+    for (const auto &pair : optionPairs) {
+        if (windowOptionForKey(pair.first) == QLatin1String("autoinstall") && isYesValue(pair.second))
+            return true;
+    }
+    return false;
+}
+
+QString plainBoxText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('<')))
+        return text;
+    QString t = text;
+    t.replace(QRegExp(QStringLiteral("<br\\s*/?>"), Qt::CaseInsensitive), QStringLiteral("\n"));
+    return QTextDocumentFragment::fromHtml(t).toPlainText();
+}
+
+void failAutomaticRun(const QString &title, const QString &text)
+{
+    std::fprintf(stderr, "%s\n%s\n", plainBoxText(title).toLocal8Bit().constData(),
+                 plainBoxText(text).toLocal8Bit().constData());
+    std::printf("exitstatus:installfailed\n");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+void removePathTree(const QByteArray &path)
+{
+    struct stat st;
+    if (lstat(path.constData(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        if (DIR *d = opendir(path.constData())) {
+            while (struct dirent *e = readdir(d)) {
+                const QByteArray name(e->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                removePathTree(path + '/' + name);
+            }
+            closedir(d);
+        }
+        rmdir(path.constData());
+    } else {
+        unlink(path.constData());
+    }
+}
+
+namespace {
+
+QSet<QByteArray> &directoriesToRemove()
+{
+    static QSet<QByteArray> dirs;
+    return dirs;
+}
+
+void removeDirectoriesAtExit()
+{
+    for (const QByteArray &dir : directoriesToRemove())
+        removePathTree(dir);
+    directoriesToRemove().clear();
+}
+
+QByteArray nativeDir(const QString &dir)
+{
+    QByteArray d = QFile::encodeName(dir);
+    while (d.size() > 1 && d.endsWith('/'))
+        d.chop(1);
+    return d;
+}
+
+int signalPipe[2] = {-1, -1};
+
+void forwardSignal(int sig)
+{
+    const int saved = errno;
+    const unsigned char c = static_cast<unsigned char>(sig);
+    if (::write(signalPipe[1], &c, 1) < 0) {
+        // Nobody reads the pipe: end at once, the exit handlers cannot run.
+        ::_exit(128 + sig);
+    }
+    errno = saved;
+}
+
+} // namespace
+
+void removeDirectoryAtExit(const QString &dir)
+{
+    if (dir.isEmpty())
+        return;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        directoriesToRemove();
+        std::atexit(removeDirectoriesAtExit);
+    }
+    directoriesToRemove().insert(nativeDir(dir));
+}
+
+void keepDirectoryAtExit(const QString &dir)
+{
+    directoriesToRemove().remove(nativeDir(dir));
+}
+
+void endProcessCleanlyOnSignals()
+{
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    installed = true;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        unsigned char c = 0;
+        if (::read(signalPipe[0], &c, 1) == 1) {
+            std::fflush(stdout);
+            std::exit(128 + int(c));
+        }
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = forwardSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sig, &sa, nullptr);
+}
