@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(pairs.size() == withEquals, QString());
     for (const auto &p : pairs) {
         FUZZ_CHECK(!p.first.contains(QLatin1Char('=')), p.first);
-        FUZZ_CHECK(p.first == p.first.simplified() && p.second == p.second.simplified(), p.first);
+        FUZZ_CHECK(p.first == p.first.trimmed() && p.second == p.second.trimmed(), p.first);
     }
     for (const char *word : {"autoinstall", "lang", "rootcheck", "action"}) {
         QString value;
