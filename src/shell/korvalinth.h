@@ -15,7 +15,8 @@
 //                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
 //   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
 //                (directory listings, the mirror search)
-//   recipes/     installrun.cpp (the installation run), recipestandin.cpp
+//   recipes/     installrun.cpp (the installation run), reciperun.cpp (the
+//                distribution recipes)
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 

@@ -524,7 +524,8 @@ void TestInstallRun::downloadStopsRun()
     } else {
         f->radioDistro->setChecked(true);
         f->distroselect->clear();
-        f->distroselect->addItem("Debian");
+        // A name without a recipe: nothing to download is a failed download.
+        f->distroselect->addItem("Debian 0");
         f->dverselect->clear();
         f->dverselect->addItem("Testing_HdMedia_x64");
     }
@@ -544,10 +545,10 @@ void TestInstallRun::downloadStopsRun()
     if (mode == "floppy")
         QVERIFY(QFile::exists(target.mountDir + "/kvlkern"));
     if (mode == "distro") {
-        QCOMPARE(w.selectedDistroName, QStringLiteral("Debian"));
+        QCOMPARE(w.selectedDistroName, QStringLiteral("Debian 0"));
         QCOMPARE(w.selectedDistroVersion, QStringLiteral("Testing"));
         QVERIFY(w.isHdMediaVariant && w.is64Bit && !w.isLiveVariant && !w.isNetInstallVariant);
-        QVERIFY(message.startsWith("Download of Debian Testing from  failed."));
+        QVERIFY2(message.startsWith("Download of Debian 0 Testing from  failed."), qPrintable(message));
     }
 }
 

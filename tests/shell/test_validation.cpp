@@ -1,4 +1,6 @@
 // The OK button's checks, in their order, and the progress display.
+#include <memory>
+
 #include <QtTest>
 
 #include "shell/korvalinth.h"
@@ -155,18 +157,34 @@ void ValidationTest::byteSizes()
 
 void ValidationTest::progressIsThrottled()
 {
-    korvalinth w;
-    Ui::korvalinthui *f = w.form();
-    // Start right after a second boundary that is not second 0 of a minute.
-    while (QTime::currentTime().second() == 0 || QTime::currentTime().msec() > 100)
-        QTest::qWait(10);
-    w.cpprogressupdate64(10485760, 629145600);
-    QCOMPARE(f->pdesc1->text(), QString("<b>Copied:</b> 10 MB of 600 MB"));
-    QCOMPARE(f->tprogress->maximum(), 629145600);
-    w.cpprogressupdate64(20971520, 629145600);    // same second: nothing shown
-    QCOMPARE(f->pdesc1->text(), QString("<b>Copied:</b> 10 MB of 600 MB"));
-    w.dlprogressupdate(5000, 9000);               // each slot has its own second
-    QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 5000 B of 9000 B"));
+    // The reports below must fall into one wall-clock second; on a busy
+    // machine the test may be descheduled past its end, and then the
+    // sequence is tried again with a fresh window.
+    std::unique_ptr<korvalinth> window;
+    Ui::korvalinthui *f = nullptr;
+    for (int attempt = 1;; ++attempt) {
+        window.reset(new korvalinth);
+        f = window->form();
+        // Start right after a second boundary that is not second 0 of a minute.
+        while (QTime::currentTime().second() == 0 || QTime::currentTime().msec() > 100)
+            QTest::qWait(10);
+        const int second = QTime::currentTime().second();
+        window->cpprogressupdate64(10485760, 629145600);
+        const QString first = f->pdesc1->text();
+        const int maximum = f->tprogress->maximum();
+        window->cpprogressupdate64(20971520, 629145600);    // same second: nothing shown
+        const QString sameSecond = f->pdesc1->text();
+        window->dlprogressupdate(5000, 9000);               // each slot has its own second
+        const QString otherSlot = f->pdesc1->text();
+        if (QTime::currentTime().second() != second && attempt < 30)
+            continue;
+        QCOMPARE(first, QString("<b>Copied:</b> 10 MB of 600 MB"));
+        QCOMPARE(maximum, 629145600);
+        QCOMPARE(sameSecond, QString("<b>Copied:</b> 10 MB of 600 MB"));
+        QCOMPARE(otherSlot, QString("<b>Downloaded:</b> 5000 B of 9000 B"));
+        break;
+    }
+    korvalinth &w = *window;
     QTest::qWait(1000);
     // Counts beyond the bar's int range keep the fraction right.  The value
     // is set before the maximum, so a value beyond the old maximum shows at
