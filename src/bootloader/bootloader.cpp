@@ -24,6 +24,7 @@ QString oneLine(const QString &text)
     QString t = text;
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.remove(QChar(0));
     return t;
 }
 

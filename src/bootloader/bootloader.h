@@ -10,7 +10,9 @@
 #include <functional>
 
 // A value for one line of a boot menu (syslinux or GRUB): line breaks become
-// blanks, so that a value cannot start a new directive.
+// blanks, so that a value cannot start a new directive, and NUL characters
+// are dropped (GRUB stops reading a line there: a quote opened before one
+// would never close, and the whole menu would fail to load).
 QString oneLine(const QString &text);
 
 // The generated "syslinux.cfg": the default entry and one block per extra entry.

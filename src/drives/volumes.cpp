@@ -44,7 +44,7 @@ QStringList mountPointsOfDevice(const QString &mountOutput, const QString &devic
 QString deviceMountedOn(const QString &mountOutput, const QString &dir)
 {
     for (const MountEntry &entry : parseMountOutput(mountOutput)) {
-        if (entry.mountPoint == dir && entry.device.contains(QLatin1String("/dev/")))
+        if (entry.mountPoint == dir && entry.device.startsWith(QLatin1String("/dev/")))
             return entry.device;
     }
     return QString();

@@ -175,9 +175,12 @@ kvl::QUrlInfo parseFtpListLine(const QString &line)
         text.chop(1);
     if (text.isEmpty())
         return kvl::QUrlInfo();
-    if (text.at(0).isDigit())
-        return parseDosLine(text);
-    return parseUnixLine(text);
+    const kvl::QUrlInfo info = text.at(0).isDigit() ? parseDosLine(text) : parseUnixLine(text);
+    // A listing names the entries of one directory: a name with a "/" in it
+    // would lead somewhere else on the server (or, as an address, to another one).
+    if (info.name().contains(QLatin1Char('/')))
+        return kvl::QUrlInfo();
+    return info;
 }
 
 QList<kvl::QUrlInfo> parseFtpListing(const QByteArray &listing)

@@ -58,7 +58,7 @@ private:
 // The size is 64-bit; in the Unix form the world-read bit decides "readable"
 // (DOS entries are always readable), and a symbolic link's name is the text
 // before " -> ".  Returns an invalid entry for anything else ("total 12",
-// blank lines, garbage).
+// blank lines, garbage) and for a name with a "/" in it.
 kvl::QUrlInfo parseFtpListLine(const QString &line);
 
 // All valid entries of a LIST output (lines end in "\r\n" or "\n"), in order;

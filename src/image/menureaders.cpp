@@ -163,6 +163,9 @@ Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, cons
     for (const QString &candidate : includeCandidates(includePath, env.archiveFiles)) {
         if (visited.contains(candidate))
             continue;
+        if (*env.includeReads >= maxIncludeReads)
+            break;
+        ++*env.includeReads;
         QStringList chain = visited;
         chain << candidate;
         const Result result = read(readEntry(env, candidate, QStringLiteral("cfg")), env, chain);
@@ -214,6 +217,17 @@ QString replaceMatches(const QString &text, QRegExp rx, Replacement replacement)
 // A GRUB variable name: letters, digits and "_".
 const QString grubNameChars = QStringLiteral("[A-Za-z0-9_]");
 
+// Lines are not made longer than this by substitution: repeated lines such
+// as set a="${a}${a}" would otherwise double a value each time.
+const int maxGrubLineLength = 64 * 1024;
+
+// Whether count references of referenceLength characters replaced by value
+// keep the line within maxGrubLineLength.
+bool substitutionFits(const QString &line, int count, int referenceLength, const QString &value)
+{
+    return line.size() + qint64(count) * (value.size() - referenceLength) <= maxGrubLineLength;
+}
+
 // Substitutes the variables in a line, in the braced form ${name} and the
 // plain form $name (the longest run of name characters), name by name in
 // the map's order; a variable that is not set expands to the empty text.
@@ -225,9 +239,13 @@ void substituteGrubVariables(QString &line, const QMap<QString, QString> &variab
     for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
         const QString value = it.value();
         const QString braced = QStringLiteral("${%1}").arg(it.key());
-        if (line.contains(braced))
+        const int bracedCount = line.count(braced);
+        if (bracedCount > 0 && substitutionFits(line, bracedCount, braced.size(), value))
             line.replace(braced, value);
-        if (nameOnly.exactMatch(it.key()) && line.contains(QLatin1Char('$') + it.key())) {
+        // Counts every "$name", so it is at most the number of references.
+        const QString plain = QLatin1Char('$') + it.key();
+        const int plainCount = line.count(plain);
+        if (nameOnly.exactMatch(it.key()) && plainCount > 0 && substitutionFits(line, plainCount, plain.size(), value)) {
             line = replaceMatches(line, QRegExp(QStringLiteral("\\$%1(?!%2)").arg(it.key(), grubNameChars)),
                                   [&value](const QRegExp &) { return value; });
         }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // One entry of a boot menu.
 struct BootEntry
@@ -63,7 +64,13 @@ struct MenuReaderEnv
     std::function<QString(const QString &options)> adaptOptions;
     // GRUB 2 variables, kept across files; a private map is used when unset.
     QMap<QString, QString> *grubVariables = nullptr;
+    // Included files read through this environment and its copies.  Once
+    // maxIncludeReads have been read no further include is followed, so that
+    // menus that include each other over and over cannot keep it reading.
+    std::shared_ptr<int> includeReads = std::make_shared<int>(0);
 };
+
+const int maxIncludeReads = 1000;
 
 // A menu file's lines, each trimmed and cut before its first "#".
 QStringList menuLines(const QString &text);

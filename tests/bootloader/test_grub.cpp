@@ -192,6 +192,8 @@ void GrubTest::imageTextsCannotEscapeTheEntry_data()
     QTest::newRow("variables and commands in options") << "Live" << "quiet; reboot $prefix `id` 'a' \\" << "/v";
     QTest::newRow("line break") << "two\nlines" << "a\n}\nmenuentry evil {" << "/v\nreboot";
     QTest::newRow("brace in path") << "Live" << "quiet" << "/v}{ reboot";
+    QTest::newRow("NUL characters") << QString::fromUtf8("a\0\" b", 5) << QString::fromUtf8("'x\0y' \0z", 9)
+                                    << QString::fromUtf8("/v\0", 3);
 }
 
 void GrubTest::imageTextsCannotEscapeTheEntry()

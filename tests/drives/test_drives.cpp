@@ -199,6 +199,8 @@ void TestDrives::deviceOfMountPoint_data()
     QTest::newRow("/boot is no mount point") << table << "/boot" << QString();
     QTest::newRow("efi") << table << "/boot/efi" << "/dev/sda1";
     QTest::newRow("no device under /dev") << table << "/dev/shm" << QString();
+    QTest::newRow("device word not starting with /dev/")
+        << QStringLiteral("fuse/dev/sda1 on / type fuse (rw)\n/dev/sda2 on / type ext4 (rw)\n") << "/" << "/dev/sda2";
     QTest::newRow("separate /boot") << QStringLiteral("/dev/sda2 on / type ext4 (rw)\n/dev/sda1 on /boot type ext2 (rw)\n")
                                     << "/boot" << "/dev/sda1";
     QTest::newRow("first line wins") << QStringLiteral("/dev/root on / type ext4 (rw)\n/dev/sda2 on / type ext4 (rw)\n")
