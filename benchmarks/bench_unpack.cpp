@@ -60,7 +60,7 @@ double seconds(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -122,8 +122,8 @@ int main(int argc, char **argv)
         QFile record(kvlTarget + "/kvlfilel.txt");
         record.open(QIODevice::ReadOnly);
         const int recorded = record.readAll().count('\n');
-        std::printf("round %d: 7z x %.2f s, unpackImage %.2f s (%d files recorded)\n", round + 1, plainTime,
-                    kvlTime, recorded);
+        std::printf("round %d: 7z x %.2f s, unpackImage %.2f s (%d files recorded)\n", round + 1, plainTime, kvlTime,
+                    recorded);
         std::fflush(stdout);
         if (recorded != fileCount) {
             std::fprintf(stderr, "bench_unpack: expected %d extracted files\n", fileCount);

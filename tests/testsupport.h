@@ -15,14 +15,14 @@
 
 // A prerequisite of a test (root, loop devices, a command): in CI a missing
 // one is a failure, elsewhere the test is skipped with the reason.
-#define KVL_REQUIRE(cond, why)                                                                  \
-    do {                                                                                        \
-        if (!(cond)) {                                                                          \
-            const QByteArray kvlWhy = QByteArray("prerequisite missing: ") + QByteArray(why);   \
-            if (qEnvironmentVariableIsSet("CI"))                                                \
-                QFAIL(kvlWhy.constData());                                                      \
-            QSKIP(kvlWhy.constData());                                                          \
-        }                                                                                       \
+#define KVL_REQUIRE(cond, why)                                                                                         \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            const QByteArray kvlWhy = QByteArray("prerequisite missing: ") + QByteArray(why);                          \
+            if (qEnvironmentVariableIsSet("CI"))                                                                       \
+                QFAIL(kvlWhy.constData());                                                                             \
+            QSKIP(kvlWhy.constData());                                                                                 \
+        }                                                                                                              \
     } while (0)
 
 // The same for commands that must be installed (searched on PATH and in the
@@ -34,10 +34,10 @@ inline QString kvlFindTool(const char *name)
         path = QStandardPaths::findExecutable(QString::fromLatin1(name), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
     return path;
 }
-#define KVL_REQUIRE_TOOLS(...)                                                                  \
-    do {                                                                                        \
-        for (const char *kvlTool : {__VA_ARGS__})                                               \
-            KVL_REQUIRE(!kvlFindTool(kvlTool).isEmpty(), QByteArray("command not installed: ") + kvlTool); \
+#define KVL_REQUIRE_TOOLS(...)                                                                                         \
+    do {                                                                                                               \
+        for (const char *kvlTool : {__VA_ARGS__})                                                                      \
+            KVL_REQUIRE(!kvlFindTool(kvlTool).isEmpty(), QByteArray("command not installed: ") + kvlTool);             \
     } while (0)
 
 // Whole files, for fixtures and results.

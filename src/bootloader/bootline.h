@@ -7,7 +7,7 @@
 
 struct BootLine
 {
-    QString kernelKeyword;       // "kernel" as a rule; GRUB 2 writes "linux" for it
+    QString kernelKeyword;  // "kernel" as a rule; GRUB 2 writes "linux" for it
     QString kernelTypeArgument;
     QString kernelPath;
     QString kernelOptions;

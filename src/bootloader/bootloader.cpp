@@ -160,7 +160,7 @@ bool copyReplacing(const QString &source, const QString &destination)
     return QFile::copy(source, destination);
 }
 
-} // namespace
+}  // namespace
 
 QStringList missingBootFiles(const QString &root, const QString &kernel, const QString &initrd)
 {
@@ -184,23 +184,23 @@ void korvalinth::installSyslinux()
     // Nothing on the drive changes (boot sector, boot flag, master boot
     // record, menu) when the menu to be written would have no kernel.
     if (!imageHasSyslinuxConfig && !missingBootFiles(bootFilesDir, kernelPath, QString()).isEmpty()) {
-        stopRunWithMessage(tr("There is no kernel at %1 on %2. Nothing was installed on the drive.")
-                               .arg(kernelPath, targetDevice));
+        stopRunWithMessage(
+            tr("There is no kernel at %1 on %2. Nothing was installed on the drive.").arg(kernelPath, targetDevice));
         return;
     }
     tprogress->setValue(tprogress->maximum() / 3);
     pdesc1->setText(tr("Installing syslinux to %1").arg(targetDevice));
 
-    const QList<QPair<QString, QString>> installers = {
-        qMakePair(syslinuxInstallerPath, QStringLiteral("kvlsylnx")),
-        qMakePair(extlinuxInstallerPath, QStringLiteral("kvlexlnx"))};
+    const QList<QPair<QString, QString>> installers = {qMakePair(syslinuxInstallerPath, QStringLiteral("kvlsylnx")),
+                                                       qMakePair(extlinuxInstallerPath, QStringLiteral("kvlexlnx"))};
     for (const auto &p : installers) {
         if (QFileInfo::exists(p.first) || QFileInfo(p.first).isSymLink())
             removeFile(p.first);
         extractResourceFile(p.second, p.first);
-        QFile::setPermissions(p.first, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                           | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(p.first,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                  | QFileDevice::ExeOther);
     }
 
     targetIsExtFs = false;
@@ -242,12 +242,14 @@ void korvalinth::installSyslinux()
             for (const QString &line : lines)
                 active = active || line.contains(QLatin1Char('*'));
             if (lines.isEmpty()) {
-                noteInstallFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
+                noteInstallFailure(
+                    tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
             } else if (!active) {
-                const CommandResult r = runCommandWithInput(fdiskPath, {targetDisk},
-                                                            QStringLiteral("a\n%1\nw\n").arg(number));
+                const CommandResult r =
+                    runCommandWithInput(fdiskPath, {targetDisk}, QStringLiteral("a\n%1\nw\n").arg(number));
                 if (!r.succeeded())
-                    noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());
+                    noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
+                                       r.combinedOutput());
             }
         }
         QFile mbr(QStringLiteral(":/mbr.bin"));
@@ -287,8 +289,8 @@ void korvalinth::writeGeneratedMenu()
         initrds << menuEntryInitrds.value(i);
         options << menuEntryOptions.value(i);
     }
-    const QString text = syslinuxMenuText(kernelPath, initrd, kernelOptions, syslinuxInitrdPrefix, labels, kernels,
-                                          initrds, options);
+    const QString text =
+        syslinuxMenuText(kernelPath, initrd, kernelOptions, syslinuxInitrdPrefix, labels, kernels, initrds, options);
     const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
     if (!storeTextFile(text, cfg))
         noteInstallFailure(tr("%1 could not be written.").arg(cfg));
@@ -325,7 +327,7 @@ QStringList keptMenuFiles(const QString &dir)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::adaptKeptMenuOptions(const QString &menuFile)
 {
@@ -394,8 +396,7 @@ void korvalinth::installImageMenus()
         c2.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
         // A copy that the image brought itself is kept; one left by an
         // earlier installation is replaced.
-        if (c2 != c && !imageSyslinuxConfigs.contains(c2)
-            && !copyReplacing(bootFilesDir + c, bootFilesDir + c2))
+        if (c2 != c && !imageSyslinuxConfigs.contains(c2) && !copyReplacing(bootFilesDir + c, bootFilesDir + c2))
             noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + c2));
         if (!rewriteFileLines(bootFilesDir + c2, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
                               m + QStringLiteral("menu.c32")))

@@ -44,8 +44,11 @@ bool korvalinth::writePersistenceFile()
     const bool fat = directoryIsOnFat(bootFilesDir) || (targetKind == tr("USB Drive") && !targetIsExtFs);
     const int limit = largestPersistenceMiB(fat);
     if (limit > 0 && blocks > limit) {
-        noteInstallFailure(tr("A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).")
-                               .arg(blocks).arg(targetDevice).arg(limit));
+        noteInstallFailure(
+            tr("A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).")
+                .arg(blocks)
+                .arg(targetDevice)
+                .arg(limit));
         return false;
     }
 
@@ -74,7 +77,9 @@ bool korvalinth::writePersistenceFile()
     tprogress->setValue(tprogress->maximum());
     if (written < blocks || !flushed || file.error() != QFile::NoError) {
         noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
-                               .arg(path).arg(written).arg(blocks),
+                               .arg(path)
+                               .arg(written)
+                               .arg(blocks),
                            file.errorString());
         // A partial file is of no use and would only hold the space.
         removeFile(path);
@@ -97,7 +102,8 @@ void korvalinth::showSkippedSystemFiles()
 {
     if (skippedSystemFiles.isEmpty())
         return;
-    const QString heading = tr("These files of the image were not written, because the system has files of its own there:");
+    const QString heading =
+        tr("These files of the image were not written, because the system has files of its own there:");
     QStringList items;
     for (const QString &f : skippedSystemFiles)
         items.append(f.toHtmlEscaped());
@@ -133,13 +139,17 @@ void korvalinth::finishInstallation()
                      + unplacedImageEntries.join(QLatin1Char('\n')));
     QString notesHtml;
     for (const QString &n : notes)
-        notesHtml += QStringLiteral("<br/><br/>") + n.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        notesHtml +=
+            QStringLiteral("<br/><br/>") + n.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
 
     if (installFailures.isEmpty()) {
         if (targetKind == tr("Hard Disk"))
-            rebootmsgtext->setText(tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote) + notesHtml);
+            rebootmsgtext->setText(
+                tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote) + notesHtml);
         if (targetKind == tr("USB Drive"))
-            rebootmsgtext->setText(tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote) + notesHtml);
+            rebootmsgtext->setText(
+                tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote)
+                + notesHtml);
     } else {
         QStringList items;
         for (const QString &f : installFailures)

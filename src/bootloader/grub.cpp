@@ -82,12 +82,12 @@ QString decodeLine(const QByteArray &line)
     return QString::fromUtf8(l);
 }
 
-} // namespace
+}  // namespace
 
 QString grubDeviceNameOf(const QString &device, bool grub2)
 {
     int disk = -1;
-    int partition = -1;   // counted from 1
+    int partition = -1;  // counted from 1
     QRegExp letters(QStringLiteral("^/dev/(?:sd|hd|vd|xvd)([a-z]+)(\\d+)$"));
     QRegExp nvme(QStringLiteral("^/dev/nvme(\\d+)n\\d+p(\\d+)$"));
     QRegExp mmc(QStringLiteral("^/dev/mmcblk(\\d+)p(\\d+)$"));
@@ -169,8 +169,7 @@ QString grub2EntriesText(const GrubEntrySet &e)
     // The device name is made by this program ("(hd<n>,<n>)"), the UUID
     // checked to be one word.
     const QString root = grub2RootLine(e.rootName, e.rootUuid);
-    QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\t") + root
-        + QStringLiteral("\n\t")
+    QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\t") + root + QStringLiteral("\n\t")
         + joinFields({grubQuoteWord(oneLine(keyword)), grubQuoteWords(e.kernelTypeArgument),
                       grubQuoteWord(oneLine(e.kernelPath)), grubQuoteWords(e.kernelOptions)})
         + QStringLiteral("\n\t")
@@ -182,8 +181,8 @@ QString grub2EntriesText(const GrubEntrySet &e)
         label.remove(QLatin1Char('^'));
         const bool own = !e.entryRootNames.value(i).isEmpty() || !e.entryRootUuids.value(i).isEmpty();
         const QString entryRoot = own ? grub2RootLine(e.entryRootNames.value(i), e.entryRootUuids.value(i)) : root;
-        text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\t")
-            + entryRoot + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
+        text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\t") + entryRoot
+            + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
             + grubQuoteWords(e.options.value(i)) + QStringLiteral("\n\tinitrd ")
             + grubQuoteWord(oneLine(e.initrds.value(i))) + QStringLiteral("\n}\n");
     }
@@ -195,8 +194,7 @@ QString grubLegacyEntriesText(const GrubEntrySet &e)
     const QString root = oneLine(e.rootName);
     QString text = QStringLiteral("\n\n\ntitle Korvalinth\nroot ") + root + QLatin1Char('\n')
         + oneLine(joinFields({e.kernelKeyword, e.kernelTypeArgument, e.kernelPath, e.kernelOptions}))
-        + QLatin1Char('\n')
-        + oneLine(joinFields({e.initrdKeyword, e.initrdPath, e.initrdTypeArgument}))
+        + QLatin1Char('\n') + oneLine(joinFields({e.initrdKeyword, e.initrdPath, e.initrdTypeArgument}))
         + QStringLiteral("\nboot\n");
     for (int i = 0; i < e.kernels.size(); ++i) {
         QString label = e.labels.value(i);
@@ -242,7 +240,7 @@ MenuRewrite rewriteMenu(const QByteArray &oldContent, const QList<QPair<QRegExp,
     return r;
 }
 
-} // namespace
+}  // namespace
 
 MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &entries)
 {
@@ -255,8 +253,8 @@ MenuRewrite rewriteGrub2Menu(const QByteArray &oldContent, const GrubEntrySet &e
 MenuRewrite rewriteGrubLegacyMenu(const QByteArray &oldContent, const GrubEntrySet &entries)
 {
     QList<QPair<QRegExp, QByteArray>> rules;
-    rules.append(qMakePair(QRegExp(QStringLiteral("\\s{0,}hiddenmenu.{0,}"), Qt::CaseInsensitive),
-                           QByteArray("#hiddenmenu")));
+    rules.append(
+        qMakePair(QRegExp(QStringLiteral("\\s{0,}hiddenmenu.{0,}"), Qt::CaseInsensitive), QByteArray("#hiddenmenu")));
     rules.append(qMakePair(QRegExp(QStringLiteral("\\s{0,}timeout\\s{1,}\\d{1,}.{0,}"), Qt::CaseInsensitive),
                            QByteArray("timeout\t\t15")));
     return rewriteMenu(oldContent, rules, grubLegacyEntriesText(entries));
@@ -433,22 +431,22 @@ void keepMenuRecord(const MenuChangeRecord &rec)
     storeInstallationRecord(bootDir, all);
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::configureGrub2Menu()
 {
     MenuChangeRecord rec;
     QString error;
     QList<GrubPartition> used;
-    const GrubEntrySet entries = entriesOf(this, grubPartitionOf(this, targetDevice),
-                                           grubPartitionOf(this, imageRootDevice), false, &used);
+    const GrubEntrySet entries =
+        entriesOf(this, grubPartitionOf(this, targetDevice), grubPartitionOf(this, imageRootDevice), false, &used);
     const QString problem = namingProblem(used, false);
     if (!problem.isEmpty()) {
         noteInstallFailure(problem);
         return;
     }
-    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/grub.cfg"), false, false,
-                        entries, &rec, &error, keepMenuRecord)) {
+    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/grub.cfg"), false, false, entries,
+                        &rec, &error, keepMenuRecord)) {
         noteInstallFailure(tr("The GRUB 2 menu could not be changed."), error);
         return;
     }
@@ -459,15 +457,15 @@ void korvalinth::configureGrubLegacyMenu()
     MenuChangeRecord rec;
     QString error;
     QList<GrubPartition> used;
-    const GrubEntrySet entries = entriesOf(this, grubPartitionOf(this, targetDevice),
-                                           grubPartitionOf(this, imageRootDevice), true, &used);
+    const GrubEntrySet entries =
+        entriesOf(this, grubPartitionOf(this, targetDevice), grubPartitionOf(this, imageRootDevice), true, &used);
     const QString problem = namingProblem(used, true);
     if (!problem.isEmpty()) {
         noteInstallFailure(problem);
         return;
     }
-    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/menu.lst"), true, true,
-                        entries, &rec, &error, keepMenuRecord)) {
+    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/menu.lst"), true, true, entries,
+                        &rec, &error, keepMenuRecord)) {
         noteInstallFailure(tr("The GRUB menu could not be changed."), error);
         return;
     }
@@ -493,8 +491,7 @@ void korvalinth::recordHardDiskInstallation()
     settings.setValue(QStringLiteral("Location"), QStringLiteral("/"));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        noteInstallFailure(tr("The installation could not be recorded for its later removal."),
-                           settings.fileName());
+        noteInstallFailure(tr("The installation could not be recorded for its later removal."), settings.fileName());
 }
 
 void korvalinth::configureHardDiskGrub()
@@ -502,8 +499,8 @@ void korvalinth::configureHardDiskGrub()
     tprogress->setValue(tprogress->maximum() / 3);
     const QString bootDir = QString::fromLatin1(hardDiskBootDir);
 
-    const QString kernelFile = kernelPath.startsWith(QStringLiteral("/boot/"))
-        ? kernelPath : QStringLiteral("/boot") + kernelPath;
+    const QString kernelFile =
+        kernelPath.startsWith(QStringLiteral("/boot/")) ? kernelPath : QStringLiteral("/boot") + kernelPath;
     if (!QFileInfo(kernelFile).isFile() && !QFileInfo(targetRootDir + kernelPath).isFile())
         noteInstallFailure(tr("There is no kernel at %1.").arg(kernelPath));
 

@@ -16,8 +16,8 @@
 // installation.
 struct GrubEntrySet : BootLine
 {
-    QString rootName;            // GRUB device name, such as (hd0,1); "" when none is known
-    QString rootUuid;            // file-system UUID, for GRUB 2's search when there is no name
+    QString rootName;  // GRUB device name, such as (hd0,1); "" when none is known
+    QString rootUuid;  // file-system UUID, for GRUB 2's search when there is no name
     QStringList labels, kernels, initrds, options;
     // The partition of each extra entry (where its kernel lies); an entry
     // without one uses the main entry's.

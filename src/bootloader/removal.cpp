@@ -27,9 +27,8 @@ QByteArray formatInstallationRecord(const InstallationRecord &record)
     QByteArray out;
     for (const MenuChangeRecord &m : record.menus) {
         out += "menu " + m.menu.toUtf8().toBase64() + " created=" + (m.created ? "1" : "0")
-            + " written=" + (m.writtenSha256.isEmpty() ? QByteArray("-") : m.writtenSha256)
-            + " backup=" + (m.backupSha256.isEmpty() ? QByteArray("-") : m.backupSha256)
-            + " added=" + m.added.toBase64();
+            + " written=" + (m.writtenSha256.isEmpty() ? QByteArray("-") : m.writtenSha256) + " backup="
+            + (m.backupSha256.isEmpty() ? QByteArray("-") : m.backupSha256) + " added=" + m.added.toBase64();
         for (const auto &l : m.replacedLines)
             out += " line=" + l.first.toBase64() + ':' + l.second.toBase64();
         out += '\n';
@@ -91,8 +90,8 @@ bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record)
                 m.added = QByteArray::fromBase64(value);
             else if (key == "line") {
                 const int colon = value.indexOf(':');
-                m.replacedLines.append(qMakePair(QByteArray::fromBase64(value.left(colon)),
-                                                 QByteArray::fromBase64(value.mid(colon + 1))));
+                m.replacedLines.append(
+                    qMakePair(QByteArray::fromBase64(value.left(colon)), QByteArray::fromBase64(value.mid(colon + 1))));
             }
         }
         record->menus.append(m);
@@ -141,8 +140,8 @@ bool removeAppendedEntries(const QByteArray &current, const MenuChangeRecord &re
     if (at < 0)
         return false;
     // The appended block took the place of the old content's last line end.
-    QByteArray text = current.left(at) + (at > 0 ? QByteArray("\n") : QByteArray())
-        + current.mid(at + record.added.size());
+    QByteArray text =
+        current.left(at) + (at > 0 ? QByteArray("\n") : QByteArray()) + current.mid(at + record.added.size());
     // The rewritten timeout lines go back to what they were, when still there.
     QList<QByteArray> lines = text.split('\n');
     for (const auto &l : record.replacedLines) {
@@ -195,8 +194,7 @@ bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
         // The menu is gone; a backup of ours still takes its place.
         bool bakOk = false;
         const QByteArray bak = readAllOf(backup, &bakOk);
-        if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256
-            && QFile::rename(backup, path))
+        if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256 && QFile::rename(backup, path))
             report.removed.append(backup);
         return true;
     }
@@ -211,7 +209,8 @@ bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
     }
     const bool unchanged = sha256Hex(current) == m.writtenSha256;
     const QString changedSince = uninstaller::tr("%1 (changed since the installation; its Korvalinth entries "
-                                                 "could not be found and were left in it)").arg(path);
+                                                 "could not be found and were left in it)")
+                                     .arg(path);
     if (m.created) {
         if (unchanged) {
             if (QFile::remove(path)) {
@@ -264,7 +263,7 @@ void restoreFromBackup(const QString &path, RemovalReport &report)
         report.removed.append(path + QStringLiteral(" (restored)"));
 }
 
-} // namespace
+}  // namespace
 
 RemovalReport removeHardDiskInstallation(const QString &rootDir)
 {
@@ -317,7 +316,8 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
         restoreFromBackup(bootDir + QStringLiteral("grub/grub.cfg"), report);
     }
 
-    const QString refused = uninstaller::tr("%1 (a line of %2 that names no path below %3; nothing was removed for it)");
+    const QString refused =
+        uninstaller::tr("%1 (a line of %2 that names no path below %3; nothing was removed for it)");
     QStringList filesLeft;
     const QString fileRecord = bootDir + QStringLiteral("kvlfilel.txt");
     const bool haveFileRecord = QFileInfo::exists(fileRecord);
@@ -420,8 +420,6 @@ void uninstallPreviousInstall()
         settings.sync();
     }
     QMessageBox box(report.kept.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    uninstaller::tr("Uninstallation Complete"),
-                    removalMessage(report),
-                    QMessageBox::Ok);
+                    uninstaller::tr("Uninstallation Complete"), removalMessage(report), QMessageBox::Ok);
     box.exec();
 }

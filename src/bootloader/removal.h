@@ -12,11 +12,11 @@
 // One GRUB menu as the installation left it.
 struct MenuChangeRecord
 {
-    QString menu;                 // relative to the boot directory: "grub/grub.cfg" or "grub/menu.lst"
-    bool created = false;         // the installation created the file
-    QByteArray writtenSha256;     // hex checksum of the file as written
-    QByteArray backupSha256;      // hex checksum of the ".bak" copy, empty when none was made
-    QByteArray added;             // the bytes appended after the old content
+    QString menu;              // relative to the boot directory: "grub/grub.cfg" or "grub/menu.lst"
+    bool created = false;      // the installation created the file
+    QByteArray writtenSha256;  // hex checksum of the file as written
+    QByteArray backupSha256;   // hex checksum of the ".bak" copy, empty when none was made
+    QByteArray added;          // the bytes appended after the old content
     // Lines that were rewritten: (original bytes, replacement bytes).
     QList<QPair<QByteArray, QByteArray>> replacedLines;
 };
@@ -25,7 +25,7 @@ struct MenuChangeRecord
 struct InstallationRecord
 {
     QList<MenuChangeRecord> menus;
-    QStringList createdFiles;     // relative to the boot directory (the persistence file)
+    QStringList createdFiles;  // relative to the boot directory (the persistence file)
     // Staging directories of the extraction, relative to the root; a run that
     // ended before it could remove one leaves it to the removal.
     QStringList stagingDirectories;
@@ -49,12 +49,11 @@ bool checkedRecordPath(const QString &line, QString *relativePath);
 // Takes the appended bytes (and the rewritten lines) out of a menu that was
 // changed after the installation.  Returns false when the appended bytes are
 // no longer in it (the menu is then left as it is).
-bool removeAppendedEntries(const QByteArray &current, const MenuChangeRecord &record,
-                           QByteArray *result);
+bool removeAppendedEntries(const QByteArray &current, const MenuChangeRecord &record, QByteArray *result);
 
 struct RemovalReport
 {
-    QStringList removed;   // paths removed or restored
+    QStringList removed;  // paths removed or restored
     // Recorded items that are still there, with the reason (a menu changed
     // since, a file that could not be removed); the records keep them, so
     // that a later removal can try again.

@@ -12,10 +12,10 @@
 
 struct CatalogueEntry
 {
-    QString name;            // display name, never translated
-    QString defaultVersion;  // key preselected when the entry is chosen
-    const char *description; // HTML source text, translated in context "korvalinth"
-    QStringList versions;    // version keys in display order
+    QString name;             // display name, never translated
+    QString defaultVersion;   // key preselected when the entry is chosen
+    const char *description;  // HTML source text, translated in context "korvalinth"
+    QStringList versions;     // version keys in display order
 };
 
 // The 42 distributions in display order (the placeholder entry not included).

@@ -11,14 +11,10 @@ namespace {
 const char *const kCustomSwitch = QT_TRANSLATE_NOOP("customver", "iscustomver-no");
 
 const char *const kCustomNames[9] = {
-    QT_TRANSLATE_NOOP("customver", "Distro Name 1"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 2"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 3"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 4"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 5"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 6"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 7"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 8"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 1"), QT_TRANSLATE_NOOP("customver", "Distro Name 2"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 3"), QT_TRANSLATE_NOOP("customver", "Distro Name 4"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 5"), QT_TRANSLATE_NOOP("customver", "Distro Name 6"),
+    QT_TRANSLATE_NOOP("customver", "Distro Name 7"), QT_TRANSLATE_NOOP("customver", "Distro Name 8"),
     QT_TRANSLATE_NOOP("customver", "Distro Name 9"),
 };
 
@@ -27,7 +23,9 @@ const char *const kCustomNames[9] = {
 const char *const kCustomTexts[9][39] = {
     {
         QT_TRANSLATE_NOOP("customver", "default-distro1version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro1.example/\">http://www.distro1.example/</a><br/><b>Description:</b> This distro 1 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 1."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro1.example/\">http://www.distro1.example/</a><br/><b>Description:</b> This distro 1 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 1."),
         QT_TRANSLATE_NOOP("customver", "distro1version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion1-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion1-1_x64"),
@@ -68,7 +66,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro2version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro2.example/\">http://www.distro2.example/</a><br/><b>Description:</b> This distro 2 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 2."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro2.example/\">http://www.distro2.example/</a><br/><b>Description:</b> This distro 2 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 2."),
         QT_TRANSLATE_NOOP("customver", "distro2version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion2-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion2-1_x64"),
@@ -109,7 +109,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro3version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro3.example/\">http://www.distro3.example/</a><br/><b>Description:</b> This distro 3 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 3."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro3.example/\">http://www.distro3.example/</a><br/><b>Description:</b> This distro 3 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 3."),
         QT_TRANSLATE_NOOP("customver", "distro3version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion3-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion3-1_x64"),
@@ -150,7 +152,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro4version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro4.example/\">http://www.distro4.example/</a><br/><b>Description:</b> This distro 4 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 4."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro4.example/\">http://www.distro4.example/</a><br/><b>Description:</b> This distro 4 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 4."),
         QT_TRANSLATE_NOOP("customver", "distro4version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion4-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion4-1_x64"),
@@ -191,7 +195,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro5version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro5.example/\">http://www.distro5.example/</a><br/><b>Description:</b> This distro 5 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 5."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro5.example/\">http://www.distro5.example/</a><br/><b>Description:</b> This distro 5 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 5."),
         QT_TRANSLATE_NOOP("customver", "distro5version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion5-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion5-1_x64"),
@@ -232,7 +238,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro6version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro6.example/\">http://www.distro6.example/</a><br/><b>Description:</b> This distro 6 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 6."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro6.example/\">http://www.distro6.example/</a><br/><b>Description:</b> This distro 6 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 6."),
         QT_TRANSLATE_NOOP("customver", "distro6version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion6-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion6-1_x64"),
@@ -273,7 +281,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro7version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro7.example/\">http://www.distro7.example/</a><br/><b>Description:</b> This distro 7 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 7."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro7.example/\">http://www.distro7.example/</a><br/><b>Description:</b> This distro 7 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 7."),
         QT_TRANSLATE_NOOP("customver", "distro7version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion7-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion7-1_x64"),
@@ -314,7 +324,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro8version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro8.example/\">http://www.distro8.example/</a><br/><b>Description:</b> This distro 8 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 8."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro8.example/\">http://www.distro8.example/</a><br/><b>Description:</b> This distro 8 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 8."),
         QT_TRANSLATE_NOOP("customver", "distro8version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion8-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion8-1_x64"),
@@ -355,7 +367,9 @@ const char *const kCustomTexts[9][39] = {
     },
     {
         QT_TRANSLATE_NOOP("customver", "default-distro9version-1.0"),
-        QT_TRANSLATE_NOOP("customver", "<b>Homepage:</b> <a href=\"http://www.distro9.example/\">http://www.distro9.example/</a><br/><b>Description:</b> This distro 9 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 9."),
+        QT_TRANSLATE_NOOP(
+            "customver",
+            "<b>Homepage:</b> <a href=\"http://www.distro9.example/\">http://www.distro9.example/</a><br/><b>Description:</b> This distro 9 is unique and great in these ways.<br/><b>Install Notes:</b> You will have to do this to install this distribution 9."),
         QT_TRANSLATE_NOOP("customver", "distro9version-1.0"),
         QT_TRANSLATE_NOOP("customver", "someotherversion9-1"),
         QT_TRANSLATE_NOOP("customver", "someotherversion9-1_x64"),
@@ -401,7 +415,7 @@ QString translateCustom(const char *source)
     return QCoreApplication::translate("customver", source);
 }
 
-} // namespace
+}  // namespace
 
 bool customBuildEnabled()
 {

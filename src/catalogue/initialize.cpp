@@ -113,7 +113,8 @@ void korvalinth::locateHelperCommands()
     // ones, which stay empty; the order is the order of the warnings.
     const QString either = tr("either");
     const QString arch = QStringLiteral("Arch Linux");
-    const struct {
+    const struct
+    {
         QString korvalinth::*member;
         const char *fixedPath;  // nullptr: the search path only
         const char *name;
@@ -144,8 +145,8 @@ void korvalinth::locateHelperCommands()
 
 void korvalinth::hideManualMode()
 {
-    QWidget *manual[] = {radioManual, labelkernel, labelinitrd, labeloption, KernelFileSelector,
-                         InitrdFileSelector, CfgFileSelector, OptionEnter, KernelPath, InitrdPath};
+    QWidget *manual[] = {radioManual,        labelkernel,     labelinitrd, labeloption, KernelFileSelector,
+                         InitrdFileSelector, CfgFileSelector, OptionEnter, KernelPath,  InitrdPath};
     for (QWidget *w : manual) {
         w->setEnabled(false);
         w->setVisible(false);

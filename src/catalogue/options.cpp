@@ -22,7 +22,7 @@ QStringList comboItems(const QComboBox *combo, int firstIndex)
     return items;
 }
 
-} // namespace
+}  // namespace
 
 bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideManualMode)
 {

@@ -17,7 +17,7 @@ const char notMounted[] = "NOT MOUNTED";
 const char notFound[] = "NOT FOUND";
 const char noValue[] = "None";
 
-} // namespace
+}  // namespace
 
 QString korvalinth::findMountPoint(const QString &device)
 {
@@ -41,15 +41,15 @@ namespace {
 
 // One identifier of a volume: "u" (UUID), "l" (label) or "t" (type) for vol_id,
 // the matching blkid tag otherwise.  Empty when the volume has none.
-QString volumeValue(const QString &volIdPath, const QString &blkidPath,
-                    const QString &volIdFlag, const QString &blkidTag, const QString &device)
+QString volumeValue(const QString &volIdPath, const QString &blkidPath, const QString &volIdFlag,
+                    const QString &blkidTag, const QString &device)
 {
     if (!volIdPath.isEmpty())
         return parseVolIdValue(runExternalCommand(volIdPath, {volIdFlag, device}));
     // "-o value" prints the value as it is stored; the default form spells
     // non-ASCII letters in "M-" notation.
-    return parseBlkidValue(runExternalCommand(blkidPath, {QStringLiteral("-o"), QStringLiteral("value"),
-                                                          QStringLiteral("-s"), blkidTag, device}));
+    return parseBlkidValue(runExternalCommand(
+        blkidPath, {QStringLiteral("-o"), QStringLiteral("value"), QStringLiteral("-s"), blkidTag, device}));
 }
 
 QString orNone(const QString &value)
@@ -57,7 +57,7 @@ QString orNone(const QString &value)
     return value.isEmpty() ? QString::fromLatin1(noValue) : value;
 }
 
-} // namespace
+}  // namespace
 
 QString korvalinth::readVolumeUuid(const QString &device)
 {
@@ -106,8 +106,8 @@ QStringList korvalinth::collectTargetDrives()
         return QStringList();
 
     QStringList drives;
-    const QFileInfoList links = QDir(QStringLiteral("/dev/disk/by-id/"))
-                                    .entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    const QFileInfoList links =
+        QDir(QStringLiteral("/dev/disk/by-id/")).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     const QRegExp usable(QStringLiteral("(vfat|ext2|ext3|ext4)"), Qt::CaseSensitive);
     for (const QFileInfo &link : links) {
         if (!isTargetDriveLinkName(link.fileName()))

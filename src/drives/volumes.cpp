@@ -69,7 +69,7 @@ QString unescapeQuoted(const QString &text, int start)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 QString parseBlkidValue(const QString &blkidOutput)
 {
@@ -155,7 +155,7 @@ QStringList devWords(QString text)
     return words;
 }
 
-} // namespace
+}  // namespace
 
 QStringList partitionWords(const QString &dfOutput, const QString &fdiskOutput)
 {

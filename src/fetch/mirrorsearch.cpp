@@ -47,8 +47,8 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
     const QString base = ftp || loadedPageAddress.isEmpty() ? address : loadedPageAddress;
     QStringList candidates, addresses;
     for (const QString &name : names) {
-        const QString full = ftp ? address + QString::fromLatin1(QUrl::toPercentEncoding(name))
-                                 : resolveAddress(base, name);
+        const QString full =
+            ftp ? address + QString::fromLatin1(QUrl::toPercentEncoding(name)) : resolveAddress(base, name);
         if (!isFetchableAddress(full))
             continue;
         candidates << name;
@@ -68,10 +68,8 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
         if (slash >= 0)
             shown.truncate(slash);
     }
-    pdesc2->setText(tr("%1/%2 matches in <a href=\"%3\">%3</a>")
-                        .arg(best.second)
-                        .arg(patterns.size())
-                        .arg(shown.toHtmlEscaped()));
+    pdesc2->setText(
+        tr("%1/%2 matches in <a href=\"%3\">%3</a>").arg(best.second).arg(patterns.size()).arg(shown.toHtmlEscaped()));
     return qMakePair(index >= 0 ? addresses.at(index) : address, best.second);
 }
 

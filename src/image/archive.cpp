@@ -118,25 +118,24 @@ bool directoryIsInside(const QString &rootDir, const QString &existingDir)
 
 QStringList sevenZipListArguments(const QString &archivePath)
 {
-    return {QStringLiteral("-bd"), QStringLiteral("-slt"), QStringLiteral("l"),
-            QStringLiteral("-spd"), QStringLiteral("--"), archivePath};
+    return {QStringLiteral("-bd"),  QStringLiteral("-slt"), QStringLiteral("l"),
+            QStringLiteral("-spd"), QStringLiteral("--"),   archivePath};
 }
 
 QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries)
 {
     // The output directory is the working directory, so no path of ours is
     // ever read by 7-Zip as a switch value.
-    QStringList args = {QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-bb1"),
-                        QStringLiteral("-y"), QStringLiteral("-spd"), QStringLiteral("-o."),
-                        QStringLiteral("--"), archivePath};
+    QStringList args = {QStringLiteral("x"),    QStringLiteral("-bd"), QStringLiteral("-bb1"), QStringLiteral("-y"),
+                        QStringLiteral("-spd"), QStringLiteral("-o."), QStringLiteral("--"),   archivePath};
     args += entries;
     return args;
 }
 
 QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries)
 {
-    QStringList args = {QStringLiteral("t"), QStringLiteral("-bd"), QStringLiteral("-y"), QStringLiteral("-spd"),
-                        QStringLiteral("--"), archivePath};
+    QStringList args = {QStringLiteral("t"),    QStringLiteral("-bd"), QStringLiteral("-y"),
+                        QStringLiteral("-spd"), QStringLiteral("--"),  archivePath};
     args += entries;
     return args;
 }
@@ -174,7 +173,7 @@ void registerCleanup()
     }
 }
 
-} // namespace
+}  // namespace
 
 QString makeStagingDirectory(const QString &dir, const QString &prefix)
 {
@@ -200,8 +199,7 @@ void removeStagingDirectory(const QString &dir)
 
 // ---- running 7-Zip ----------------------------------------------------------
 
-QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
-                    const QString &workDir, bool *exitOk)
+QString runSevenZip(const QString &sevenZip, const QStringList &arguments, const QString &workDir, bool *exitOk)
 {
     CommandOptions options;
     options.workingDirectory = workDir;
@@ -221,7 +219,10 @@ ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
 
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
                                    const QStringList &entries, const QList<int> &archiveOrder)
-    : sevenZip_(sevenZip), archive_(archivePath), stage_(stageDir), entries_(entries)
+    : sevenZip_(sevenZip),
+      archive_(archivePath),
+      stage_(stageDir),
+      entries_(entries)
 {
     const int n = entries_.size();
     for (int i = n - 1; i >= 0; --i)
@@ -354,7 +355,9 @@ QList<int> StagedExtraction::entriesWithErrors() const
         const QString staged = stage_ + QLatin1Char('/') + entry;
         for (const QString &line : lines) {
             const int at = line.indexOf(plain);
-            const bool plainHit = at >= 0 && (at + plain.size() == line.size() || line.midRef(at + plain.size()).startsWith(QLatin1String(" : ")));
+            const bool plainHit = at >= 0
+                && (at + plain.size() == line.size()
+                    || line.midRef(at + plain.size()).startsWith(QLatin1String(" : ")));
             if (plainHit || line.contains(staged)) {
                 named.append(i);
                 break;
@@ -378,8 +381,8 @@ bool StagedExtraction::waitForFinished()
         errors_ += process_.readAllStandardError();
         forgetAtExit(pid_);
         finished_ = true;
-        succeeded_ = process_.error() != QProcess::FailedToStart
-                     && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+        succeeded_ = process_.error() != QProcess::FailedToStart && process_.exitStatus() == QProcess::NormalExit
+            && process_.exitCode() == 0;
     }
     return succeeded_;
 }

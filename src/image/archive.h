@@ -94,17 +94,16 @@ private:
     QByteArray pending_;
     QByteArray errors_;
     qint64 pid_ = 0;
-    QList<int> next_;     // the entry 7-Zip writes after each one, or -1
-    QList<int> rank_;     // position of each entry in 7-Zip's order
-    int reported_ = -1;   // highest rank 7-Zip has named so far
+    QList<int> next_;    // the entry 7-Zip writes after each one, or -1
+    QList<int> rank_;    // position of each entry in 7-Zip's order
+    int reported_ = -1;  // highest rank 7-Zip has named so far
     bool finished_ = false;
     bool succeeded_ = false;
 };
 
 // Runs 7-Zip once to its end (nested event loop) and returns its standard
 // output, read as UTF-8; exitOk tells whether it exited with status 0.
-QString runSevenZip(const QString &sevenZip, const QStringList &arguments,
-                    const QString &workDir, bool *exitOk);
+QString runSevenZip(const QString &sevenZip, const QStringList &arguments, const QString &workDir, bool *exitOk);
 
 // The listing of the archive at archivePath (absolute), read with 7-Zip.
 ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath);

@@ -60,7 +60,7 @@ bool stagedLinkStaysInside(const QString &path, const QString &destName)
     const QString from = slash < 0 ? QString() : destName.left(slash + 1);
     const QString resolved = QDir::cleanPath(from + target);
     return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../"))
-           && !resolved.startsWith(QLatin1Char('/'));
+        && !resolved.startsWith(QLatin1Char('/'));
 }
 
 // The only regular file in a directory tree, or "" when there is not exactly one.
@@ -118,10 +118,10 @@ bool prepareDestinationDirectory(const QString &root, const QString &destination
     return directoryIsInside(root, dir);
 }
 
-} // namespace
+}  // namespace
 
-void korvalinth::readArchiveListing(const QString &archive, QStringList &fileNames,
-                                    QList<quint64> &fileSizes, QStringList &directoryNames)
+void korvalinth::readArchiveListing(const QString &archive, QStringList &fileNames, QList<quint64> &fileSizes,
+                                    QStringList &directoryNames)
 {
     const QString absolute = QFileInfo(archive).absoluteFilePath();
     const ArchiveListing listing = listArchive(sevenZipPath, absolute);
@@ -174,14 +174,14 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     runSevenZip(sevenZipPath, sevenZipExtractArguments(absolute, wholeStream ? QStringList() : QStringList{entry}),
                 stage, &exitOk);
     const QString staged = wholeStream ? onlyFileIn(stage) : stage + QLatin1Char('/') + entry;
-    const bool ok = exitOk && !staged.isEmpty() && stagedFileMatches(staged, expectedSize)
-                    && placeStagedFile(staged, destination);
+    const bool ok =
+        exitOk && !staged.isEmpty() && stagedFileMatches(staged, expectedSize) && placeStagedFile(staged, destination);
     removeStagingDirectory(stage);
     return ok;
 }
 
-bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination,
-                                    const QString &archive, qint64 expectedSize)
+bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination, const QString &archive,
+                                    qint64 expectedSize)
 {
     if (targetKind != tr("USB Drive") && entry.contains(QLatin1String("boot/grub")))
         return false;
@@ -217,7 +217,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         const QString &entry = fileNames.at(i);
         const QString dest = destNames.value(i);
         wanted[i] = !dest.isEmpty() && !isUnsafeEntryName(dest) && !isUnsafeEntryName(entry)
-                    && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
+            && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
         anyWanted = anyWanted || wanted[i];
     }
 

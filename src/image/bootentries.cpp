@@ -6,15 +6,15 @@
 #include "shell/korvalinth.h"
 
 const QStringList grubLegacyMenuNames = {QStringLiteral("menu.lst"), QStringLiteral("grub.conf")};
-const QStringList entryMenuNames = {
-    QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"), QStringLiteral("extlinux.cfg"),
-    QStringLiteral("pxelinux.cfg"), QStringLiteral("grubenv"),      QStringLiteral("extlinux.conf"),
-    QStringLiteral("grub.cfg")};
-const QStringList defaultOptionsMenuNames = {
-    QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"), QStringLiteral("extlinux.cfg"),
-    QStringLiteral("pxelinux.cfg"), QStringLiteral("grubenv"),      QStringLiteral("menu_en.cfg"),
-    QStringLiteral("en.cfg"),       QStringLiteral("extlinux.conf"), QStringLiteral("grub.cfg"),
-    QStringLiteral(".cfg")};
+const QStringList entryMenuNames = {QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"),
+                                    QStringLiteral("extlinux.cfg"), QStringLiteral("pxelinux.cfg"),
+                                    QStringLiteral("grubenv"),      QStringLiteral("extlinux.conf"),
+                                    QStringLiteral("grub.cfg")};
+const QStringList defaultOptionsMenuNames = {QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"),
+                                             QStringLiteral("extlinux.cfg"), QStringLiteral("pxelinux.cfg"),
+                                             QStringLiteral("grubenv"),      QStringLiteral("menu_en.cfg"),
+                                             QStringLiteral("en.cfg"),       QStringLiteral("extlinux.conf"),
+                                             QStringLiteral("grub.cfg"),     QStringLiteral(".cfg")};
 const QStringList saltMarkerNames = {QStringLiteral("boot/grub2-linux.img"), QStringLiteral("boot/grub/salt.env")};
 
 namespace {
@@ -70,7 +70,7 @@ QString withoutTopDir(QString path, const QString &topDir)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 BootEntries collectImageBootEntries(const ImageMenuEnv &env)
 {
@@ -179,7 +179,7 @@ ImageMenuEnv windowImageEnv(korvalinth *window, const QString &archive, const QS
     return env;
 }
 
-} // namespace
+}  // namespace
 
 BootEntries korvalinth::collectBootEntries(const QString &archive, const QStringList &archiveFiles)
 {

@@ -49,26 +49,42 @@ QString normalForm(const QString &path)
     return p;
 }
 
-} // namespace
+}  // namespace
 
-const QList<QRegExp> ignoredFileTypePatterns = patternList({
-    "isolinux.bin$", "isolinux.cfg$", "memtest$", "memtest.bin$", "memtest86$", "memtest86.bin$", "memtest+$",
-    "memtest+.bin$", "memtest86+$", "memtest86+.bin$", "memtestplus$", "memtestplus.bin$", "memtest86plus$",
-    "memtest86plus.bin$", "mt86plus$", "mt86+$", "mt86.bin$", "mt86plus.bin$", "mt86+.bin$", "system.map$",
-    ".efimg$", ".html$", ".jpg$", ".png$", ".pdf$", ".pcx$", ".rle$", ".fnt$", ".psd$", ".xcf$", ".bmp$", ".svg$",
-    ".md5$", ".md5sum$", ".sha1$", ".sha1sum$", ".c32$", ".sig$", ".msg$", ".cat$", ".txt$", ".tar$", ".exe$",
-    ".deb$", ".udeb$", "system.map"});
+const QList<QRegExp> ignoredFileTypePatterns = patternList({"isolinux.bin$",  "isolinux.cfg$",
+                                                            "memtest$",       "memtest.bin$",
+                                                            "memtest86$",     "memtest86.bin$",
+                                                            "memtest+$",      "memtest+.bin$",
+                                                            "memtest86+$",    "memtest86+.bin$",
+                                                            "memtestplus$",   "memtestplus.bin$",
+                                                            "memtest86plus$", "memtest86plus.bin$",
+                                                            "mt86plus$",      "mt86+$",
+                                                            "mt86.bin$",      "mt86plus.bin$",
+                                                            "mt86+.bin$",     "system.map$",
+                                                            ".efimg$",        ".html$",
+                                                            ".jpg$",          ".png$",
+                                                            ".pdf$",          ".pcx$",
+                                                            ".rle$",          ".fnt$",
+                                                            ".psd$",          ".xcf$",
+                                                            ".bmp$",          ".svg$",
+                                                            ".md5$",          ".md5sum$",
+                                                            ".sha1$",         ".sha1sum$",
+                                                            ".c32$",          ".sig$",
+                                                            ".msg$",          ".cat$",
+                                                            ".txt$",          ".tar$",
+                                                            ".exe$",          ".deb$",
+                                                            ".udeb$",         "system.map"});
 const QList<QRegExp> initrdFileNamePatterns = patternList({"initrd.gz$", "initrd.img$"});
 const QList<QRegExp> kernelFileNamePatterns = patternList({"bzImage$"});
 
-const QStringList kernelNamePriorities = {
-    "vmlinuz", "vmlinux", "bzImage", "kernel", "sabayon", "gentoo", "linux26", "linux24",
-    "bsd", "unix", "linux", "rescue", "xpud", "bzI", "kexec", "vmlinuz.efi"};
+const QStringList kernelNamePriorities = {"vmlinuz", "vmlinux", "bzImage", "kernel",     "sabayon", "gentoo",
+                                          "linux26", "linux24", "bsd",     "unix",       "linux",   "rescue",
+                                          "xpud",    "bzI",     "kexec",   "vmlinuz.efi"};
 const QStringList initrdNamePriorities = {
-    "initrd.img.gz", "initrd.lz", "initrd.igz", "initrd.gz", "initrd.xz", "initrd.lzma", "initrd.img",
-    "initramfs.gz", "initramfs.img", "initrd", "initramfs", "minirt", "miniroot", "sabayon.igz", "gentoo.igz",
-    "archlive.img", "rootfs.gz", ".igz", ".cgz", ".img", "rootfs", "fs.gz", "root.gz", ".gz", "initram",
-    "initr", "init", "ram", ".lz", ".lzma", ".xz"};
+    "initrd.img.gz", "initrd.lz", "initrd.igz", "initrd.gz", "initrd.xz", "initrd.lzma", "initrd.img", "initramfs.gz",
+    "initramfs.img", "initrd",    "initramfs",  "minirt",    "miniroot",  "sabayon.igz", "gentoo.igz", "archlive.img",
+    "rootfs.gz",     ".igz",      ".cgz",       ".img",      "rootfs",    "fs.gz",       "root.gz",    ".gz",
+    "initram",       "initr",     "init",       "ram",       ".lz",       ".lzma",       ".xz"};
 
 const QString saltMarker = QStringLiteral("*SaLT*");
 
@@ -97,14 +113,14 @@ QString firstNonIgnoredFile(const QStringList &fileNames, const QList<QRegExp> &
 
 QString chooseKernelFile(const QStringList &fileNames, const QList<quint64> &fileSizes)
 {
-    return choose(fileNames, fileSizes, kernelMinSize, kernelMaxSize,
-                  ignoredFileTypePatterns + initrdFileNamePatterns, kernelNamePriorities);
+    return choose(fileNames, fileSizes, kernelMinSize, kernelMaxSize, ignoredFileTypePatterns + initrdFileNamePatterns,
+                  kernelNamePriorities);
 }
 
 QString chooseInitrdFile(const QStringList &fileNames, const QList<quint64> &fileSizes)
 {
-    return choose(fileNames, fileSizes, initrdMinSize, initrdMaxSize,
-                  ignoredFileTypePatterns + kernelFileNamePatterns, initrdNamePriorities);
+    return choose(fileNames, fileSizes, initrdMinSize, initrdMaxSize, ignoredFileTypePatterns + kernelFileNamePatterns,
+                  initrdNamePriorities);
 }
 
 QString findArchivePath(const QString &menuPath, const QStringList &fileNames)
@@ -151,8 +167,8 @@ static qint64 listedSize(const QString &name, const QStringList &fileNames, cons
     return i < 0 ? -1 : qint64(fileSizes.value(i));
 }
 
-bool korvalinth::copyKernelFromImage(const QString &archive, const QString &destination,
-                                     const QStringList &fileNames, const QList<quint64> &fileSizes)
+bool korvalinth::copyKernelFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,
+                                     const QList<quint64> &fileSizes)
 {
     const QString kernel = locateKernelFile(archive, fileNames, fileSizes);
     if (kernel.isEmpty())
@@ -161,8 +177,8 @@ bool korvalinth::copyKernelFromImage(const QString &archive, const QString &dest
     return unpackArchiveEntry(kernel, destination, archive, listedSize(kernel, fileNames, fileSizes));
 }
 
-bool korvalinth::copyInitrdFromImage(const QString &archive, const QString &destination,
-                                     const QStringList &fileNames, const QList<quint64> &fileSizes)
+bool korvalinth::copyInitrdFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,
+                                     const QList<quint64> &fileSizes)
 {
     const QString initrd = locateInitrdFile(archive, fileNames, fileSizes);
     if (initrd.isEmpty())

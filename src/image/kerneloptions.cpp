@@ -51,7 +51,7 @@ void labelTarget(KernelOptionTarget &target, const QString &label)
         target.rootDeviceSpec = QStringLiteral("LABEL=") + now;
 }
 
-} // namespace
+}  // namespace
 
 QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target)
 {
@@ -85,8 +85,8 @@ QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target)
             labelTarget(target, QStringLiteral("LIVE"));
 
         const QString root = result.contains(QLatin1String("root=live:CDLABEL"))
-                                 ? QStringLiteral("root=live:%1").arg(target.rootDeviceSpec)
-                                 : QStringLiteral("root=%1").arg(target.rootDeviceSpec);
+            ? QStringLiteral("root=live:%1").arg(target.rootDeviceSpec)
+            : QStringLiteral("root=%1").arg(target.rootDeviceSpec);
         result = replaceEveryMatch(result, labelRoot, root);
     }
 

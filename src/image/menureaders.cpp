@@ -51,7 +51,9 @@ class MenuEntries
 {
 public:
     MenuEntries(const MenuReaderEnv &env, const QString &untitled, bool linuxUnlessSeen)
-        : env(env), untitled(untitled), linuxUnlessSeen(linuxUnlessSeen)
+        : env(env),
+          untitled(untitled),
+          linuxUnlessSeen(linuxUnlessSeen)
     {
         entries << seed();
         leftOut << !linuxUnlessSeen;
@@ -157,8 +159,8 @@ typedef QString (*OptionsFinder)(const QString &text, const MenuReaderEnv &env, 
 // The include rule shared by all resolvers: every candidate not yet on the
 // chain is extracted and read; accept decides whether its result is taken.
 template <typename Result, typename Reader, typename Accept>
-Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited,
-                      Reader read, Accept accept)
+Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited, Reader read,
+                      Accept accept)
 {
     for (const QString &candidate : includeCandidates(includePath, env.archiveFiles)) {
         if (visited.contains(candidate))
@@ -199,8 +201,7 @@ QString includedOptions(const QString &includePath, const MenuReaderEnv &env, co
 
 // Replaces every match of the pattern by what replacement makes of it
 // (taken literally).
-template <typename Replacement>
-QString replaceMatches(const QString &text, QRegExp rx, Replacement replacement)
+template <typename Replacement> QString replaceMatches(const QString &text, QRegExp rx, Replacement replacement)
 {
     QString result;
     int from = 0;
@@ -245,18 +246,18 @@ void substituteGrubVariables(QString &line, const QMap<QString, QString> &variab
         // Counts every "$name", so it is at most the number of references.
         const QString plain = QLatin1Char('$') + it.key();
         const int plainCount = line.count(plain);
-        if (nameOnly.exactMatch(it.key()) && plainCount > 0 && substitutionFits(line, plainCount, plain.size(), value)) {
+        if (nameOnly.exactMatch(it.key()) && plainCount > 0
+            && substitutionFits(line, plainCount, plain.size(), value)) {
             line = replaceMatches(line, QRegExp(QStringLiteral("\\$%1(?!%2)").arg(it.key(), grubNameChars)),
                                   [&value](const QRegExp &) { return value; });
         }
     }
     // What is left names variables that are not set, or came in with a value.
-    line = replaceMatches(
-        line, QRegExp(QStringLiteral("\\$(\\{(%1{1,})\\}|(%1{1,}))").arg(grubNameChars)),
-        [&variables](const QRegExp &rx) {
-            const QString name = rx.cap(2).isEmpty() ? rx.cap(3) : rx.cap(2);
-            return variables.contains(name) ? rx.cap(0) : QString();
-        });
+    line = replaceMatches(line, QRegExp(QStringLiteral("\\$(\\{(%1{1,})\\}|(%1{1,}))").arg(grubNameChars)),
+                          [&variables](const QRegExp &rx) {
+                              const QString name = rx.cap(2).isEmpty() ? rx.cap(3) : rx.cap(2);
+                              return variables.contains(name) ? rx.cap(0) : QString();
+                          });
     line = line.trimmed();
 }
 
@@ -294,7 +295,7 @@ QString grub2LineOptions(const QString &line, const MenuReaderEnv &env)
     return options.trimmed();
 }
 
-} // namespace
+}  // namespace
 
 QStringList menuLines(const QString &text)
 {
@@ -361,8 +362,7 @@ namespace {
 
 // Syslinux lines that give an entry something other than a Linux kernel to
 // boot: another program, a boot sector, another menu file, the local disk.
-const char *const syslinuxOtherKernelLine =
-    "^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\\s{1,}\\S{1,}";
+const char *const syslinuxOtherKernelLine = "^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\\s{1,}\\S{1,}";
 
 // A "kernel" file that syslinux does not boot as a Linux kernel, by its
 // extension: a module, a COMBOOT program, a boot sector, a PXE program.
@@ -377,7 +377,7 @@ bool isOtherSyslinuxKernel(const QString &kernel)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
@@ -417,8 +417,7 @@ BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, con
     return entries.result();
 }
 
-BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                      const QStringList &visited)
+BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited)
 {
     return includedEntries(includePath, env, visited, parseSyslinuxText);
 }
@@ -476,7 +475,7 @@ Result withVariables(const QString &text, const MenuReaderEnv &env, const QStrin
     return read(text, own, visited);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -499,7 +498,7 @@ QString menuEntryTitle(const QString &line)
     return title.trimmed();
 }
 
-} // namespace
+}  // namespace
 
 BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
@@ -527,8 +526,7 @@ BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const 
     return entries.result();
 }
 
-BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                   const QStringList &visited)
+BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited)
 {
     return includedEntries(includePath, env, visited, parseGrub2Text);
 }

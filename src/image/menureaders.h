@@ -82,16 +82,14 @@ QString readMenuFile(const QString &path);
 QStringList includeCandidates(const QString &includePath, const QStringList &archiveFiles);
 
 BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
-BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                      const QStringList &visited);
+BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited);
 QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                              const QStringList &visited);
 
 void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables);
 BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
-BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env,
-                                   const QStringList &visited);
+BootEntries parseGrub2IncludeEntry(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited);
 QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited);
 QString firstGrub2OptionsFromIncludeEntry(const QString &includePath, const MenuReaderEnv &env,
                                           const QStringList &visited);

@@ -57,7 +57,7 @@ void syncDirectory(const QString &dir)
     }
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
 {
@@ -128,8 +128,8 @@ void korvalinth::recordFileBeforePlacing(const QString &relativePath)
     if (bootFilesDir.isEmpty())
         return;
     const QString path = QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                          0644);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return;
     const QByteArray line = relativePath.toLocal8Bit() + '\n';

@@ -142,7 +142,7 @@ QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStr
     return created;
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::moveStepLinesToExtraction()
 {
@@ -168,10 +168,10 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     // Nothing on the target changes for an image that cannot be read (not
     // an image at all, or cut short): 7-Zip lists nothing or reports errors.
     if (listingShowsUnreadableImage(listingText, listing)) {
-        stopRunWithMessage(tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
-                              "damaged or cut short. Nothing on %2 was changed.")
-                               .arg(QDir::toNativeSeparators(depth == 0 ? imagePath : QFileInfo(imagePath).fileName()),
-                                    targetDevice));
+        stopRunWithMessage(
+            tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
+               "damaged or cut short. Nothing on %2 was changed.")
+                .arg(QDir::toNativeSeparators(depth == 0 ? imagePath : QFileInfo(imagePath).fileName()), targetDevice));
         return;
     }
     const QStringList &fileNames = listing.fileNames;
@@ -184,7 +184,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         const QString inner = fileNames.at(index);
         if (depth >= maxImageLayers) {
             pdesc1->setText(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
-                                .arg(inner).arg(maxImageLayers));
+                                .arg(inner)
+                                .arg(maxImageLayers));
             closeRemovalRecords(QStringList());
             return;
         }

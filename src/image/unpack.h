@@ -12,10 +12,10 @@ const int maxImageLayers = 3;
 
 struct TopDirectoryPlan
 {
-    bool strip = false;              // drop topDir from every path
-    QString topDir;                  // the shortest directory name ("" without directories)
-    QStringList directoriesToCreate; // relative to the target root
-    QStringList destinationNames;    // one per file name
+    bool strip = false;               // drop topDir from every path
+    QString topDir;                   // the shortest directory name ("" without directories)
+    QStringList directoriesToCreate;  // relative to the target root
+    QStringList destinationNames;     // one per file name
 };
 
 // Without directory names the plan keeps every name and leaves strip false and

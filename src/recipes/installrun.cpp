@@ -33,7 +33,7 @@ QString hardDiskDeviceOf(korvalinth *w, const QString &dir)
     return device;
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::fetchFilesAndInstall()
 {

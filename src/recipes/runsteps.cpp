@@ -10,7 +10,11 @@ VersionKey splitVersionKey(const QString &key)
 {
     VersionKey result;
     result.version = key;
-    const struct { const char *marker; bool VersionKey::*flag; } markers[] = {
+    const struct
+    {
+        const char *marker;
+        bool VersionKey::*flag;
+    } markers[] = {
         {"_Live", &VersionKey::live},
         {"_NetInstall", &VersionKey::netInstall},
         {"_HdMedia", &VersionKey::hdMedia},

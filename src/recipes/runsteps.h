@@ -12,7 +12,7 @@ bool isDownloadAddress(const QString &text);
 // marker removed wherever it occurs (exact letter case).
 struct VersionKey
 {
-    QString version;   // the key without its markers
+    QString version;  // the key without its markers
     bool live = false;
     bool netInstall = false;
     bool hdMedia = false;

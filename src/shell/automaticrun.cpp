@@ -106,7 +106,7 @@ void forwardSignal(int sig)
     errno = saved;
 }
 
-} // namespace
+}  // namespace
 
 void removeDirectoryAtExit(const QString &dir)
 {

@@ -13,7 +13,7 @@ QString askForFile(QWidget *parent, const QString &caption, const QString &filte
     return QFileDialog::getOpenFileName(parent, caption, QDir::homePath(), filter);
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::on_distroselect_currentIndexChanged(int distroselectIndex)
 {

@@ -23,12 +23,15 @@ bool flushChunk(int fd, qint64 offset, qint64 length, qint64 previousOffset, qin
     }
     return true;
 #else
-    Q_UNUSED(offset); Q_UNUSED(length); Q_UNUSED(previousOffset); Q_UNUSED(previousLength);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
+    Q_UNUSED(previousOffset);
+    Q_UNUSED(previousLength);
     return fdatasync(fd) == 0;
 #endif
 }
 
-} // namespace
+}  // namespace
 
 void FileCopyThread::run()
 {

@@ -43,7 +43,7 @@ QSet<qint64> &exitList()
     return pids;
 }
 
-} // namespace
+}  // namespace
 
 void killProcessesMarkedForExit()
 {
@@ -149,7 +149,7 @@ CommandResult execute(const QString &program, const QStringList &arguments, cons
     return result;
 }
 
-} // namespace
+}  // namespace
 
 void CommandThread::run()
 {
@@ -174,8 +174,7 @@ CommandResult runCommand(const QString &program, const QStringList &arguments, c
     return worker.result;
 }
 
-CommandResult runCommandWithInput(const QString &program, const QStringList &arguments,
-                                  const QString &inputText)
+CommandResult runCommandWithInput(const QString &program, const QStringList &arguments, const QString &inputText)
 {
     QString text = inputText;
     const int nul = text.indexOf(QChar(0));
@@ -192,8 +191,7 @@ QString runExternalCommand(const QString &program, const QStringList &arguments)
     return runCommand(program, arguments).output;
 }
 
-QString runExternalCommandWithInput(const QString &program, const QStringList &arguments,
-                                    const QString &inputText)
+QString runExternalCommandWithInput(const QString &program, const QStringList &arguments, const QString &inputText)
 {
     return runCommandWithInput(program, arguments, inputText).output;
 }

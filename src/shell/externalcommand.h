@@ -21,12 +21,12 @@ const int maxKeptErrorBytes = 1024 * 1024;
 // How a command runs, beyond its program and arguments.
 struct CommandOptions
 {
-    QString workingDirectory;    // "": this process's own
-    bool writesInput = false;    // standard input: input, then end of file (else the null device)
+    QString workingDirectory;  // "": this process's own
+    bool writesInput = false;  // standard input: input, then end of file (else the null device)
     QByteArray input;
-    int timeoutMs = -1;          // killed after this long; -1: no limit
-    bool killAtExit = false;     // killed when this program ends while the command still runs
-    bool outputIsUtf8 = false;   // standard output read as UTF-8 (else the local encoding)
+    int timeoutMs = -1;         // killed after this long; -1: no limit
+    bool killAtExit = false;    // killed when this program ends while the command still runs
+    bool outputIsUtf8 = false;  // standard output read as UTF-8 (else the local encoding)
 };
 
 // What one command did.
@@ -36,7 +36,7 @@ struct CommandResult
     QString errorOutput;  // standard error
     int exitCode = -1;
     bool started = false;
-    bool crashed = false;  // also when killed after its time limit
+    bool crashed = false;    // also when killed after its time limit
     bool truncated = false;  // more output or error output came than was kept
 
     bool succeeded() const { return started && !crashed && exitCode == 0; }
@@ -62,13 +62,11 @@ CommandResult runCommand(const QString &program, const QStringList &arguments = 
                          const CommandOptions &options = CommandOptions());
 // The same, writing inputText (in the local encoding, up to its first NUL) to
 // the command's standard input first.
-CommandResult runCommandWithInput(const QString &program, const QStringList &arguments,
-                                  const QString &inputText);
+CommandResult runCommandWithInput(const QString &program, const QStringList &arguments, const QString &inputText);
 
 // The standard output of those runs ("" when the command could not start).
 QString runExternalCommand(const QString &program, const QStringList &arguments = QStringList());
-QString runExternalCommandWithInput(const QString &program, const QStringList &arguments,
-                                    const QString &inputText);
+QString runExternalCommandWithInput(const QString &program, const QStringList &arguments, const QString &inputText);
 
 // Command output as text: the local 8-bit encoding, cut at the first NUL byte.
 QString decodeCommandOutput(const QByteArray &bytes);

@@ -56,8 +56,8 @@ bool replaceFileContents(const QString &path, const QByteArray &data, QString *e
     const QString target = canonical.isEmpty() ? path : canonical;
     const QByteArray targetName = QFile::encodeName(target);
     const QFileInfo info(target);
-    QByteArray tmp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                       + QStringLiteral(".kvXXXXXX"));
+    QByteArray tmp =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".kvXXXXXX"));
     const int fd = mkstemp(tmp.data());
     if (fd < 0) {
         if (error)
@@ -216,10 +216,11 @@ bool korvalinth::confirmOverwrite(const QString &path)
         removeFile(path);
         return true;
     }
-    QMessageBox box(QMessageBox::Warning,
-                    tr("%1 exists, overwrite?").arg(path),
-                    tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes to All'.").arg(path),
-                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
+    QMessageBox box(
+        QMessageBox::Warning, tr("%1 exists, overwrite?").arg(path),
+        tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes to All'.")
+            .arg(path),
+        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) {
         removeFile(path);
@@ -281,7 +282,9 @@ void korvalinth::askToAbortIfOutOfSpace(const QString &dir)
 bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
 {
     const QString title = tr("%1 is out of space, abort installation?").arg(dir);
-    const QString text = tr("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(dir);
+    const QString text =
+        tr("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.")
+            .arg(dir);
     if (automaticRun) {
         installationAbandoned = true;
         failAutomaticRun(title, text);

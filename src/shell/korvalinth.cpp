@@ -20,7 +20,12 @@ korvalinth::korvalinth(QWidget *parent)
     // QMetaObject::connectSlotsByName: for the two slots without parameters
     // that one cannot tell which of a combo box's currentIndexChanged signals
     // is meant, and warns on every start.
-    const struct { QObject *sender; const char *signal; const char *slot; } byName[] = {
+    const struct
+    {
+        QObject *sender;
+        const char *signal;
+        const char *slot;
+    } byName[] = {
         {distroselect, SIGNAL(currentIndexChanged(int)), SLOT(on_distroselect_currentIndexChanged(int))},
         {typeselect, SIGNAL(currentIndexChanged(int)), SLOT(on_typeselect_currentIndexChanged(int))},
         {dverselect, SIGNAL(currentIndexChanged(int)), SLOT(on_dverselect_currentIndexChanged())},
@@ -53,7 +58,9 @@ QString korvalinth::findRequiredCommand(const QString &name, const QString &mode
     if (package == QLatin1String("silent"))
         return QString();
     const QString title = tr("%1 not found").arg(name);
-    const QString text = tr("%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your distribution's equivalent.").arg(name, mode, package);
+    const QString text =
+        tr("%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your distribution's equivalent.")
+            .arg(name, mode, package);
     if (automaticRun)
         failAutomaticRun(title, text);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);

@@ -208,19 +208,19 @@ public:
                                        const QStringList &archiveFiles, QStringList visited);
     QString firstGrubLegacyKernelOptions(const QString &menuPath);
     // menu readers
-    BootEntries parseSyslinuxConfig(const QString &cfgFile, const QString &archive,
-                                    const QStringList &archiveFiles, QStringList visited);
+    BootEntries parseSyslinuxConfig(const QString &cfgFile, const QString &archive, const QStringList &archiveFiles,
+                                    QStringList visited);
     BootEntries parseSyslinuxInclude(const QString &includePath, const QString &archive,
                                      const QStringList &archiveFiles, QStringList visited);
     QString firstSyslinuxAppendOptionsFromInclude(const QString &includePath, const QString &archive,
                                                   const QStringList &archiveFiles, QStringList visited);
     void readGrubVariables(const QString &cfgFile);
-    BootEntries parseGrub2Config(const QString &cfgFile, const QString &archive,
-                                 const QStringList &archiveFiles, QStringList visited);
-    BootEntries parseGrub2Include(const QString &includePath, const QString &archive,
-                                  const QStringList &archiveFiles, QStringList visited);
-    QString firstGrub2LinuxOptions(const QString &cfgFile, const QString &archive,
-                                   const QStringList &archiveFiles, QStringList visited);
+    BootEntries parseGrub2Config(const QString &cfgFile, const QString &archive, const QStringList &archiveFiles,
+                                 QStringList visited);
+    BootEntries parseGrub2Include(const QString &includePath, const QString &archive, const QStringList &archiveFiles,
+                                  QStringList visited);
+    QString firstGrub2LinuxOptions(const QString &cfgFile, const QString &archive, const QStringList &archiveFiles,
+                                   QStringList visited);
     QString firstGrub2LinuxOptionsFromInclude(const QString &includePath, const QString &archive,
                                               const QStringList &archiveFiles, QStringList visited);
     BootEntries parseGrubLegacyMenu(const QString &menuFile);
@@ -235,25 +235,22 @@ public:
     // removed again; "" when nothing could be extracted.
     QString readImageEntryText(const QString &entry, const QString &archive, const QString &extension);
     // unpacking
-    void readArchiveListing(const QString &archive, QStringList &fileNames,
-                            QList<quint64> &fileSizes, QStringList &directoryNames);
+    void readArchiveListing(const QString &archive, QStringList &fileNames, QList<quint64> &fileSizes,
+                            QStringList &directoryNames);
     // expectedSize < 0: the listing gave no size to check the result against.
-    bool unpackArchiveEntry(const QString &entry, const QString &destination,
-                            const QString &archive, qint64 expectedSize = -1);
-    QStringList unpackArchiveEntries(const QString &archive, const QString &destPrefix,
-                                     const QStringList &fileNames, const QList<quint64> &fileSizes,
-                                     const QStringList &destNames);
+    bool unpackArchiveEntry(const QString &entry, const QString &destination, const QString &archive,
+                            qint64 expectedSize = -1);
+    QStringList unpackArchiveEntries(const QString &archive, const QString &destPrefix, const QStringList &fileNames,
+                                     const QList<quint64> &fileSizes, const QStringList &destNames);
     bool extractEntryToFile(const QString &entry, const QString &destination, const QString &archive,
                             qint64 expectedSize, bool wholeStream);
     bool placeStagedFile(const QString &staged, const QString &destination);
-    QString locateKernelFile(const QString &archive, const QStringList &fileNames,
+    QString locateKernelFile(const QString &archive, const QStringList &fileNames, const QList<quint64> &fileSizes);
+    QString locateInitrdFile(const QString &archive, const QStringList &fileNames, const QList<quint64> &fileSizes);
+    bool copyKernelFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,
                              const QList<quint64> &fileSizes);
-    QString locateInitrdFile(const QString &archive, const QStringList &fileNames,
+    bool copyInitrdFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,
                              const QList<quint64> &fileSizes);
-    bool copyKernelFromImage(const QString &archive, const QString &destination,
-                             const QStringList &fileNames, const QList<quint64> &fileSizes);
-    bool copyInitrdFromImage(const QString &archive, const QString &destination,
-                             const QStringList &fileNames, const QList<quint64> &fileSizes);
     QString findArchivePath(const QString &menuPath, const QStringList &fileNames);
     void unpackImage(const QString &imagePath);
     void unpackImageLayer(const QString &imagePath, int depth);

@@ -52,8 +52,11 @@ int main(int argc, char *argv[])
                 break;  // it would not start: carry on as if none was found
             }
             const QString title = QCoreApplication::translate("uninstaller", "Must run as root");
-            const QString text = QCoreApplication::translate("uninstaller", "%2 must be run as root. Close it, and re-run using either:<br/><b>sudo QT_X11_NO_MITSHM=1 %1</b><br/>or:<br/><b>su -c 'QT_X11_NO_MITSHM=1 %1'</b>")
-                                     .arg(QCoreApplication::applicationFilePath(), QStringLiteral("Korvalinth"));
+            const QString text =
+                QCoreApplication::translate(
+                    "uninstaller",
+                    "%2 must be run as root. Close it, and re-run using either:<br/><b>sudo QT_X11_NO_MITSHM=1 %1</b><br/>or:<br/><b>su -c 'QT_X11_NO_MITSHM=1 %1'</b>")
+                    .arg(QCoreApplication::applicationFilePath(), QStringLiteral("Korvalinth"));
             if (automatic)
                 failAutomaticRun(title, text);
             QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
@@ -65,8 +68,11 @@ int main(int argc, char *argv[])
     {
         QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
         if (settings.contains(QStringLiteral("Location"))) {
-            const QString title = QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg(QStringLiteral("Korvalinth"));
-            const QString text = QCoreApplication::translate("uninstaller", "%1 is currently installed. Remove the existing version?").arg(QStringLiteral("Korvalinth"));
+            const QString title =
+                QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg(QStringLiteral("Korvalinth"));
+            const QString text =
+                QCoreApplication::translate("uninstaller", "%1 is currently installed. Remove the existing version?")
+                    .arg(QStringLiteral("Korvalinth"));
             if (automatic)
                 failAutomaticRun(title, text);
             QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel);

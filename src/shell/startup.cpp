@@ -104,8 +104,8 @@ QString findCommandPath(const QString &name)
     return QStringLiteral("REQCNOTFOUND");
 }
 
-void installTranslations(QApplication &app, const OptionPairs &optionPairs,
-                         QTranslator &additionalTranslator, QTranslator &standardTranslator)
+void installTranslations(QApplication &app, const OptionPairs &optionPairs, QTranslator &additionalTranslator,
+                         QTranslator &standardTranslator)
 {
     QString localeText;
     if (!findOption(optionPairs, QStringLiteral("lang"), &localeText) || localeText.isEmpty())
@@ -113,8 +113,8 @@ void installTranslations(QApplication &app, const OptionPairs &optionPairs,
     const LanguageCodes codes = languageCodesFromLocale(localeText);
     const QString programDir = QCoreApplication::applicationDirPath();
 
-    const QStringList qmFiles = QDir(programDir).entryList(QStringList() << QStringLiteral("*.qm"),
-                                                           QDir::Files, QDir::NoSort);
+    const QStringList qmFiles =
+        QDir(programDir).entryList(QStringList() << QStringLiteral("*.qm"), QDir::Files, QDir::NoSort);
     const QString additional = chooseAdditionalTranslation(qmFiles, codes);
     if (!additional.isEmpty() && additionalTranslator.load(additional, programDir))
         app.installTranslator(&additionalTranslator);

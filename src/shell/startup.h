@@ -39,8 +39,8 @@ class QTranslator;
 // Loads the additional translation from the program's directory and the
 // standard translation for the "lang" option (or the system locale), installs
 // both, and turns the layout right-to-left when the translation says so.
-void installTranslations(QApplication &app, const OptionPairs &optionPairs,
-                         QTranslator &additionalTranslator, QTranslator &standardTranslator);
+void installTranslations(QApplication &app, const OptionPairs &optionPairs, QTranslator &additionalTranslator,
+                         QTranslator &standardTranslator);
 
 // POSIX shell quoting: the text in single quotes, a quote inside as '\''.
 QString shellQuote(const QString &text);

@@ -53,7 +53,7 @@ bool throttled(int &lastSecond)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void korvalinth::on_okbutton_clicked()
 {
@@ -73,31 +73,41 @@ void korvalinth::on_okbutton_clicked()
         return offered.isEmpty() ? tr("none is offered") : tr("offered: %1").arg(offered.join(QStringLiteral(", ")));
     };
 
-    const bool usb = typeselect->currentIndex() == typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool usb =
+        typeselect->currentIndex() == typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const QString drive = driveselect->currentText();
     bool failed = true;
     if (!refusedTargetDrive.isEmpty()) {
-        report(QMessageBox::Warning, tr("%1 is not offered as a target").arg(refusedTargetDrive),
-               tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
-                   .arg(refusedTargetDrive, typeselect->currentText(), offeredDrivesText()));
+        report(
+            QMessageBox::Warning, tr("%1 is not offered as a target").arg(refusedTargetDrive),
+            tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
+                .arg(refusedTargetDrive, typeselect->currentText(), offeredDrivesText()));
         // Said once: the choice is the list's from now on.
         refusedTargetDrive.clear();
     } else if (usb && drive.isEmpty() && !downloadTestOnly)
-        report(QMessageBox::Information, tr("Insert a USB flash drive"),
-               tr("No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32."));
+        report(
+            QMessageBox::Information, tr("Insert a USB flash drive"),
+            tr("No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32."));
     else if (usb && findMountPoint(drive) == QLatin1String("NOT MOUNTED"))
-        report(QMessageBox::Warning, tr("%1 not mounted").arg(drive),
-               tr("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.").arg(drive));
+        report(
+            QMessageBox::Warning, tr("%1 not mounted").arg(drive),
+            tr("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.")
+                .arg(drive));
     else if (usb && !drive.isEmpty() && !currentTargetDrives().contains(drive))
-        report(QMessageBox::Warning, tr("%1 is not offered as a target").arg(drive),
-               tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
-                   .arg(drive, typeselect->currentText(), offeredDrivesText()));
-    else if (radioDistro->isChecked() && distroselect->currentIndex() == distroselect->findText(tr("== Select Distribution =="), Qt::MatchExactly | Qt::MatchCaseSensitive))
+        report(
+            QMessageBox::Warning, tr("%1 is not offered as a target").arg(drive),
+            tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
+                .arg(drive, typeselect->currentText(), offeredDrivesText()));
+    else if (radioDistro->isChecked()
+             && distroselect->currentIndex()
+                 == distroselect->findText(tr("== Select Distribution =="), Qt::MatchExactly | Qt::MatchCaseSensitive))
         report(QMessageBox::Information, tr("Select a distro"), tr("You must select a distribution to load."));
     else if (radioFloppy->isChecked() && FloppyPath->text().isEmpty())
-        report(QMessageBox::Information, tr("Select a disk image file"), tr("You must select a disk image file to load."));
+        report(QMessageBox::Information, tr("Select a disk image file"),
+               tr("You must select a disk image file to load."));
     else if (radioManual->isChecked() && KernelPath->text().isEmpty())
-        report(QMessageBox::Information, tr("Select a kernel and/or initrd file"), tr("You must select a kernel and/or initrd file to load."));
+        report(QMessageBox::Information, tr("Select a kernel and/or initrd file"),
+               tr("You must select a kernel and/or initrd file to load."));
     else if (radioFloppy->isChecked() && !acceptablePath(FloppyPath->text()))
         report(QMessageBox::Information, tr("Diskimage file not found"),
                unusableFileText(FloppyPath->text(), tr("The specified diskimage file %1 does not exist.")));
@@ -111,7 +121,7 @@ void korvalinth::on_okbutton_clicked()
         failed = false;
 
     if (!failed)
-        fetchFilesAndInstall();   // the run hides the choices page for good
+        fetchFilesAndInstall();  // the run hides the choices page for good
     okInProgress = false;
 }
 
@@ -130,7 +140,8 @@ void korvalinth::dlprogressupdate(int dlbytes, int maxbytes)
     if (throttled(lastSecond))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2").arg(formatByteSize(quint64(qint64(dlbytes))), formatByteSize(quint64(qint64(maxbytes)))));
+    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2")
+                        .arg(formatByteSize(quint64(qint64(dlbytes))), formatByteSize(quint64(qint64(maxbytes)))));
 }
 
 void korvalinth::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
@@ -139,7 +150,8 @@ void korvalinth::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
     if (throttled(lastSecond))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
+    pdesc1->setText(
+        tr("<b>Downloaded:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
 }
 
 void korvalinth::cpprogressupdate64(qint64 dlbytes, qint64 maxbytes)
@@ -148,5 +160,6 @@ void korvalinth::cpprogressupdate64(qint64 dlbytes, qint64 maxbytes)
     if (throttled(lastSecond))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(tr("<b>Copied:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
+    pdesc1->setText(
+        tr("<b>Copied:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
 }

@@ -34,10 +34,10 @@ private slots:
 
 void BootloaderTest::generatedMenuMatchesGolden()
 {
-    const QString text = syslinuxMenuText("/kvlkern", "/kvlinit", "quiet persistent", "initrd=",
-                                          {"^Install", "Rescue"}, {"/install/vmlinuz", "/live/vmlinuz"},
-                                          {"/install/initrd.gz", "/live/initrd.img"},
-                                          {"vga=788 --- quiet", "rescue/enable=true"});
+    const QString text =
+        syslinuxMenuText("/kvlkern", "/kvlinit", "quiet persistent", "initrd=", {"^Install", "Rescue"},
+                         {"/install/vmlinuz", "/live/vmlinuz"}, {"/install/initrd.gz", "/live/initrd.img"},
+                         {"vga=788 --- quiet", "rescue/enable=true"});
     QCOMPARE(text.toUtf8() + '\n', readFile(KVL_TEST_DATA "/syslinux-entries.cfg"));
     QCOMPARE(syslinuxMenuText("/kvlkern", "/kvlinit", "quiet", "initrd=", {}, {}, {}, {}),
              QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
@@ -104,24 +104,33 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
     QVERIFY(writeFile(w.bootFilesDir + "live/initrd.gz", "i"));
     QVERIFY(writeFile(w.bootFilesDir + "live/extra.gz", "i"));
     QVERIFY(QDir().mkpath(w.bootFilesDir + "live/dir"));
-    w.menuEntryLabels = QStringList{"Live", "Gone", "Two initrds", "One of two missing", "Directory", "Unsafe", "No initrd"};
-    w.menuEntryKernels = QStringList{"/live/vmlinuz", "/install/vmlinuz", "live/vmlinuz", "/live/vmlinuz", "/live/dir",
-                          "/../live/vmlinuz", "/live/vmlinuz"};
-    w.menuEntryInitrds = QStringList{"/live/initrd.gz", "/install/initrd.gz", "/live/initrd.gz,/live/extra.gz",
-                          "/live/initrd.gz,/live/nothing.gz", "", "", ""};
+    w.menuEntryLabels =
+        QStringList{"Live", "Gone", "Two initrds", "One of two missing", "Directory", "Unsafe", "No initrd"};
+    w.menuEntryKernels = QStringList{"/live/vmlinuz", "/install/vmlinuz", "live/vmlinuz", "/live/vmlinuz",
+                                     "/live/dir",     "/../live/vmlinuz", "/live/vmlinuz"};
+    w.menuEntryInitrds = QStringList{"/live/initrd.gz",
+                                     "/install/initrd.gz",
+                                     "/live/initrd.gz,/live/extra.gz",
+                                     "/live/initrd.gz,/live/nothing.gz",
+                                     "",
+                                     "",
+                                     ""};
     w.menuEntryOptions = QStringList{"boot=live", "a", "b", "c", "d", "e", "f"};
     w.writeGeneratedMenu();
     QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
-    QCOMPARE(QString::fromUtf8(readFile(w.bootFilesDir + "syslinux.cfg")),
-             QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
-                     "label korvalinthdefault\nmenu label Default\nkernel /kvlkern\nappend console=ttyS0,115200\n\n"
-                     "label kvlentry0\nmenu label Live\nlinux /live/vmlinuz\nappend initrd=/live/initrd.gz boot=live\n\n"
-                     "label kvlentry1\nmenu label Two initrds\nlinux live/vmlinuz\n"
-                     "append initrd=/live/initrd.gz,/live/extra.gz b\n\n"
-                     "label kvlentry2\nmenu label No initrd\nlinux /live/vmlinuz\nappend f\n\n"));
+    QCOMPARE(
+        QString::fromUtf8(readFile(w.bootFilesDir + "syslinux.cfg")),
+        QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
+                "label korvalinthdefault\nmenu label Default\nkernel /kvlkern\nappend console=ttyS0,115200\n\n"
+                "label kvlentry0\nmenu label Live\nlinux /live/vmlinuz\nappend initrd=/live/initrd.gz boot=live\n\n"
+                "label kvlentry1\nmenu label Two initrds\nlinux live/vmlinuz\n"
+                "append initrd=/live/initrd.gz,/live/extra.gz b\n\n"
+                "label kvlentry2\nmenu label No initrd\nlinux /live/vmlinuz\nappend f\n\n"));
     QCOMPARE(w.installNotes.size(), 4);
-    QVERIFY(w.installNotes.at(0).contains("\"Gone\"") && w.installNotes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
-    QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"") && w.installNotes.at(1).contains("/live/nothing.gz"));
+    QVERIFY(w.installNotes.at(0).contains("\"Gone\"")
+            && w.installNotes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
+    QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"")
+            && w.installNotes.at(1).contains("/live/nothing.gz"));
     QVERIFY(w.installNotes.at(2).contains("/live/dir"));
     QVERIFY(w.installNotes.at(3).contains("/../live/vmlinuz"));
     // The final page names them below its message, with the image's files
@@ -129,7 +138,8 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
     w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
     w.finishInstallation();
     const QString page = w.form()->rebootmsgtext->toPlainText();
-    QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"), qPrintable(page));
+    QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"),
+             qPrintable(page));
     QVERIFY2(page.contains("could not be placed on /dev/sdz1:\nlive/filesystem.squashfs"), qPrintable(page));
 }
 
@@ -163,12 +173,18 @@ void BootloaderTest::appendLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("result");
-    QTest::newRow("indented, upper case") << "  APPEND initrd=/i root=x" << "  APPEND [initrd=/i root=x]";
-    QTest::newRow("tab") << "\tappend\tquiet  splash " << "\tappend\t[quiet  splash]";
-    QTest::newRow("no options") << "append -" << "append -";
-    QTest::newRow("other directive") << "appendix x" << "appendix x";
-    QTest::newRow("label text") << "menu label append x" << "menu label append x";
-    QTest::newRow("bare") << "append" << "append";
+    QTest::newRow("indented, upper case") << "  APPEND initrd=/i root=x"
+                                          << "  APPEND [initrd=/i root=x]";
+    QTest::newRow("tab") << "\tappend\tquiet  splash "
+                         << "\tappend\t[quiet  splash]";
+    QTest::newRow("no options") << "append -"
+                                << "append -";
+    QTest::newRow("other directive") << "appendix x"
+                                     << "appendix x";
+    QTest::newRow("label text") << "menu label append x"
+                                << "menu label append x";
+    QTest::newRow("bare") << "append"
+                          << "append";
 }
 
 void BootloaderTest::appendLines()
@@ -212,18 +228,26 @@ void BootloaderTest::imageMenus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<bool>("ext");
-    QTest::addColumn<QString>("rewritten");   // file that must hold the rewritten line
-    QTest::addColumn<QString>("module");      // where menu.c32 goes
-    QTest::addColumn<QString>("extConf");     // "" when none is expected
-    QTest::addColumn<QString>("link");        // "" when none is expected
+    QTest::addColumn<QString>("rewritten");  // file that must hold the rewritten line
+    QTest::addColumn<QString>("module");     // where menu.c32 goes
+    QTest::addColumn<QString>("extConf");    // "" when none is expected
+    QTest::addColumn<QString>("link");       // "" when none is expected
     QTest::addColumn<QString>("uiLine");
-    QTest::newRow("isolinux.cfg on ext") << "isolinux.cfg" << true << "syslinux.cfg" << "menu.c32"
-                                         << "extlinux.conf" << "" << "ui /menu.c32";
+    QTest::newRow("isolinux.cfg on ext") << "isolinux.cfg" << true << "syslinux.cfg"
+                                         << "menu.c32"
+                                         << "extlinux.conf"
+                                         << ""
+                                         << "ui /menu.c32";
     QTest::newRow("syslinux dir on ext") << "syslinux/syslinux.cfg" << true << "syslinux/syslinux.cfg"
-                                         << "syslinux/menu.c32" << "syslinux/extlinux.conf" << "extlinux"
+                                         << "syslinux/menu.c32"
+                                         << "syslinux/extlinux.conf"
+                                         << "extlinux"
                                          << "ui /syslinux/menu.c32";
     QTest::newRow("boot/syslinux on FAT") << "boot/syslinux/syslinux.cfg" << false << "boot/syslinux/syslinux.cfg"
-                                          << "boot/syslinux/menu.c32" << "" << "" << "ui /boot/syslinux/menu.c32";
+                                          << "boot/syslinux/menu.c32"
+                                          << ""
+                                          << ""
+                                          << "ui /boot/syslinux/menu.c32";
 }
 
 void BootloaderTest::imageMenus()
@@ -256,7 +280,7 @@ void BootloaderTest::imageMenus()
     QVERIFY(QFileInfo(w.bootFilesDir + module).size() > 0);
     QVERIFY(QFileInfo(QFileInfo(w.bootFilesDir + module).path() + "/libcom32.c32").size() > 0);
     if (rewritten != menu)
-        QCOMPARE(readFile(w.bootFilesDir + menu), original);   // the image's file stays as it was
+        QCOMPARE(readFile(w.bootFilesDir + menu), original);  // the image's file stays as it was
     if (!extConf.isEmpty())
         QCOMPARE(readFile(w.bootFilesDir + extConf), text);
     else
@@ -271,11 +295,10 @@ void BootloaderTest::imageMenus()
 
 void BootloaderTest::fdiskListingMatchesWholeName()
 {
-    const QString listing =
-        "Disk /dev/sdb: 16 GiB, 17179869184 bytes, 33554432 sectors\n"
-        "Device     Boot    Start      End  Sectors Size Id Type\n"
-        "/dev/sdb1           2048  1050623  1048576 512M  c W95 FAT32 (LBA)\n"
-        "/dev/sdb10  *    1050624 33554431 32503808 15.5G 83 Linux\n";
+    const QString listing = "Disk /dev/sdb: 16 GiB, 17179869184 bytes, 33554432 sectors\n"
+                            "Device     Boot    Start      End  Sectors Size Id Type\n"
+                            "/dev/sdb1           2048  1050623  1048576 512M  c W95 FAT32 (LBA)\n"
+                            "/dev/sdb10  *    1050624 33554431 32503808 15.5G 83 Linux\n";
     QCOMPARE(fdiskLinesNaming(listing, "/dev/sdb1").size(), 1);
     QVERIFY(!fdiskLinesNaming(listing, "/dev/sdb1").first().contains('*'));
     QVERIFY(fdiskLinesNaming(listing, "/dev/sdb10").first().contains('*'));
@@ -322,7 +345,7 @@ void BootloaderTest::mbrOnLoopDisk()
     QVERIFY2(writeMasterBootRecord(loop, code, &error), qPrintable(error));
     const QByteArray after = readFile(image).left(512);
     QCOMPARE(after.left(440), code);
-    QCOMPARE(after.mid(440), before.mid(440));   // signature and partition table unchanged
+    QCOMPARE(after.mid(440), before.mid(440));  // signature and partition table unchanged
 
     // The boot flag command as the boot loader step runs it: only the chosen
     // partition is active afterwards.

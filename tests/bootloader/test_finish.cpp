@@ -21,7 +21,7 @@ void prepare(korvalinth &w, const QString &dir)
     w.form()->sdesc4->setText("4. Installation Complete");
 }
 
-} // namespace
+}  // namespace
 
 class FinishTest : public QObject
 {
@@ -70,7 +70,7 @@ void FinishTest::fatSizeLimitRefusedBeforeWriting()
     QTemporaryDir dir;
     korvalinth w;
     prepare(w, dir.path());
-    w.targetIsExtFs = false;   // a FAT stick
+    w.targetIsExtFs = false;  // a FAT stick
     w.persistenceSizeMiB = 4096;
     QVERIFY(!w.writePersistenceFile());
     QCOMPARE(w.installFailures.size(), 1);
@@ -85,11 +85,14 @@ void FinishTest::finalPage_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("usb") << "USB Drive" << ""
+    QTest::newRow("usb") << "USB Drive"
+                         << ""
                          << "After rebooting, select the USB boot option in the BIOS boot menu.";
-    QTest::newRow("hard disk") << "Hard Disk" << ""
+    QTest::newRow("hard disk") << "Hard Disk"
+                               << ""
                                << "After rebooting, select the Korvalinth menu entry to boot.";
-    QTest::newRow("failure") << "USB Drive" << "syslinux could not be installed on /dev/sdz1.\n<output>"
+    QTest::newRow("failure") << "USB Drive"
+                             << "syslinux could not be installed on /dev/sdz1.\n<output>"
                              << "The installation did not complete:\nsyslinux could not be installed on "
                                 "/dev/sdz1.\n<output>";
 }

@@ -45,7 +45,7 @@ void checkGrubSyntax(const QByteArray &content)
     QVERIFY2(r.succeeded(), qPrintable(r.combinedOutput() + "\n" + QString::fromUtf8(content)));
 }
 
-} // namespace
+}  // namespace
 
 class GrubTest : public QObject
 {
@@ -71,24 +71,58 @@ void GrubTest::deviceNames_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("grub2");
     QTest::addColumn<QString>("legacy");
-    QTest::newRow("sda1") << "/dev/sda1" << "(hd0,1)" << "(hd0,0)";
-    QTest::newRow("sdb3") << "/dev/sdb3" << "(hd1,3)" << "(hd1,2)";
-    QTest::newRow("hdb3") << "/dev/hdb3" << "(hd1,3)" << "(hd1,2)";
-    QTest::newRow("two-digit partition") << "/dev/sda10" << "(hd0,10)" << "(hd0,9)";
-    QTest::newRow("two disk letters") << "/dev/sdab2" << "(hd27,2)" << "(hd27,1)";
-    QTest::newRow("virtio") << "/dev/vdc1" << "(hd2,1)" << "(hd2,0)";
-    QTest::newRow("nvme") << "/dev/nvme0n1p2" << "(hd0,2)" << "(hd0,1)";
-    QTest::newRow("mmc") << "/dev/mmcblk1p1" << "(hd1,1)" << "(hd1,0)";
+    QTest::newRow("sda1") << "/dev/sda1"
+                          << "(hd0,1)"
+                          << "(hd0,0)";
+    QTest::newRow("sdb3") << "/dev/sdb3"
+                          << "(hd1,3)"
+                          << "(hd1,2)";
+    QTest::newRow("hdb3") << "/dev/hdb3"
+                          << "(hd1,3)"
+                          << "(hd1,2)";
+    QTest::newRow("two-digit partition") << "/dev/sda10"
+                                         << "(hd0,10)"
+                                         << "(hd0,9)";
+    QTest::newRow("two disk letters") << "/dev/sdab2"
+                                      << "(hd27,2)"
+                                      << "(hd27,1)";
+    QTest::newRow("virtio") << "/dev/vdc1"
+                            << "(hd2,1)"
+                            << "(hd2,0)";
+    QTest::newRow("nvme") << "/dev/nvme0n1p2"
+                          << "(hd0,2)"
+                          << "(hd0,1)";
+    QTest::newRow("mmc") << "/dev/mmcblk1p1"
+                         << "(hd1,1)"
+                         << "(hd1,0)";
     // Devices GRUB has no (hdN,M) name for get none: never an invented one.
-    QTest::newRow("device-mapper") << "/dev/dm-0" << "" << "";
-    QTest::newRow("LVM") << "/dev/mapper/vg0-root" << "" << "";
-    QTest::newRow("software RAID") << "/dev/md0" << "" << "";
-    QTest::newRow("RAID partition") << "/dev/md126p1" << "" << "";
-    QTest::newRow("/dev/root") << "/dev/root" << "" << "";
-    QTest::newRow("whole disk") << "/dev/sdb" << "" << "";
-    QTest::newRow("partition 0") << "/dev/sda0" << "" << "";
-    QTest::newRow("one character") << "1" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("device-mapper") << "/dev/dm-0"
+                                   << ""
+                                   << "";
+    QTest::newRow("LVM") << "/dev/mapper/vg0-root"
+                         << ""
+                         << "";
+    QTest::newRow("software RAID") << "/dev/md0"
+                                   << ""
+                                   << "";
+    QTest::newRow("RAID partition") << "/dev/md126p1"
+                                    << ""
+                                    << "";
+    QTest::newRow("/dev/root") << "/dev/root"
+                               << ""
+                               << "";
+    QTest::newRow("whole disk") << "/dev/sdb"
+                                << ""
+                                << "";
+    QTest::newRow("partition 0") << "/dev/sda0"
+                                 << ""
+                                 << "";
+    QTest::newRow("one character") << "1"
+                                   << ""
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void GrubTest::unnamedPartitionsAreSearchedByUuid()
@@ -188,10 +222,18 @@ void GrubTest::imageTextsCannotEscapeTheEntry_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("path");
-    QTest::newRow("quote and brace in label") << "x\" { reboot } \"" << "quiet" << "/live/vmlinuz";
-    QTest::newRow("variables and commands in options") << "Live" << "quiet; reboot $prefix `id` 'a' \\" << "/v";
-    QTest::newRow("line break") << "two\nlines" << "a\n}\nmenuentry evil {" << "/v\nreboot";
-    QTest::newRow("brace in path") << "Live" << "quiet" << "/v}{ reboot";
+    QTest::newRow("quote and brace in label") << "x\" { reboot } \""
+                                              << "quiet"
+                                              << "/live/vmlinuz";
+    QTest::newRow("variables and commands in options") << "Live"
+                                                       << "quiet; reboot $prefix `id` 'a' \\"
+                                                       << "/v";
+    QTest::newRow("line break") << "two\nlines"
+                                << "a\n}\nmenuentry evil {"
+                                << "/v\nreboot";
+    QTest::newRow("brace in path") << "Live"
+                                   << "quiet"
+                                   << "/v}{ reboot";
     QTest::newRow("NUL characters") << QString::fromUtf8("a\0\" b", 5) << QString::fromUtf8("'x\0y' \0z", 9)
                                     << QString::fromUtf8("/v\0", 3);
 }

@@ -36,11 +36,12 @@ void install(const QString &root, bool withLegacyMenu)
     QVERIFY(writeFile(boot + "kvlinit", "initrd"));
     QVERIFY(writeFile(root + "live/vmlinuz", "k"));
     QVERIFY(writeFile(root + "live/sub/file", "f"));
-    writeFile(root + "keep/user-file", "mine");   // a directory the user filled
+    writeFile(root + "keep/user-file", "mine");  // a directory the user filled
     QVERIFY(writeFile(root + "keep/extracted", "x"));
     QVERIFY(writeFile(boot + "casper-rw", QByteArray(4096, '\0')));
-    writeFile(boot + "kvlfilel.txt", "live/vmlinuz\n/live/sub/file\nkeep/extracted\nlive/gone-already\n"
-                                     "../outside\nlive/../../outside\n\n");
+    writeFile(boot + "kvlfilel.txt",
+              "live/vmlinuz\n/live/sub/file\nkeep/extracted\nlive/gone-already\n"
+              "../outside\nlive/../../outside\n\n");
     QVERIFY(writeFile(boot + "kvlpathl.txt", "live/sub\nlive\nkeep\n..\n"));
 
     InstallationRecord record;
@@ -49,14 +50,15 @@ void install(const QString &root, bool withLegacyMenu)
     QVERIFY2(updateGrubMenu(boot, "grub/grub.cfg", false, false, entries("(hd0,1)"), &rec, &error), qPrintable(error));
     record.menus.append(rec);
     if (withLegacyMenu) {
-        QVERIFY2(updateGrubMenu(boot, "grub/menu.lst", true, true, entries("(hd0,0)"), &rec, &error), qPrintable(error));
+        QVERIFY2(updateGrubMenu(boot, "grub/menu.lst", true, true, entries("(hd0,0)"), &rec, &error),
+                 qPrintable(error));
         record.menus.append(rec);
     }
     record.createdFiles.append("casper-rw");
     QVERIFY(storeInstallationRecord(boot, record));
 }
 
-} // namespace
+}  // namespace
 
 class RemovalTest : public QObject
 {
@@ -120,9 +122,8 @@ void RemovalTest::recordRoundTrip()
     QCOMPARE(back.menus.first().replacedLines, m.replacedLines);
     QCOMPARE(back.createdFiles, r.createdFiles);
     // A record naming some other file or a path outside is not followed.
-    QVERIFY(!parseInstallationRecord("menu " + QByteArray("../../etc/fstab").toBase64() + "\nfile "
-                                         + QByteArray("../x").toBase64() + "\n",
-                                     &back));
+    QVERIFY(!parseInstallationRecord(
+        "menu " + QByteArray("../../etc/fstab").toBase64() + "\nfile " + QByteArray("../x").toBase64() + "\n", &back));
     QVERIFY(back.menus.isEmpty() && back.createdFiles.isEmpty());
 }
 
@@ -139,8 +140,8 @@ void RemovalTest::removesWhatWasInstalled()
     QCOMPARE(readFile(boot + "grub/grub.cfg"), grubCfg);
     QVERIFY(!QFileInfo::exists(boot + "grub/grub.cfg.bak"));
     QVERIFY(!QFileInfo::exists(boot + "grub/menu.lst"));  // created by the installation
-    for (const char *gone : {"boot/kvlkern", "boot/kvlinit", "boot/casper-rw", "boot/kvlfilel.txt",
-                             "boot/kvlpathl.txt", "boot/kvlstate.txt", "live", "keep/extracted"})
+    for (const char *gone : {"boot/kvlkern", "boot/kvlinit", "boot/casper-rw", "boot/kvlfilel.txt", "boot/kvlpathl.txt",
+                             "boot/kvlstate.txt", "live", "keep/extracted"})
         QVERIFY2(!QFileInfo::exists(root + gone), gone);
     QCOMPARE(readFile(root + "keep/user-file"), QByteArray("mine"));
     QCOMPARE(readFile(top.path() + "/outside"), QByteArray("not ours"));

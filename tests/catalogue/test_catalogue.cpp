@@ -38,9 +38,9 @@ struct Row
 
 QList<Row> expectedCatalogue()
 {
-    const QStringList ubuntu = {"12.04_NetInstall+", "12.04_HdMedia+", "12.04_Live+", "14.04_NetInstall+",
-                                "14.04_HdMedia+", "14.04_Live+", "15.10_NetInstall+", "15.10_HdMedia+",
-                                "15.10_Live+", "16.04_NetInstall+", "16.04_HdMedia+", "16.04_Live+",
+    const QStringList ubuntu = {"12.04_NetInstall+", "12.04_HdMedia+",    "12.04_Live+",       "14.04_NetInstall+",
+                                "14.04_HdMedia+",    "14.04_Live+",       "15.10_NetInstall+", "15.10_HdMedia+",
+                                "15.10_Live+",       "16.04_NetInstall+", "16.04_HdMedia+",    "16.04_Live+",
                                 "Daily_Live+"};
     return {
         {"Arch Linux", "core", 4, {"core+", "netinstall+"}},
@@ -48,8 +48,11 @@ QList<Row> expectedCatalogue()
         {"CentOS", "6_Live", 8, {"4+", "5+", "6+", "6_Live+"}},
         {"CloneZilla", "1.1.0-8", 1, {"1.1.0-8"}},
         {"Damn Small Linux", "Latest_Live", 1, {"Latest_Live"}},
-        {"Debian", "Stable_NetInstall", 12, {"Stable_NetInstall+", "Stable_HdMedia+", "Testing_NetInstall+",
-                                              "Testing_HdMedia+", "Unstable_NetInstall+", "Unstable_HdMedia+"}},
+        {"Debian",
+         "Stable_NetInstall",
+         12,
+         {"Stable_NetInstall+", "Stable_HdMedia+", "Testing_NetInstall+", "Testing_HdMedia+", "Unstable_NetInstall+",
+          "Unstable_HdMedia+"}},
         {"Dreamlinux", "Latest_Live", 1, {"Latest_Live"}},
         {"Dr.Web AntiVirus", "Latest_Live", 1, {"Latest_Live"}},
         {"Elive", "Stable_Live", 1, {"Stable_Live"}},
@@ -76,12 +79,14 @@ QList<Row> expectedCatalogue()
         {"Parted Magic", "Latest_Live", 2, {"2.1_Live", "Latest_Live"}},
         {"Puppy Linux", "Latest_Live", 1, {"Latest_Live"}},
         {"Sabayon Linux", "5.2", 4, {"5.1+", "5.2+"}},
-        {"Salix", "13.37_Live_Xfce", 42,
-         {"13.0.2a_HdMedia+", "13.1.2_HdMedia_Fluxbox+", "13.1.2_HdMedia_KDE+", "13.1.2_HdMedia_LXDE+",
-          "13.1.2_HdMedia_Xfce+", "13.37_HdMedia_Fluxbox+", "13.37_HdMedia_KDE+", "13.37_HdMedia_LXDE+",
-          "13.37_HdMedia_Ratpoison+", "13.37_HdMedia_Xfce+", "13.37_Live_Xfce+", "Latest_HdMedia_Fluxbox+",
-          "Latest_HdMedia_KDE+", "Latest_HdMedia_LXDE+", "Latest_HdMedia_Ratpoison+", "Latest_HdMedia_Xfce+",
-          "Latest_Live_Fluxbox+", "Latest_Live_KDE+", "Latest_Live_LXDE+", "Latest_Live_Ratpoison+",
+        {"Salix",
+         "13.37_Live_Xfce",
+         42,
+         {"13.0.2a_HdMedia+",         "13.1.2_HdMedia_Fluxbox+", "13.1.2_HdMedia_KDE+",       "13.1.2_HdMedia_LXDE+",
+          "13.1.2_HdMedia_Xfce+",     "13.37_HdMedia_Fluxbox+",  "13.37_HdMedia_KDE+",        "13.37_HdMedia_LXDE+",
+          "13.37_HdMedia_Ratpoison+", "13.37_HdMedia_Xfce+",     "13.37_Live_Xfce+",          "Latest_HdMedia_Fluxbox+",
+          "Latest_HdMedia_KDE+",      "Latest_HdMedia_LXDE+",    "Latest_HdMedia_Ratpoison+", "Latest_HdMedia_Xfce+",
+          "Latest_Live_Fluxbox+",     "Latest_Live_KDE+",        "Latest_Live_LXDE+",         "Latest_Live_Ratpoison+",
           "Latest_Live_Xfce+"}},
         {"Slax", "Latest_Live", 1, {"Latest_Live"}},
         {"SliTaz", "Stable_Live", 2, {"Stable_Live", "Cooking_Live"}},
@@ -95,9 +100,10 @@ QList<Row> expectedCatalogue()
     };
 }
 
-const QString ubuntuNotes = "<b>Install Notes:</b> The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive";
+const QString ubuntuNotes =
+    "<b>Install Notes:</b> The Live version allows for booting in Live mode, from which the installer can optionally be launched. The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive";
 
-} // namespace
+}  // namespace
 
 class CatalogueTest : public QObject
 {
@@ -138,7 +144,8 @@ void CatalogueTest::entries()
     QCOMPARE(entry.defaultVersion, defaultKey);
     QCOMPARE(keys.size(), count);
     QCOMPARE(entry.versions, keys);
-    QCOMPARE(QSet<QString>(entry.versions.begin(), entry.versions.end()).size(), count);  // no key twice within an entry
+    QCOMPARE(QSet<QString>(entry.versions.begin(), entry.versions.end()).size(),
+             count);  // no key twice within an entry
     // The item data as the distribution list stores it.
     const QStringList data = catalogueItemData(entry);
     QCOMPARE(data.value(0), defaultKey);
@@ -188,24 +195,37 @@ void CatalogueTest::descriptionForm()
         QCOMPARE(head.cap(1), head.cap(2));
         QVERIFY2(!d.contains('\n'), qPrintable(e.name));
         if (e.name == "GeeXboX")
-            QVERIFY(d.endsWith("</a><br/><b>Description:</b> GeeXboX is an Embedded Linux Media Center Distribution.<br/>"));
+            QVERIFY(d.endsWith(
+                "</a><br/><b>Description:</b> GeeXboX is an Embedded Linux Media Center Distribution.<br/>"));
         else
             QVERIFY2(d.contains("<br/><b>Install Notes:</b> "), qPrintable(e.name));
         const QString tail = d.mid(d.indexOf("</a>") + 4);
         if (e.name == "Arch Linux")
-            QCOMPARE(tail, QString("<br/><b>Description:</b> Arch Linux is a lightweight distribution optimized for speed and flexibility.<br/><b>Install Notes:</b> The default version allows for installation over the internet (FTP)."));
+            QCOMPARE(
+                tail,
+                QString(
+                    "<br/><b>Description:</b> Arch Linux is a lightweight distribution optimized for speed and flexibility.<br/><b>Install Notes:</b> The default version allows for installation over the internet (FTP)."));
         if (e.name == "Debian")
-            QCOMPARE(tail, QString("<br/><b>Description:</b> Debian is a community-developed Linux distribution that supports a wide variety of architectures and offers a large repository of packages.<br/><b>Install Notes:</b> The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive"));
+            QCOMPARE(
+                tail,
+                QString(
+                    "<br/><b>Description:</b> Debian is a community-developed Linux distribution that supports a wide variety of architectures and offers a large repository of packages.<br/><b>Install Notes:</b> The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive"));
         if (e.name == "Parted Magic")
-            QCOMPARE(tail, QString("<br/><b>Description:</b> Parted Magic includes the GParted partition manager and other system utilities which can resize, copy, backup, and manipulate disk partitions.<br/><b>Install Notes:</b> Parted Magic is booted and run in live mode; no installation is required to use it."));
+            QCOMPARE(
+                tail,
+                QString(
+                    "<br/><b>Description:</b> Parted Magic includes the GParted partition manager and other system utilities which can resize, copy, backup, and manipulate disk partitions.<br/><b>Install Notes:</b> Parted Magic is booted and run in live mode; no installation is required to use it."));
         if (e.name.endsWith("ubuntu") || e.name == "Ubuntu")
             QVERIFY2(d.endsWith("<br/>" + ubuntuNotes), qPrintable(e.name));
         if (e.name == "Salix") {
-            QVERIFY(d.contains("<br/>Like a bonsai, Salix is small, light & the product of infinite care.<br/><b>Install Notes:</b> "));
+            QVERIFY(d.contains(
+                "<br/>Like a bonsai, Salix is small, light & the product of infinite care.<br/><b>Install Notes:</b> "));
             QVERIFY(QRegExp("<br/>[^<]*<b>[^<]+</b>[^<]*$").indexIn(d) > 0);
         }
         if (e.name == "FreeDOS")
-            QVERIFY(QRegExp("<b>Install Notes:</b> See the <a href=\"[^\"]+\">manual</a> for installation details\\.$").indexIn(d) > 0);
+            QVERIFY(QRegExp("<b>Install Notes:</b> See the <a href=\"[^\"]+\">manual</a> for installation details\\.$")
+                        .indexIn(d)
+                    > 0);
         if (e.name == "Mandriva")
             QVERIFY(QRegExp("<b>Install Notes:</b> [^<]*<a href=\"[^\"]+\">[^<]+</a>$").indexIn(d) > 0);
     }
@@ -222,7 +242,8 @@ void CatalogueTest::windowAfterInitialisation()
     QCOMPARE(f->distroselect->itemText(0), QString("== Select Distribution =="));
     QCOMPARE(f->dverselect->count(), 1);
     QCOMPARE(f->dverselect->currentText(), QString("== Select Version =="));
-    QVERIFY(f->intromessage->toPlainText().startsWith("Welcome to Korvalinth, the Versatile Livedisk Composer. Usage:"));
+    QVERIFY(
+        f->intromessage->toPlainText().startsWith("Welcome to Korvalinth, the Versatile Livedisk Composer. Usage:"));
     QVERIFY(f->intromessage->toHtml().contains("<a href="));
     QVERIFY(f->radioDistro->isChecked());
     for (int i = 1; i < 43; ++i) {
@@ -238,8 +259,8 @@ void CatalogueTest::choosingAnEntry_data()
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("firstKeys");
-    QTest::newRow("FreeNAS default not among keys") << "FreeNAS" << 2 << "0.7.1.5024_Live"
-                                                    << QStringList{"0.7.1.5024_Live", "0.7.1.4997_Live_x64"};
+    QTest::newRow("FreeNAS default not among keys")
+        << "FreeNAS" << 2 << "0.7.1.5024_Live" << QStringList{"0.7.1.5024_Live", "0.7.1.4997_Live_x64"};
     QTest::newRow("Salix") << "Salix" << 42 << "13.37_Live_Xfce" << QStringList{"13.0.2a_HdMedia"};
     QTest::newRow("Ubuntu") << "Ubuntu" << 26 << "16.04_Live" << QStringList{"12.04_NetInstall"};
     QTest::newRow("Kubuntu") << "Kubuntu" << 26 << "16.04_Live" << QStringList{"12.04_NetInstall"};
@@ -247,8 +268,8 @@ void CatalogueTest::choosingAnEntry_data()
     QTest::newRow("Xubuntu") << "Xubuntu" << 26 << "16.04_Live" << QStringList{"12.04_NetInstall"};
     QTest::newRow("Kaspersky") << "Kaspersky Rescue Disk" << 2 << "10_Live" << QStringList{"10_Live", "8_Live"};
     QTest::newRow("NTPasswd second key") << "NTPasswd" << 2 << "2011.05.11" << QStringList{"2008.05.26", "2011.05.11"};
-    QTest::newRow("placeholder") << "== Select Distribution ==" << 1 << "== Select Version =="
-                                 << QStringList{"== Select Version =="};
+    QTest::newRow("placeholder") << "== Select Distribution ==" << 1
+                                 << "== Select Version ==" << QStringList{"== Select Version =="};
 }
 
 void CatalogueTest::choosingAnEntry()

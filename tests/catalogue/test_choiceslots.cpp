@@ -75,7 +75,7 @@ QString dataFile(const char *name)
     return QStringLiteral(KVL_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
-} // namespace
+}  // namespace
 
 class ChoiceSlotsTest : public QObject
 {
@@ -124,15 +124,33 @@ void ChoiceSlotsTest::imageTypeGuess_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("type");
-    QTest::newRow("Disk.ISO") << "Disk.ISO" << "Floppy" << "ISO";
-    QTest::newRow("boot.img") << "boot.img" << "ISO" << "Floppy";
-    QTest::newRow("fd.flp") << "fd.flp" << "ISO" << "Floppy";
-    QTest::newRow("x.img.iso") << "x.img.iso" << "ISO" << "Floppy";
-    QTest::newRow("x.iso.img") << "x.iso.img" << "ISO" << "Floppy";
-    QTest::newRow("dotted release") << "ubuntu-9.04-desktop-i386.iso" << "Floppy" << "ISO";
-    QTest::newRow("isolinux.bin unchanged") << "isolinux.bin" << "Floppy" << "Floppy";
-    QTest::newRow("no dot unchanged") << "rawdisk" << "ISO" << "ISO";
-    QTest::newRow("directory name does not count") << "cd.iso.d/plain" << "Floppy" << "Floppy";
+    QTest::newRow("Disk.ISO") << "Disk.ISO"
+                              << "Floppy"
+                              << "ISO";
+    QTest::newRow("boot.img") << "boot.img"
+                              << "ISO"
+                              << "Floppy";
+    QTest::newRow("fd.flp") << "fd.flp"
+                            << "ISO"
+                            << "Floppy";
+    QTest::newRow("x.img.iso") << "x.img.iso"
+                               << "ISO"
+                               << "Floppy";
+    QTest::newRow("x.iso.img") << "x.iso.img"
+                               << "ISO"
+                               << "Floppy";
+    QTest::newRow("dotted release") << "ubuntu-9.04-desktop-i386.iso"
+                                    << "Floppy"
+                                    << "ISO";
+    QTest::newRow("isolinux.bin unchanged") << "isolinux.bin"
+                                            << "Floppy"
+                                            << "Floppy";
+    QTest::newRow("no dot unchanged") << "rawdisk"
+                                      << "ISO"
+                                      << "ISO";
+    QTest::newRow("directory name does not count") << "cd.iso.d/plain"
+                                                   << "Floppy"
+                                                   << "Floppy";
 }
 
 void ChoiceSlotsTest::imageTypeGuess()
@@ -175,10 +193,22 @@ void ChoiceSlotsTest::cancelledDialogs_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("kernel") << "KernelFileSelector" << "KernelPath" << "radioManual" << "Open Kernel File";
-    QTest::newRow("initrd") << "InitrdFileSelector" << "InitrdPath" << "radioManual" << "Open Initrd File";
-    QTest::newRow("disk image") << "FloppyFileSelector" << "FloppyPath" << "radioFloppy" << "Open Disk Image File";
-    QTest::newRow("configuration") << "CfgFileSelector" << "OptionEnter" << "radioManual" << "Open Bootloader Config File";
+    QTest::newRow("kernel") << "KernelFileSelector"
+                            << "KernelPath"
+                            << "radioManual"
+                            << "Open Kernel File";
+    QTest::newRow("initrd") << "InitrdFileSelector"
+                            << "InitrdPath"
+                            << "radioManual"
+                            << "Open Initrd File";
+    QTest::newRow("disk image") << "FloppyFileSelector"
+                                << "FloppyPath"
+                                << "radioFloppy"
+                                << "Open Disk Image File";
+    QTest::newRow("configuration") << "CfgFileSelector"
+                                   << "OptionEnter"
+                                   << "radioManual"
+                                   << "Open Bootloader Config File";
 }
 
 void ChoiceSlotsTest::cancelledDialogs()
@@ -226,14 +256,20 @@ void ChoiceSlotsTest::configurationFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("options");
-    QTest::newRow("syslinux append") << "syslinux.cfg" << "quiet splash";
-    QTest::newRow("grub legacy kernel line") << "menu.lst" << "root=/dev/sda1 ro";
-    QTest::newRow("append wins over kernel") << "both.cfg" << "boot=live";
-    QTest::newRow("grub 2 gives nothing") << "grub.cfg" << "";
+    QTest::newRow("syslinux append") << "syslinux.cfg"
+                                     << "quiet splash";
+    QTest::newRow("grub legacy kernel line") << "menu.lst"
+                                             << "root=/dev/sda1 ro";
+    QTest::newRow("append wins over kernel") << "both.cfg"
+                                             << "boot=live";
+    QTest::newRow("grub 2 gives nothing") << "grub.cfg"
+                                          << "";
     // Before any run no target is known: the option readers keep the image's
     // own root options rather than naming an empty root device.
-    QTest::newRow("live CD label before any run") << "fedora.cfg" << "root=live:CDLABEL=Fedora rootfstype=auto ro quiet";
-    QTest::newRow("root label before any run") << "label.cfg" << "root=LABEL=USBSTICK boot=casper";
+    QTest::newRow("live CD label before any run") << "fedora.cfg"
+                                                  << "root=live:CDLABEL=Fedora rootfstype=auto ro quiet";
+    QTest::newRow("root label before any run") << "label.cfg"
+                                               << "root=LABEL=USBSTICK boot=casper";
 }
 
 void ChoiceSlotsTest::configurationFile()
@@ -262,10 +298,12 @@ void ChoiceSlotsTest::versionListFromItemData_data()
     QTest::addColumn<QStringList>("data");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("current");
-    QTest::newRow("hidden keys") << QStringList{"b", "<i>desc</i>", "a", "", "x-someotherversion-y", "SomeOtherVersion", "b"}
+    QTest::newRow("hidden keys") << QStringList{"b", "<i>desc</i>", "a", "", "x-someotherversion-y", "SomeOtherVersion",
+                                                "b"}
                                  << QStringList{"a", "SomeOtherVersion", "b"} << "b";
     QTest::newRow("default not shown") << QStringList{"zz", "d", "k1", "k2"} << QStringList{"k1", "k2"} << "k1";
-    QTest::newRow("default only in other case") << QStringList{"K2", "d", "k1", "k2"} << QStringList{"k1", "k2"} << "k1";
+    QTest::newRow("default only in other case")
+        << QStringList{"K2", "d", "k1", "k2"} << QStringList{"k1", "k2"} << "k1";
     QTest::newRow("no keys") << QStringList{"k", "only a description"} << QStringList{} << "";
 }
 

@@ -60,16 +60,24 @@ void CustomBuildTest::catalogueShape_data()
     QStringList builtIn{"== Select Distribution =="};
     for (const CatalogueEntry &e : builtInCatalogue())
         builtIn << e.name;
-    QTest::newRow("no translation") << "" << "Korvalinth" << builtIn << QStringList{"== Select Version =="}
-                                    << "== Select Version ==" << "Welcome to Korvalinth";
-    QTest::newRow("switch in other case") << "custom-wrongcase.ts" << "Korvalinth" << builtIn
-                                          << QStringList{"== Select Version =="} << "== Select Version ==" << "Welcome to";
-    QTest::newRow("switch with a blank") << "custom-trailingspace.ts" << "Korvalinth" << builtIn
-                                         << QStringList{"== Select Version =="} << "== Select Version ==" << "Welcome to";
-    QTest::newRow("switch only") << "custom-switchonly.ts" << "Korvalinth" << QStringList{"Distro Name 1"}
-                                 << QStringList{"distro1version-1.0"} << "distro1version-1.0"
+    QTest::newRow("no translation") << ""
+                                    << "Korvalinth" << builtIn << QStringList{"== Select Version =="}
+                                    << "== Select Version =="
+                                    << "Welcome to Korvalinth";
+    QTest::newRow("switch in other case")
+        << "custom-wrongcase.ts"
+        << "Korvalinth" << builtIn << QStringList{"== Select Version =="} << "== Select Version =="
+        << "Welcome to";
+    QTest::newRow("switch with a blank") << "custom-trailingspace.ts"
+                                         << "Korvalinth" << builtIn << QStringList{"== Select Version =="}
+                                         << "== Select Version =="
+                                         << "Welcome to";
+    QTest::newRow("switch only") << "custom-switchonly.ts"
+                                 << "Korvalinth" << QStringList{"Distro Name 1"} << QStringList{"distro1version-1.0"}
+                                 << "distro1version-1.0"
                                  << "Homepage: http://www.distro1.example/\nDescription: This distro 1 is unique";
-    QTest::newRow("entries 1 and 3") << "custom-full.ts" << "Stick Builder"
+    QTest::newRow("entries 1 and 3") << "custom-full.ts"
+                                     << "Stick Builder"
                                      << QStringList{QString::fromUtf8("Dístro Ünö"), QString::fromUtf8("Tërcer Ñandú")}
                                      << QStringList{"distro1version-1.0", "1.1", "2.0_Live"} << "1.1"
                                      << "Homepage: http://first.example/\nDescription: Our first system.";
@@ -153,7 +161,12 @@ void CustomBuildTest::optionsInCustomBuild()
     QVERIFY(translator.load(qm));
     QCoreApplication::installTranslator(&translator);
     BoxWatch boxes;
-    struct Case { QStringList args; QString distro; QString version; };
+    struct Case
+    {
+        QStringList args;
+        QString distro;
+        QString version;
+    };
     const Case cases[] = {
         // The key behind hidden keys is found by its text, not by its place
         // among all 39 texts.

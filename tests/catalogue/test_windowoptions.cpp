@@ -28,33 +28,55 @@ namespace {
 QString probe(korvalinth &w, bool result, const QString &name)
 {
     auto *f = w.form();
-    if (name == "result") return result ? "1" : "0";
-    if (name == "distro") return f->distroselect->currentText();
-    if (name == "version") return f->dverselect->currentText();
+    if (name == "result")
+        return result ? "1" : "0";
+    if (name == "distro")
+        return f->distroselect->currentText();
+    if (name == "version")
+        return f->dverselect->currentText();
     if (name == "radio")
-        return f->radioDistro->isChecked() ? "distro" : f->radioFloppy->isChecked() ? "image"
-             : f->radioManual->isChecked() ? "manual" : "none";
-    if (name == "imagetype") return f->diskimagetypeselect->currentText();
-    if (name == "imagepath") return f->FloppyPath->text();
-    if (name == "kernel") return f->KernelPath->text();
-    if (name == "initrd") return f->InitrdPath->text();
-    if (name == "options") return f->OptionEnter->text();
-    if (name == "installtype") return f->typeselect->currentText();
-    if (name == "drive") return f->driveselect->currentText();
-    if (name == "persistence") return QString::number(f->persistencevalue->value());
-    if (name == "intro") return f->intromessage->toPlainText();
-    if (name == "manual") return f->radioManual->isHidden() ? "hidden" : "shown";
-    if (name == "distrolist") return f->distroselect->isHidden() ? "hidden" : "shown";
-    if (name == "testonly") return w.downloadTestOnly ? "1" : "0";
-    if (name == "quit") return w.quitWhenDone ? "1" : "0";
-    if (name == "skip") return w.skipImageExtraction ? "1" : "0";
-    if (name == "overwrite") return w.overwriteWithoutAsking ? "1" : "0";
-    if (name == "automatic") return w.automaticRun ? "1" : "0";
-    if (name == "refused") return w.refusedTargetDrive;
+        return f->radioDistro->isChecked() ? "distro"
+            : f->radioFloppy->isChecked()  ? "image"
+            : f->radioManual->isChecked()  ? "manual"
+                                           : "none";
+    if (name == "imagetype")
+        return f->diskimagetypeselect->currentText();
+    if (name == "imagepath")
+        return f->FloppyPath->text();
+    if (name == "kernel")
+        return f->KernelPath->text();
+    if (name == "initrd")
+        return f->InitrdPath->text();
+    if (name == "options")
+        return f->OptionEnter->text();
+    if (name == "installtype")
+        return f->typeselect->currentText();
+    if (name == "drive")
+        return f->driveselect->currentText();
+    if (name == "persistence")
+        return QString::number(f->persistencevalue->value());
+    if (name == "intro")
+        return f->intromessage->toPlainText();
+    if (name == "manual")
+        return f->radioManual->isHidden() ? "hidden" : "shown";
+    if (name == "distrolist")
+        return f->distroselect->isHidden() ? "hidden" : "shown";
+    if (name == "testonly")
+        return w.downloadTestOnly ? "1" : "0";
+    if (name == "quit")
+        return w.quitWhenDone ? "1" : "0";
+    if (name == "skip")
+        return w.skipImageExtraction ? "1" : "0";
+    if (name == "overwrite")
+        return w.overwriteWithoutAsking ? "1" : "0";
+    if (name == "automatic")
+        return w.automaticRun ? "1" : "0";
+    if (name == "refused")
+        return w.refusedTargetDrive;
     return "?unknown probe " + name;
 }
 
-} // namespace
+}  // namespace
 
 class WindowOptionsTest : public QObject
 {
@@ -117,9 +139,14 @@ void WindowOptionsTest::initialState()
     QCOMPARE(f->radioLayout->indexOf(f->radioSpacer), -1);
 
     // Helper commands: the fixed paths where they exist, else what "which" found.
-    const struct { QString *member; const char *fixed; } fixedPaths[] = {
-        {&w.fdiskPath, "/sbin/fdisk"}, {&w.dfPath, "/bin/df"}, {&w.sfdiskPath, "/sbin/sfdisk"},
-        {&w.mke2fsPath, "/sbin/mke2fs"}, {&w.e2labelPath, "/sbin/e2label"}, {&w.mlabelPath, "/usr/bin/mlabel"},
+    const struct
+    {
+        QString *member;
+        const char *fixed;
+    } fixedPaths[] = {
+        {&w.fdiskPath, "/sbin/fdisk"},     {&w.dfPath, "/bin/df"},
+        {&w.sfdiskPath, "/sbin/sfdisk"},   {&w.mke2fsPath, "/sbin/mke2fs"},
+        {&w.e2labelPath, "/sbin/e2label"}, {&w.mlabelPath, "/usr/bin/mlabel"},
     };
     for (const auto &p : fixedPaths) {
         if (QFile::exists(p.fixed))
@@ -175,77 +202,91 @@ void WindowOptionsTest::options_data()
 
     const QString usb = "USB Drive", hd = "Hard Disk";
     QTest::newRow("no options") << QStringList{}
-        << QStringList{"result=0", "distro=== Select Distribution ==", "version=== Select Version ==",
-                       "radio=distro", "installtype=USB Drive", "manual=hidden", "quit=0", "overwrite=0"};
-    QTest::newRow("distribution in other case") << QStringList{"distribution=ubuntu"}
-        << QStringList{"distro=Ubuntu", "version=16.04_Live", "radio=distro"};
-    QTest::newRow("part of a name selects nothing") << QStringList{"distribution=Ubunt"}
-        << QStringList{"distro=== Select Distribution =="};
-    QTest::newRow("version before distribution") << QStringList{"version=14.04", "distribution=Ubuntu"}
-        << QStringList{"distro=Ubuntu", "version=16.04_Live"};
+                                << QStringList{"result=0",
+                                               "distro=== Select Distribution ==",
+                                               "version=== Select Version ==",
+                                               "radio=distro",
+                                               "installtype=USB Drive",
+                                               "manual=hidden",
+                                               "quit=0",
+                                               "overwrite=0"};
+    QTest::newRow("distribution in other case")
+        << QStringList{"distribution=ubuntu"} << QStringList{"distro=Ubuntu", "version=16.04_Live", "radio=distro"};
+    QTest::newRow("part of a name selects nothing")
+        << QStringList{"distribution=Ubunt"} << QStringList{"distro=== Select Distribution =="};
+    QTest::newRow("version before distribution")
+        << QStringList{"version=14.04", "distribution=Ubuntu"} << QStringList{"distro=Ubuntu", "version=16.04_Live"};
     QTest::newRow("version after distribution") << QStringList{"distribution=Ubuntu", "version=14.04"}
-        << QStringList{"distro=Ubuntu", "version=14.04_NetInstall"};
+                                                << QStringList{"distro=Ubuntu", "version=14.04_NetInstall"};
     QTest::newRow("version in other case") << QStringList{"distribution=Debian", "version=testing_hdmedia_X64"}
-        << QStringList{"version=Testing_HdMedia_x64"};
-    QTest::newRow("version matching nothing") << QStringList{"distribution=Debian", "version=sid"}
-        << QStringList{"version=Stable_NetInstall"};
-    QTest::newRow("version checks the distribution source") << QStringList{"distribution=Salix", "method=custom", "version=Ratpoison_x64"}
+                                           << QStringList{"version=Testing_HdMedia_x64"};
+    QTest::newRow("version matching nothing")
+        << QStringList{"distribution=Debian", "version=sid"} << QStringList{"version=Stable_NetInstall"};
+    QTest::newRow("version checks the distribution source")
+        << QStringList{"distribution=Salix", "method=custom", "version=Ratpoison_x64"}
         << QStringList{"version=13.37_HdMedia_Ratpoison_x64", "radio=distro"};
-    QTest::newRow("distributionversion selects distribution") << QStringList{"distributionversion=Fedora"}
-        << QStringList{"distro=Fedora", "version=22_Live"};
+    QTest::newRow("distributionversion selects distribution")
+        << QStringList{"distributionversion=Fedora"} << QStringList{"distro=Fedora", "version=22_Live"};
     QTest::newRow("method diskimage") << QStringList{"method=DiskImage"} << QStringList{"radio=image"};
     QTest::newRow("method custom") << QStringList{"method=custom"} << QStringList{"radio=manual"};
     QTest::newRow("method unknown") << QStringList{"method=other"} << QStringList{"radio=distro"};
-    QTest::newRow("method then distribution") << QStringList{"method=diskimage", "distribution=Fedora"}
-        << QStringList{"radio=distro", "distro=Fedora"};
+    QTest::newRow("method then distribution")
+        << QStringList{"method=diskimage", "distribution=Fedora"} << QStringList{"radio=distro", "distro=Fedora"};
     QTest::newRow("--isofile") << QStringList{"--isofile=/srv/x.iso"}
-        << QStringList{"imagetype=ISO", "imagepath=/srv/x.iso", "radio=image"};
+                               << QStringList{"imagetype=ISO", "imagepath=/srv/x.iso", "radio=image"};
     QTest::newRow("ISOFILE after imgfile") << QStringList{"imgfile=/a.img", "ISOFILE=http://h/b.iso"}
-        << QStringList{"imagetype=ISO", "imagepath=http://h/b.iso"};
+                                           << QStringList{"imagetype=ISO", "imagepath=http://h/b.iso"};
     QTest::newRow("myisofile") << QStringList{"myisofile=/c.iso"} << QStringList{"imagepath=/c.iso", "radio=image"};
     QTest::newRow("imgfile") << QStringList{"imgfile=/fd.img"}
-        << QStringList{"imagetype=Floppy", "imagepath=/fd.img", "radio=image"};
+                             << QStringList{"imagetype=Floppy", "imagepath=/fd.img", "radio=image"};
     QTest::newRow("kernel and initrd keep the source") << QStringList{"kernelfile=/k", "initrdfile=ftp://h/i"}
-        << QStringList{"kernel=/k", "initrd=ftp://h/i", "radio=distro"};
+                                                       << QStringList{"kernel=/k", "initrd=ftp://h/i", "radio=distro"};
     QTest::newRow("kernelopts with =") << QStringList{"kernelopts=root=/dev/sda1"}
-        << QStringList{"options=root=/dev/sda1"};
+                                       << QStringList{"options=root=/dev/sda1"};
     // A target drive that the list does not offer is refused, not added.
-    QTest::newRow("installtype HDD then targetdrive") << QStringList{"installtype=HDD", "targetdrive=/dev/sdz1"}
+    QTest::newRow("installtype HDD then targetdrive")
+        << QStringList{"installtype=HDD", "targetdrive=/dev/sdz1"}
         << QStringList{"installtype=" + hd, "drive=/", "refused=/dev/sdz1"};
-    QTest::newRow("installtype HDD then targetdrive /") << QStringList{"installtype=HDD", "targetdrive=/"}
-        << QStringList{"installtype=" + hd, "drive=/", "refused="};
+    QTest::newRow("installtype HDD then targetdrive /")
+        << QStringList{"installtype=HDD", "targetdrive=/"} << QStringList{"installtype=" + hd, "drive=/", "refused="};
     QTest::newRow("targetdrive then installtype") << QStringList{"targetdrive=/dev/sdz1", "installtype=hard disk"}
-        << QStringList{"installtype=" + hd, "drive=/", "refused=/dev/sdz1"};
-    QTest::newRow("a regular file as targetdrive") << QStringList{"targetdrive=/etc/passwd"}
-        << QStringList{"drive=", "refused=/etc/passwd"};
-    QTest::newRow("installtype other word") << QStringList{"installtype=HDD", "installtype=stick"}
-        << QStringList{"installtype=" + usb};
+                                                  << QStringList{"installtype=" + hd, "drive=/", "refused=/dev/sdz1"};
+    QTest::newRow("a regular file as targetdrive")
+        << QStringList{"targetdrive=/etc/passwd"} << QStringList{"drive=", "refused=/etc/passwd"};
+    QTest::newRow("installtype other word")
+        << QStringList{"installtype=HDD", "installtype=stick"} << QStringList{"installtype=" + usb};
     QTest::newRow("showcustom no") << QStringList{"showcustom=no"} << QStringList{"manual=hidden"};
     QTest::newRow("showcustom yes") << QStringList{"showcustom=yes"} << QStringList{"manual=shown"};
-    QTest::newRow("showcustom y then no") << QStringList{"showcustom=Y", "showcustom=no"} << QStringList{"manual=shown"};
+    QTest::newRow("showcustom y then no")
+        << QStringList{"showcustom=Y", "showcustom=no"} << QStringList{"manual=shown"};
     QTest::newRow("message") << QStringList{"message=<b>Hello</b> there"} << QStringList{"intro=Hello there"};
     QTest::newRow("persistentspace number") << QStringList{"persistentspace=100"} << QStringList{"persistence=100"};
     QTest::newRow("persistentspace abc") << QStringList{"persistentspace=100", "persistentspace=abc"}
-        << QStringList{"persistence=100"};
-    QTest::newRow("persistentspace beyond range") << QStringList{"persistentspace=123456"} << QStringList{"persistence=9999"};
+                                         << QStringList{"persistence=100"};
+    QTest::newRow("persistentspace beyond range")
+        << QStringList{"persistentspace=123456"} << QStringList{"persistence=9999"};
     QTest::newRow("testingdownload") << QStringList{"testingdownload=Y"}
-        << QStringList{"testonly=1", "quit=1", "overwrite=0", "result=0"};
+                                     << QStringList{"testonly=1", "quit=1", "overwrite=0", "result=0"};
     QTest::newRow("exitoncompletion any") << QStringList{"exitoncompletion=any"} << QStringList{"quit=1", "testonly=0"};
     QTest::newRow("exitoncompletion 1") << QStringList{"exitoncompletion=1"} << QStringList{"quit=0"};
-    QTest::newRow("no does not clear") << QStringList{"skipextraction=yes", "skipextraction=no"} << QStringList{"skip=1"};
+    QTest::newRow("no does not clear") << QStringList{"skipextraction=yes", "skipextraction=no"}
+                                       << QStringList{"skip=1"};
     // Options after "autoinstall" are read too: the run must not start on
     // what the command line did not choose.
     QTest::newRow("autoinstall in the middle")
         << QStringList{"distribution=Ubuntu", "autoinstall=yes", "distribution=Debian", "skipextraction=yes"}
         << QStringList{"result=1", "distro=Debian", "quit=1", "overwrite=1", "skip=1", "manual=shown", "automatic=1"};
     QTest::newRow("autoinstall first") << QStringList{"autoinstall=y", "isofile=/x  y.iso", "installtype=HDD"}
-        << QStringList{"result=1", "imagepath=/x  y.iso", "installtype=" + hd, "manual=shown"};
+                                       << QStringList{"result=1", "imagepath=/x  y.iso", "installtype=" + hd,
+                                                      "manual=shown"};
     QTest::newRow("autoinstall no") << QStringList{"autoinstall=no", "distribution=Slax"}
-        << QStringList{"result=0", "quit=0", "overwrite=0", "distro=Slax", "manual=hidden", "automatic=0"};
-    QTest::newRow("lang and rootcheck do nothing here") << QStringList{"lang=de", "rootcheck=no"}
+                                    << QStringList{"result=0",    "quit=0",        "overwrite=0",
+                                                   "distro=Slax", "manual=hidden", "automatic=0"};
+    QTest::newRow("lang and rootcheck do nothing here")
+        << QStringList{"lang=de", "rootcheck=no"}
         << QStringList{"distro=== Select Distribution ==", "installtype=USB Drive", "manual=hidden"};
-    QTest::newRow("action without a listing word") << QStringList{"action=nothing", "distribution=Elive"}
-        << QStringList{"distro=Elive", "version=Stable_Live"};
+    QTest::newRow("action without a listing word")
+        << QStringList{"action=nothing", "distribution=Elive"} << QStringList{"distro=Elive", "version=Stable_Live"};
 }
 
 void WindowOptionsTest::options()
@@ -317,12 +358,13 @@ void WindowOptionsTest::listings_data()
     for (const char *r : {"12.04", "14.04", "15.10", "16.04"})
         for (const char *m : {"_NetInstall", "_HdMedia", "_Live"})
             ubuntu << QString(r) + m << QString(r) + m + "_x64";
-    ubuntu << "Daily_Live" << "Daily_Live_x64";
+    ubuntu << "Daily_Live"
+           << "Daily_Live_x64";
 
     QTest::newRow("listdistros") << QStringList{"action=listdistros"} << names;
     QTest::newRow("listversions of ubuntu") << QStringList{"distribution=ubuntu", "action=listversions"} << ubuntu;
-    QTest::newRow("listversions without distribution") << QStringList{"action=ListVersions"}
-        << QStringList{"== Select Version =="};
+    QTest::newRow("listversions without distribution")
+        << QStringList{"action=ListVersions"} << QStringList{"== Select Version =="};
     QTest::newRow("pairs after the listing are not read")
         << QStringList{"distribution=SliTaz", "action=listversions", "distribution=Slax", "autoinstall=yes"}
         << QStringList{"Stable_Live", "Cooking_Live"};
@@ -366,17 +408,21 @@ void WindowOptionsTest::automaticRunNeverWaits_data()
     QTest::addColumn<QStringList>("errorTexts");
     QTest::addColumn<bool>("only7z");  // PATH holds nothing but "which"
     QTest::newRow("no USB drive") << QStringList{"installtype=USB", "isofile=/kvl/none.iso", "autoinstall=yes"}
-        << QStringList{"Insert a USB flash drive", "No USB flash drives were found."} << false;
-    QTest::newRow("target drive after autoinstall") << QStringList{"autoinstall=yes", "targetdrive=/dev/kvl-none1"}
+                                  << QStringList{"Insert a USB flash drive", "No USB flash drives were found."}
+                                  << false;
+    QTest::newRow("target drive after autoinstall")
+        << QStringList{"autoinstall=yes", "targetdrive=/dev/kvl-none1"}
         << QStringList{"/dev/kvl-none1 is not offered as a target", "Nothing was written."} << false;
     QTest::newRow("a system file as target drive")
         << QStringList{"installtype=USB", "targetdrive=/etc/passwd", "isofile=/kvl/none.iso", "autoinstall=yes"}
         << QStringList{"/etc/passwd is not offered as a target"} << false;
-    QTest::newRow("unknown version")
-        << QStringList{"distribution=Ubuntu", "version=99.99", "autoinstall=yes", "installtype=USB"}
-        << QStringList{"Ubuntu has no version \"99.99\"", "12.04_NetInstall, 12.04_NetInstall_x64"} << false;
+    QTest::newRow("unknown version") << QStringList{"distribution=Ubuntu", "version=99.99", "autoinstall=yes",
+                                                    "installtype=USB"}
+                                     << QStringList{"Ubuntu has no version \"99.99\"",
+                                                    "12.04_NetInstall, 12.04_NetInstall_x64"}
+                                     << false;
     QTest::newRow("unknown distribution") << QStringList{"distribution=Ubunty", "autoinstall=yes"}
-        << QStringList{"No distribution is named \"Ubunty\"", "Ubuntu"} << false;
+                                          << QStringList{"No distribution is named \"Ubunty\"", "Ubuntu"} << false;
     QTest::newRow("missing 7z") << QStringList{"autoinstall=yes"} << QStringList{"7z not found"} << true;
 }
 

@@ -80,17 +80,20 @@ int namespaceChild()
 {
     const QString scratch = QString::fromLocal8Bit(qgetenv("KVL_DRIVE_SCRATCH"));
     const QString upper = scratch + QStringLiteral("/upper"), work = scratch + QStringLiteral("/work");
-    if (run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("kvlscratch"), scratch}).isNull())
+    if (run(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("kvlscratch"), scratch})
+            .isNull())
         return 2;
     QDir().mkpath(upper);
     QDir().mkpath(work);
-    if (run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("kvldev"),
-                                      QStringLiteral("-o"),
-                                      QStringLiteral("lowerdir=/dev,upperdir=%1,workdir=%2").arg(upper, work),
-                                      QStringLiteral("/dev")}).isNull())
+    if (run(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("kvldev"), QStringLiteral("-o"),
+             QStringLiteral("lowerdir=/dev,upperdir=%1,workdir=%2").arg(upper, work), QStringLiteral("/dev")})
+            .isNull())
         return 3;
     QDir().mkpath(QStringLiteral("/dev/disk/by-id"));
-    const QStringList links = QString::fromLocal8Bit(qgetenv("KVL_DRIVE_LINKS")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList links =
+        QString::fromLocal8Bit(qgetenv("KVL_DRIVE_LINKS")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &link : links) {
         const QString name = link.section(QLatin1Char('='), 0, 0), target = link.section(QLatin1Char('='), 1);
         if (!QFile::link(QStringLiteral("../../") + target.mid(5), QStringLiteral("/dev/disk/by-id/") + name))
@@ -113,7 +116,7 @@ int namespaceChild()
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 class TestDrives : public QObject
 {
@@ -152,19 +155,18 @@ void TestDrives::mountTable_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QStringList>("points");
 
-    const QString table = QStringLiteral(
-        "/dev/vda on / type ext4 (rw,relatime)\n"
-        "proc on /proc type proc (rw,relatime)\n"
-        "/dev/sdb1 on /media/usb type vfat (rw,nosuid)\n"
-        "/dev/sdc1 on /mnt/stick (msdos, local)\n"
-        "/dev/sdd1 on /media/My Stick type vfat (rw)\n"
-        "/dev/sde1 on /media/Games on USB type ext4 (rw)\n"
-        "/dev/sdf1 on /media/Disk (1) type vfat (rw)\n"
-        "/dev/sdg1 on /media/Über Stick ünï type vfat (rw)\n"
-        "/dev/sdh1\ton\t/media/tabbed\ttype\text2\t(rw)\n"
-        "\n"
-        "/dev/sdb1 on /media/second type vfat (rw)\n"
-        "/dev/fuse on /media/fuse type fuse (rw)\n");
+    const QString table = QStringLiteral("/dev/vda on / type ext4 (rw,relatime)\n"
+                                         "proc on /proc type proc (rw,relatime)\n"
+                                         "/dev/sdb1 on /media/usb type vfat (rw,nosuid)\n"
+                                         "/dev/sdc1 on /mnt/stick (msdos, local)\n"
+                                         "/dev/sdd1 on /media/My Stick type vfat (rw)\n"
+                                         "/dev/sde1 on /media/Games on USB type ext4 (rw)\n"
+                                         "/dev/sdf1 on /media/Disk (1) type vfat (rw)\n"
+                                         "/dev/sdg1 on /media/Über Stick ünï type vfat (rw)\n"
+                                         "/dev/sdh1\ton\t/media/tabbed\ttype\text2\t(rw)\n"
+                                         "\n"
+                                         "/dev/sdb1 on /media/second type vfat (rw)\n"
+                                         "/dev/fuse on /media/fuse type fuse (rw)\n");
     QTest::newRow("linux form") << table << "/dev/sdb1" << QStringList{"/media/usb", "/media/second"};
     QTest::newRow("form without type") << table << "/dev/sdc1" << QStringList{"/mnt/stick"};
     QTest::newRow("blanks") << table << "/dev/sdd1" << QStringList{"/media/My Stick"};
@@ -190,21 +192,26 @@ void TestDrives::deviceOfMountPoint_data()
     QTest::addColumn<QString>("dir");
     QTest::addColumn<QString>("device");
 
-    const QString table = QStringLiteral(
-        "/dev/disk/by-uuid/1234 on / type ext4 (rw)\n"
-        "tmpfs on /dev/shm type tmpfs (rw)\n"
-        "/dev/sda1 on /boot/efi type vfat (rw)\n"
-        "/dev/sdb1 on /media/a /boot b type vfat (rw)\n");
-    QTest::newRow("root through a link") << table << "/" << "/dev/disk/by-uuid/1234";
+    const QString table = QStringLiteral("/dev/disk/by-uuid/1234 on / type ext4 (rw)\n"
+                                         "tmpfs on /dev/shm type tmpfs (rw)\n"
+                                         "/dev/sda1 on /boot/efi type vfat (rw)\n"
+                                         "/dev/sdb1 on /media/a /boot b type vfat (rw)\n");
+    QTest::newRow("root through a link") << table << "/"
+                                         << "/dev/disk/by-uuid/1234";
     QTest::newRow("/boot is no mount point") << table << "/boot" << QString();
-    QTest::newRow("efi") << table << "/boot/efi" << "/dev/sda1";
+    QTest::newRow("efi") << table << "/boot/efi"
+                         << "/dev/sda1";
     QTest::newRow("no device under /dev") << table << "/dev/shm" << QString();
     QTest::newRow("device word not starting with /dev/")
-        << QStringLiteral("fuse/dev/sda1 on / type fuse (rw)\n/dev/sda2 on / type ext4 (rw)\n") << "/" << "/dev/sda2";
-    QTest::newRow("separate /boot") << QStringLiteral("/dev/sda2 on / type ext4 (rw)\n/dev/sda1 on /boot type ext2 (rw)\n")
-                                    << "/boot" << "/dev/sda1";
+        << QStringLiteral("fuse/dev/sda1 on / type fuse (rw)\n/dev/sda2 on / type ext4 (rw)\n") << "/"
+        << "/dev/sda2";
+    QTest::newRow("separate /boot") << QStringLiteral(
+        "/dev/sda2 on / type ext4 (rw)\n/dev/sda1 on /boot type ext2 (rw)\n")
+                                    << "/boot"
+                                    << "/dev/sda1";
     QTest::newRow("first line wins") << QStringLiteral("/dev/root on / type ext4 (rw)\n/dev/sda2 on / type ext4 (rw)\n")
-                                     << "/" << "/dev/root";
+                                     << "/"
+                                     << "/dev/root";
 }
 
 void TestDrives::deviceOfMountPoint()
@@ -221,12 +228,17 @@ void TestDrives::blkidValues_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("value");
-    QTest::newRow("value form") << "6a1f-3c2e\n" << "6a1f-3c2e";
+    QTest::newRow("value form") << "6a1f-3c2e\n"
+                                << "6a1f-3c2e";
     QTest::newRow("value form, utf-8") << QStringLiteral("Daten ü=x\"\n") << QStringLiteral("Daten ü=x\"");
-    QTest::newRow("full form") << "/dev/sdb1: UUID=\"6a1f-3c2e\"\n" << "6a1f-3c2e";
-    QTest::newRow("full form, escapes") << "/dev/sdb1: LABEL=\"a \\\"b\\\" =c\"\r\n" << "a \"b\" =c";
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("line end only") << "\n" << "";
+    QTest::newRow("full form") << "/dev/sdb1: UUID=\"6a1f-3c2e\"\n"
+                               << "6a1f-3c2e";
+    QTest::newRow("full form, escapes") << "/dev/sdb1: LABEL=\"a \\\"b\\\" =c\"\r\n"
+                                        << "a \"b\" =c";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("line end only") << "\n"
+                                   << "";
 }
 
 void TestDrives::blkidValues()
@@ -241,7 +253,7 @@ void TestDrives::driveLinkNames()
 {
     const QStringList listed = {"usb-SanDisk_Cruzer-0:0-part1", "usb-X", "mmc-SD08G_0x1234"};
     const QStringList never = {"ata-QEMU_HARDDISK_QM1-part1", "USB-SanDisk-0:0", "usb-", "usb-a b",
-                               "wwn-0x50014ee-part1", "xusb-a", "MMC-x"};
+                               "wwn-0x50014ee-part1",         "xusb-a",          "MMC-x"};
     for (const QString &n : listed)
         QVERIFY2(isTargetDriveLinkName(n), qPrintable(n));
     for (const QString &n : never)
@@ -253,12 +265,18 @@ void TestDrives::diskOfPartitionNames_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("disk");
     QTest::addColumn<int>("number");
-    QTest::newRow("sdb1") << "/dev/sdb1" << "/dev/sdb" << 1;
-    QTest::newRow("sdb10") << "/dev/sdb10" << "/dev/sdb" << 10;
-    QTest::newRow("mmcblk0p12") << "/dev/mmcblk0p12" << "/dev/mmcblk0" << 12;
-    QTest::newRow("nvme0n1p2") << "/dev/nvme0n1p2" << "/dev/nvme0n1" << 2;
-    QTest::newRow("whole sdb") << "/dev/sdb" << "/dev/sdb" << 0;
-    QTest::newRow("sentinel") << "NOT FOUND" << "NOT FOUND" << 0;
+    QTest::newRow("sdb1") << "/dev/sdb1"
+                          << "/dev/sdb" << 1;
+    QTest::newRow("sdb10") << "/dev/sdb10"
+                           << "/dev/sdb" << 10;
+    QTest::newRow("mmcblk0p12") << "/dev/mmcblk0p12"
+                                << "/dev/mmcblk0" << 12;
+    QTest::newRow("nvme0n1p2") << "/dev/nvme0n1p2"
+                               << "/dev/nvme0n1" << 2;
+    QTest::newRow("whole sdb") << "/dev/sdb"
+                               << "/dev/sdb" << 0;
+    QTest::newRow("sentinel") << "NOT FOUND"
+                              << "NOT FOUND" << 0;
 }
 
 void TestDrives::diskOfPartitionNames()
@@ -279,8 +297,8 @@ void TestDrives::diskFromSysfs()
     QVERIFY(sys.isValid());
     const QString devices = sys.path() + "/devices", cls = sys.path() + "/class/block";
     QVERIFY(QDir().mkpath(cls));
-    const QList<QPair<QString, QString>> nodes = {{"mmcblk0", ""}, {"mmcblk0p1", "mmcblk0"},
-                                                  {"nvme0n1", ""}, {"nvme0n1p12", "nvme0n1"}};
+    const QList<QPair<QString, QString>> nodes = {
+        {"mmcblk0", ""}, {"mmcblk0p1", "mmcblk0"}, {"nvme0n1", ""}, {"nvme0n1p12", "nvme0n1"}};
     for (const auto &node : nodes) {
         const QString dir = devices + "/" + (node.second.isEmpty() ? node.first : node.second + "/" + node.first);
         QVERIFY(QDir().mkpath(dir));
@@ -314,8 +332,8 @@ void TestDrives::initTestCase()
 {
     if (geteuid() != 0)
         return;
-    for (const char *tool : {"losetup", "partx", "sfdisk", "mkfs.vfat", "mkfs.ext4", "mkswap", "blkid",
-                             "mlabel", "e2label", "unshare", "mount", "umount"})
+    for (const char *tool : {"losetup", "partx", "sfdisk", "mkfs.vfat", "mkfs.ext4", "mkswap", "blkid", "mlabel",
+                             "e2label", "unshare", "mount", "umount"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return;
     QVERIFY(scratch.isValid());
@@ -392,7 +410,10 @@ void TestDrives::labelsSetAndReadBack()
     setUpWindowPaths(w);
     const QString fat = stick.part(1), ext = stick.part(2);
 
-    struct Case { QString device, label, expected, specBefore, specAfter; };
+    struct Case
+    {
+        QString device, label, expected, specBefore, specAfter;
+    };
     const QList<Case> cases = {
         // FAT labels are stored in capitals.
         {fat, "live", "LIVE", "LABEL=None", "LABEL=LIVE"},
@@ -442,8 +463,8 @@ void TestDrives::driveListFromById()
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(QStringLiteral("exit %1: %2").arg(child.exitCode()).arg(err)));
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    const QStringList expected = {"[USB Drive]", bare.device, bare.device, stick.part(1), stick.part(2),
-                                  "[Hard Disk]", "/"};
+    const QStringList expected = {"[USB Drive]", bare.device,   bare.device, stick.part(1),
+                                  stick.part(2), "[Hard Disk]", "/"};
     QCOMPARE(lines, expected);
 }
 

@@ -493,7 +493,8 @@ void TestDownload::indexPages()
     // Links are resolved against the page they really came from, and links
     // to other schemes are passed over even when they match better.
     const QList<QRegExp> archs = {QRegExp("amd64"), QRegExp("i386")};
-    QCOMPARE(w.searchDirectoryForFile(httpUrl("/file/links"), 0, 0, archs), qMakePair(httpUrl("/file/m2/b-amd64.iso"), 1));
+    QCOMPARE(w.searchDirectoryForFile(httpUrl("/file/links"), 0, 0, archs),
+             qMakePair(httpUrl("/file/m2/b-amd64.iso"), 1));
     QCOMPARE(w.searchDirectoryForFile(httpUrl("/redirect?to=/file/links/"), 0, 0, archs),
              qMakePair(httpUrl("/file/m2/b-amd64.iso"), 1));
     // FTP names are percent-encoded when they become an address.

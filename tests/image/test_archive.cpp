@@ -81,31 +81,34 @@ void ArchiveTest::listing_data()
     QTest::addColumn<QStringList>("dirs");
     QTest::addColumn<bool>("unnamed");
 
-    auto fixture = [](const char *name) { return QString::fromUtf8(readFile(QStringLiteral(KVL_TEST_DATA "/archive/") + name)); };
+    auto fixture = [](const char *name) {
+        return QString::fromUtf8(readFile(QStringLiteral(KVL_TEST_DATA "/archive/") + name));
+    };
     const QString iso = "/tmp/kvlfixture/image.iso";
 
     // El Torito image: the header entry and "[BOOT]" are no entries.
     QTest::newRow("iso with boot record")
         << fixture("image.iso.slt") << iso
-        << QStringList{"boot/grub/grub.cfg", "casper/initrd.gz", "casper/vmlinuz", "casper/with space.txt",
-                       "isolinux/boot.cat", "isolinux/isolinux.bin", "isolinux/isolinux.cfg"}
+        << QStringList{"boot/grub/grub.cfg", "casper/initrd.gz",      "casper/vmlinuz",       "casper/with space.txt",
+                       "isolinux/boot.cat",  "isolinux/isolinux.bin", "isolinux/isolinux.cfg"}
         << QList<quint64>{14, 200000, 700000, 6, 2048, 38912, 93}
         << QStringList{"boot", "boot/grub", "casper", "casper/empty", "isolinux"} << false;
     // gzip prints the size right after the path: the line after it is read.
-    QTest::newRow("gz") << fixture("image.iso.gz.slt") << iso + ".gz" << QStringList{"image.iso"}
-                        << QList<quint64>{0} << QStringList() << false;
+    QTest::newRow("gz") << fixture("image.iso.gz.slt") << iso + ".gz" << QStringList{"image.iso"} << QList<quint64>{0}
+                        << QStringList() << false;
     QTest::newRow("xz without inner path") << fixture("image.iso.xz.slt") << iso + ".xz" << QStringList{"image.iso"}
                                            << QList<quint64>{2097152} << QStringList() << true;
-    QTest::newRow("bz2 without inner path or size") << fixture("image.iso.bz2.slt") << iso + ".bz2"
-                                                    << QStringList{"image.iso"} << QList<quint64>{0} << QStringList()
-                                                    << true;
+    QTest::newRow("bz2 without inner path or size")
+        << fixture("image.iso.bz2.slt") << iso + ".bz2" << QStringList{"image.iso"} << QList<quint64>{0}
+        << QStringList() << true;
     QTest::newRow("size that is no number")
-        << "----------\nPath = a\nFolder = -\nSize = lots\n\nPath = b\nFolder = -\nSize = 7\n" << "/x.iso"
-        << QStringList{"a", "b"} << QList<quint64>{0, 7} << QStringList() << false;
-    QTest::newRow("only directories")
-        << "----------\nPath = d\nFolder = +\n\nPath = d/e\nFolder = 1\n" << "/x.iso" << QStringList()
-        << QList<quint64>() << QStringList{"d", "d/e"} << false;
-    QTest::newRow("empty output") << "" << "/x.iso" << QStringList() << QList<quint64>() << QStringList() << false;
+        << "----------\nPath = a\nFolder = -\nSize = lots\n\nPath = b\nFolder = -\nSize = 7\n"
+        << "/x.iso" << QStringList{"a", "b"} << QList<quint64>{0, 7} << QStringList() << false;
+    QTest::newRow("only directories") << "----------\nPath = d\nFolder = +\n\nPath = d/e\nFolder = 1\n"
+                                      << "/x.iso" << QStringList() << QList<quint64>() << QStringList{"d", "d/e"}
+                                      << false;
+    QTest::newRow("empty output") << ""
+                                  << "/x.iso" << QStringList() << QList<quint64>() << QStringList() << false;
 }
 
 void ArchiveTest::listing()
@@ -196,10 +199,10 @@ void ArchiveTest::singleEntryRefusedOrMissing()
 void ArchiveTest::multiEntryHostileNames()
 {
     const QString tree = freshDir("hostile-tree");
-    const QMap<QString, QByteArray> files = {
-        {"-y", "dash y\n"},          {"@list", "at list\n"}, {"a*b", "star\n"},   {"q\"u'o", "quotes\n"},
-        {"list", "d/ab\n"},          {"d/ab", "ab\n"},       {"d/axb", "axb\n"},  {"d/-r", "dash r\n"},
-        {"d/--", "double dash\n"},   {"d/a?b", "question\n"}};
+    const QMap<QString, QByteArray> files = {{"-y", "dash y\n"},     {"@list", "at list\n"}, {"a*b", "star\n"},
+                                             {"q\"u'o", "quotes\n"}, {"list", "d/ab\n"},     {"d/ab", "ab\n"},
+                                             {"d/axb", "axb\n"},     {"d/-r", "dash r\n"},   {"d/--", "double dash\n"},
+                                             {"d/a?b", "question\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
     // Links: a relative one that stays inside is kept; an absolute one is not
@@ -284,7 +287,8 @@ void ArchiveTest::systemFilesAreNeverReplaced()
     QCOMPARE(readFile(w.bootFilesDir + "kvlfilel.txt"), QByteArray("new/initrd.gz\n"));
     // The directory made for it is on record too.
     QCOMPARE(readFile(w.bootFilesDir + "kvlpathl.txt"), QByteArray("new\n"));
-    QCOMPARE(filesBelow(target), (QStringList{"boot/kvlfilel.txt", "boot/kvlpathl.txt", "etc/vmlinuz", "new/initrd.gz"}));
+    QCOMPARE(filesBelow(target),
+             (QStringList{"boot/kvlfilel.txt", "boot/kvlpathl.txt", "etc/vmlinuz", "new/initrd.gz"}));
 }
 
 void ArchiveTest::multiEntryDeclinedAndProgress()
@@ -372,10 +376,11 @@ void ArchiveTest::multiEntryOutOfSpace()
 // by a new run, and only the one that failed is missing and named.
 void ArchiveTest::multiEntryGoesOnAfterAFailedRun_data()
 {
-    QTest::addColumn<QStringList>("names");   // in this order to the call
+    QTest::addColumn<QStringList>("names");  // in this order to the call
     QTest::addColumn<QStringList>("placed");
     QTest::newRow("large file first") << QStringList{"a/big", "b/kernel", "c/menu"} << QStringList{"kernel", "menu"};
-    QTest::newRow("large file in the middle") << QStringList{"b/kernel", "a/big", "c/menu"} << QStringList{"kernel", "menu"};
+    QTest::newRow("large file in the middle")
+        << QStringList{"b/kernel", "a/big", "c/menu"} << QStringList{"kernel", "menu"};
 }
 
 void ArchiveTest::multiEntryGoesOnAfterAFailedRun()
@@ -438,8 +443,8 @@ void ArchiveTest::multiEntryPathLimit()
         longDest += QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789/");
     longDest += "vmlinuz";
     const QStringList names = {"casper/vmlinuz", "isolinux/isolinux.cfg"};
-    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, {700000, 13},
-                                                    {longDest, "isolinux.cfg"});
+    const QStringList list =
+        w.unpackArchiveEntries(isoPath, target + "/", names, {700000, 13}, {longDest, "isolinux.cfg"});
     QCOMPARE(list, QStringList{"isolinux.cfg"});
     QCOMPARE(w.unplacedImageEntries, QStringList{"casper/vmlinuz"});
     QCOMPARE(filesBelow(target), QStringList{"isolinux.cfg"});
@@ -466,8 +471,9 @@ void ArchiveTest::multiEntryManyRuns()
     for (const QString &d : dirs)
         QVERIFY(QDir(target).mkdir(d));
     QStringList expected = dests;
-    expected.erase(std::remove_if(expected.begin(), expected.end(), [](const QString &d) { return d.startsWith(".."); }),
-                   expected.end());
+    expected.erase(
+        std::remove_if(expected.begin(), expected.end(), [](const QString &d) { return d.startsWith(".."); }),
+        expected.end());
     QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, sizes, dests), expected);
     QCOMPARE(filesBelow(target).size(), 4495);
     QCOMPARE(readFile(target + "/d2/f4499"), QByteArray("4499"));

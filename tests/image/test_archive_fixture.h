@@ -11,7 +11,6 @@
 
 #include "testsupport.h"
 
-
 inline QString sevenZip()
 {
     return QStandardPaths::findExecutable(QStringLiteral("7z"));
@@ -37,9 +36,17 @@ inline bool makeIso(const QString &tree, const QString &iso, bool elTorito = fal
 {
     QStringList args = {"-as", "mkisofs", "-quiet", "-o", iso, "-V", "KVLTEST", "-R"};
     if (elTorito)
-        args += QStringList{"-J", "-isohybrid-mbr", "/usr/lib/ISOLINUX/isohdpfx.bin", "-b",
-                            "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot",
-                            "-boot-load-size", "4", "-boot-info-table"};
+        args += QStringList{"-J",
+                            "-isohybrid-mbr",
+                            "/usr/lib/ISOLINUX/isohdpfx.bin",
+                            "-b",
+                            "isolinux/isolinux.bin",
+                            "-c",
+                            "isolinux/boot.cat",
+                            "-no-emul-boot",
+                            "-boot-load-size",
+                            "4",
+                            "-boot-info-table"};
     args << tree;
     return runTool("xorriso", args);
 }

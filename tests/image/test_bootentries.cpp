@@ -30,7 +30,8 @@ ImageMenuEnv envFor(MemoryImage &image, QMap<QString, QString> *vars)
 QStringList liveImageFiles()
 {
     return {
-        "isolinux/isolinux.cfg", "include menu.cfg\ndefault vesamenu.c32\n",
+        "isolinux/isolinux.cfg",
+        "include menu.cfg\ndefault vesamenu.c32\n",
         "isolinux/menu.cfg",
         "include live.cfg\nmenu begin utilities\nlabel mainmenu\n  menu label ^Back..\n  menu exit\n"
         "include utilities.cfg\nmenu end\n",
@@ -39,17 +40,26 @@ QStringList liveImageFiles()
         "  append boot=live components\n"
         "label live-failsafe\n  menu label Live system (fail-safe mode)\n  linux /live/vmlinuz\n"
         "  initrd /live/initrd.img\n  append boot=live components noapic nosplash\n",
-        "isolinux/utilities.cfg", "label hdt\n  menu label ^Hardware Detection Tool (HDT)\n  com32 hdt.c32\n",
-        "isolinux/hdt.c32", "",
+        "isolinux/utilities.cfg",
+        "label hdt\n  menu label ^Hardware Detection Tool (HDT)\n  com32 hdt.c32\n",
+        "isolinux/hdt.c32",
+        "",
         "boot/grub/grub.cfg",
         "menuentry \"Live system\" --hotkey=l {\n  linux /live/vmlinuz-6.1.0 boot=live components findiso=${iso_path}\n"
         "  initrd /live/initrd.img-6.1.0\n}\n"
         "submenu 'Utilities...' --hotkey=u {\n  if [ \"${grub_platform}\" = \"efi\" ]; then\n"
         "    menuentry \"UEFI Firmware Settings\" {\n      fwsetup\n    }\n  fi\n}\n",
-        "live/vmlinuz", "", "live/initrd.img", "", "live/vmlinuz-6.1.0", "", "live/initrd.img-6.1.0", ""};
+        "live/vmlinuz",
+        "",
+        "live/initrd.img",
+        "",
+        "live/vmlinuz-6.1.0",
+        "",
+        "live/initrd.img-6.1.0",
+        ""};
 }
 
-} // namespace
+}  // namespace
 
 class BootEntriesTest : public QObject
 {
@@ -72,27 +82,33 @@ void BootEntriesTest::collect_data()
 
     QTest::newRow("GRUB legacy entry wins a shared label")
         << QStringList{"isolinux/isolinux.cfg", "label Live\nkernel /casper/vmlinuz\nappend from-isolinux",
-                       "boot/grub/menu.lst", "title Live\nkernel /casper/vmlinuz from-legacy", "casper/vmlinuz", ""}
+                       "boot/grub/menu.lst",    "title Live\nkernel /casper/vmlinuz from-legacy",
+                       "casper/vmlinuz",        ""}
         << false << "" << QStringList{"/casper/vmlinuz|/I|Live|from-legacy"};
     QTest::newRow("first of two equal labels in one menu")
-        << QStringList{"isolinux.cfg", "label a\nkernel k1\nappend one\nlabel b\nkernel k2\nlabel a\nkernel k3\nappend two"}
+        << QStringList{"isolinux.cfg",
+                       "label a\nkernel k1\nappend one\nlabel b\nkernel k2\nlabel a\nkernel k3\nappend two"}
         << false << "" << QStringList{"/K|/I|a|one", "/K|/I|b|"};
     QTest::newRow("untouched seeds dropped, untitled entries with something kept")
-        << QStringList{"syslinux.cfg", "kernel /k1\nkernel /K\nappend opts\nkernel /K",
-                       "k1", ""}
-        << false << "" << QStringList{"/k1|/I|Untitled Entry Grub 0|", "/K|/I|Untitled Entry Syslinux 1|opts"};
+        << QStringList{"syslinux.cfg", "kernel /k1\nkernel /K\nappend opts\nkernel /K", "k1", ""} << false << ""
+        << QStringList{"/k1|/I|Untitled Entry Grub 0|", "/K|/I|Untitled Entry Syslinux 1|opts"};
     QTest::newRow("kernel and initrd resolved in the listing, else the defaults")
         << QStringList{"isolinux/isolinux.cfg",
                        "label a\nkernel vmlinuz\ninitrd initrd.gz\nlabel b\nkernel /missing\ninitrd /gone.gz\nappend x",
-                       "casper/vmlinuz", "", "casper/initrd.gz", ""}
+                       "casper/vmlinuz",
+                       "",
+                       "casper/initrd.gz",
+                       ""}
         << false << "" << QStringList{"/casper/vmlinuz|/casper/initrd.gz|a|", "/K|/I|b|x"};
     QTest::newRow("common top directory stripped")
         << QStringList{"top/isolinux/isolinux.cfg", "label a\nkernel /top/casper/vmlinuz\ninitrd casper/initrd.gz",
-                       "top/casper/vmlinuz", "", "top/casper/initrd.gz", ""}
+                       "top/casper/vmlinuz",        "",
+                       "top/casper/initrd.gz",      ""}
         << true << "top" << QStringList{"/casper/vmlinuz|/casper/initrd.gz|a|"};
     QTest::newRow("common top directory kept")
         << QStringList{"top/isolinux/isolinux.cfg", "label a\nkernel /top/casper/vmlinuz\ninitrd casper/initrd.gz",
-                       "top/casper/vmlinuz", "", "top/casper/initrd.gz", ""}
+                       "top/casper/vmlinuz",        "",
+                       "top/casper/initrd.gz",      ""}
         << false << "top" << QStringList{"/top/casper/vmlinuz|/top/casper/initrd.gz|a|"};
     QTest::newRow("capital GRUB path read as a syslinux menu")
         << QStringList{"BOOT/GRUB/GRUB.CFG", "menuentry \"g\" {\nlinux /v quiet\n}\nlabel s\nkernel /v\nappend sys"}
@@ -101,17 +117,18 @@ void BootEntriesTest::collect_data()
         << QStringList{"pxelinux.cfg/default", "label net\nkernel /linux\nappend ip=dhcp"} << false << ""
         << QStringList{"/K|/I|net|ip=dhcp"};
     QTest::newRow("grubenv before grub.cfg gives its values")
-        << QStringList{"boot/grub/grubenv", "kopts=\"quiet splash\"\n", "boot/grub/grub.cfg",
-                       "menuentry \"Live\" {\nlinux /live/vmlinuz ${kopts}\n}", "live/vmlinuz", ""}
+        << QStringList{"boot/grub/grubenv",  "kopts=\"quiet splash\"\n",
+                       "boot/grub/grub.cfg", "menuentry \"Live\" {\nlinux /live/vmlinuz ${kopts}\n}",
+                       "live/vmlinuz",       ""}
         << false << "" << QStringList{"/live/vmlinuz|/I|Live|quiet splash"};
     QTest::newRow("a file matching several names is read for each")
-        << QStringList{"isolinux/isolinux.cfg", "label a\nappend x"} << false << ""
-        << QStringList{"/K|/I|a|x"};
+        << QStringList{"isolinux/isolinux.cfg", "label a\nappend x"} << false << "" << QStringList{"/K|/I|a|x"};
     QTest::newRow("a live image: each label boots its own kernel, nothing else appears")
         << liveImageFiles() << false << ""
-        << QStringList{"/live/vmlinuz|/live/initrd.img|^Live system|boot=live components",
-                       "/live/vmlinuz|/live/initrd.img|Live system (fail-safe mode)|boot=live components noapic nosplash",
-                       "/live/vmlinuz-6.1.0|/live/initrd.img-6.1.0|Live system|boot=live components findiso="};
+        << QStringList{
+               "/live/vmlinuz|/live/initrd.img|^Live system|boot=live components",
+               "/live/vmlinuz|/live/initrd.img|Live system (fail-safe mode)|boot=live components noapic nosplash",
+               "/live/vmlinuz-6.1.0|/live/initrd.img-6.1.0|Live system|boot=live components findiso="};
     QTest::newRow("no menus") << QStringList{"casper/vmlinuz", ""} << false << "" << QStringList();
 }
 
@@ -136,11 +153,10 @@ void BootEntriesTest::defaultOptions_data()
     QTest::addColumn<QStringList>("reads");
 
     QTest::newRow("SaLT image: nothing read")
-        << QStringList{"boot/grub2-linux.img", "", "BOOT/GRUB/SALT.ENV", "", "isolinux.cfg", "append x"}
-        << "*SaLT*" << QStringList();
+        << QStringList{"boot/grub2-linux.img", "", "BOOT/GRUB/SALT.ENV", "", "isolinux.cfg", "append x"} << "*SaLT*"
+        << QStringList();
     QTest::newRow("one SaLT name alone does not count")
-        << QStringList{"boot/grub2-linux.img", "", "isolinux.cfg", "append x"} << "x"
-        << QStringList{"isolinux.cfg"};
+        << QStringList{"boot/grub2-linux.img", "", "isolinux.cfg", "append x"} << "x" << QStringList{"isolinux.cfg"};
     QTest::newRow("isolinux options beat GRUB legacy ones")
         << QStringList{"boot/grub/menu.lst", "kernel /v legacy", "isolinux/isolinux.cfg", "append iso"} << "iso"
         << QStringList{"boot/grub/menu.lst", "isolinux/isolinux.cfg"};
@@ -148,14 +164,14 @@ void BootEntriesTest::defaultOptions_data()
         << QStringList{"boot/grub/grub.conf", "kernel /v legacy", "isolinux/isolinux.cfg", "label a"} << "legacy"
         << QStringList{"boot/grub/grub.conf", "isolinux/isolinux.cfg", "isolinux/isolinux.cfg"};
     QTest::newRow("first file with options stops the search")
-        << QStringList{"syslinux.cfg", "label a", "isolinux.cfg", "append second", "boot/grub/grub.cfg",
-                       "linux /v third"}
+        << QStringList{"syslinux.cfg",       "label a",       "isolinux.cfg", "append second",
+                       "boot/grub/grub.cfg", "linux /v third"}
         << "second" << QStringList{"syslinux.cfg", "isolinux.cfg"};
     QTest::newRow("any .cfg file as the last resort")
         << QStringList{"boot/menu.cfg", "append from-any"} << "from-any" << QStringList{"boot/menu.cfg"};
     QTest::newRow("GRUB 2 first options after a grubenv")
-        << QStringList{"boot/grub/grubenv", "o=quiet", "boot/grub/grub.cfg", "linux /v ${o} splash"}
-        << "quiet splash" << QStringList{"boot/grub/grubenv", "boot/grub/grub.cfg"};
+        << QStringList{"boot/grub/grubenv", "o=quiet", "boot/grub/grub.cfg", "linux /v ${o} splash"} << "quiet splash"
+        << QStringList{"boot/grub/grubenv", "boot/grub/grub.cfg"};
     QTest::newRow("a live image: the first append line of the included menus")
         << liveImageFiles() << "boot=live components"
         << QStringList{"isolinux/isolinux.cfg", "isolinux/menu.cfg", "isolinux/live.cfg"};

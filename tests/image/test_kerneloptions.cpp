@@ -27,12 +27,12 @@ private slots:
 void KernelOptionsTest::rules_data()
 {
     QTest::addColumn<QString>("options");
-    QTest::addColumn<QString>("label");      // targetLabel before
-    QTest::addColumn<QString>("spec");       // rootDeviceSpec before
+    QTest::addColumn<QString>("label");  // targetLabel before
+    QTest::addColumn<QString>("spec");   // rootDeviceSpec before
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("usb");
-    QTest::addColumn<QString>("readsAs");    // what the label reader returns
-    QTest::addColumn<bool>("upperCases");    // the label writer upper-cases
+    QTest::addColumn<QString>("readsAs");  // what the label reader returns
+    QTest::addColumn<bool>("upperCases");  // the label writer upper-cases
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("labelAfter");
     QTest::addColumn<QString>("specAfter");
@@ -41,67 +41,98 @@ void KernelOptionsTest::rules_data()
     const QString uuid = QStringLiteral("UUID=1234-ABCD");
     const QString dev = QStringLiteral("/dev/sdb1");
 
-    QTest::newRow("nothing to rewrite, trimmed")
-        << "  quiet splash  " << "" << uuid << dev << true << "None" << false << "quiet splash" << "" << uuid
-        << QStringList();
-    QTest::newRow("empty") << "" << "" << uuid << dev << true << "None" << false << "" << "" << uuid << QStringList();
+    QTest::newRow("nothing to rewrite, trimmed") << "  quiet splash  "
+                                                 << "" << uuid << dev << true << "None" << false << "quiet splash"
+                                                 << "" << uuid << QStringList();
+    QTest::newRow("empty") << ""
+                           << "" << uuid << dev << true << "None" << false << ""
+                           << "" << uuid << QStringList();
     QTest::newRow("archisolabel with further options on an unlabelled USB drive")
-        << "archisolabel=ARCH_2020 quiet" << "" << uuid << dev << true << "None" << false
-        << "archisolabel=ARCH_2020 quiet" << "ARCH_2020" << uuid
-        << QStringList{"read /dev/sdb1", "write /dev/sdb1 ARCH_2020"};
+        << "archisolabel=ARCH_2020 quiet"
+        << "" << uuid << dev << true << "None" << false << "archisolabel=ARCH_2020 quiet"
+        << "ARCH_2020" << uuid << QStringList{"read /dev/sdb1", "write /dev/sdb1 ARCH_2020"};
     QTest::newRow("archisolabel as the last option")
-        << " initrd=x archisolabel=ARCH " << "None" << uuid << dev << true << "None" << false
-        << "initrd=x archisolabel=ARCH" << "ARCH" << uuid << QStringList{"read /dev/sdb1", "write /dev/sdb1 ARCH"};
+        << " initrd=x archisolabel=ARCH "
+        << "None" << uuid << dev << true << "None" << false << "initrd=x archisolabel=ARCH"
+        << "ARCH" << uuid << QStringList{"read /dev/sdb1", "write /dev/sdb1 ARCH"};
     QTest::newRow("archisolabel takes the label the volume has afterwards")
-        << "archisolabel=arch_x" << "" << "LABEL=None" << dev << true << "None" << true << "archisolabel=ARCH_X"
-        << "ARCH_X" << "LABEL=ARCH_X" << QStringList{"read /dev/sdb1", "write /dev/sdb1 arch_x"};
+        << "archisolabel=arch_x"
+        << ""
+        << "LABEL=None" << dev << true << "None" << true << "archisolabel=ARCH_X"
+        << "ARCH_X"
+        << "LABEL=ARCH_X" << QStringList{"read /dev/sdb1", "write /dev/sdb1 arch_x"};
     QTest::newRow("archisolabel on the hard disk: read, never written")
-        << "archisolabel=ARCH quiet" << "" << uuid << "/dev/sda1" << false << "None" << false
-        << "archisolabel=None quiet" << "None" << uuid << QStringList{"read /dev/sda1"};
+        << "archisolabel=ARCH quiet"
+        << "" << uuid << "/dev/sda1" << false << "None" << false << "archisolabel=None quiet"
+        << "None" << uuid << QStringList{"read /dev/sda1"};
     QTest::newRow("archisolabel and a label read from the drive")
-        << "archisolabel=ARCH" << "" << uuid << dev << true << "STICK" << false << "archisolabel=STICK" << "STICK"
-        << uuid << QStringList{"read /dev/sdb1"};
+        << "archisolabel=ARCH"
+        << "" << uuid << dev << true << "STICK" << false << "archisolabel=STICK"
+        << "STICK" << uuid << QStringList{"read /dev/sdb1"};
     QTest::newRow("labelled USB drive: nothing written")
-        << "archisolabel=ARCH root=LABEL=ARCH x" << "STICK" << uuid << dev << true << "None" << false
-        << "archisolabel=STICK root=UUID=1234-ABCD x" << "STICK" << uuid << QStringList();
+        << "archisolabel=ARCH root=LABEL=ARCH x"
+        << "STICK" << uuid << dev << true << "None" << false << "archisolabel=STICK root=UUID=1234-ABCD x"
+        << "STICK" << uuid << QStringList();
     QTest::newRow("CDLABEL root on an unlabelled drive named by label")
-        << "root=CDLABEL=Foo quiet" << "None" << "LABEL=None" << dev << true << "None" << false
-        << "root=LABEL=LIVE quiet" << "LIVE" << "LABEL=LIVE" << QStringList{"write /dev/sdb1 LIVE"};
+        << "root=CDLABEL=Foo quiet"
+        << "None"
+        << "LABEL=None" << dev << true << "None" << false << "root=LABEL=LIVE quiet"
+        << "LIVE"
+        << "LABEL=LIVE" << QStringList{"write /dev/sdb1 LIVE"};
     QTest::newRow("root=LABEL on an unlabelled hard disk named by label is labelled too")
-        << "root=LABEL=x" << "None" << "LABEL=None" << "/dev/sda1" << false << "None" << false << "root=LABEL=LIVE"
-        << "LIVE" << "LABEL=LIVE" << QStringList{"write /dev/sda1 LIVE"};
+        << "root=LABEL=x"
+        << "None"
+        << "LABEL=None"
+        << "/dev/sda1" << false << "None" << false << "root=LABEL=LIVE"
+        << "LIVE"
+        << "LABEL=LIVE" << QStringList{"write /dev/sda1 LIVE"};
     QTest::newRow("no LIVE label for a drive named by UUID")
-        << "root=LABEL=x" << "None" << uuid << dev << true << "None" << false << "root=UUID=1234-ABCD" << "None"
-        << uuid << QStringList();
+        << "root=LABEL=x"
+        << "None" << uuid << dev << true << "None" << false << "root=UUID=1234-ABCD"
+        << "None" << uuid << QStringList();
     QTest::newRow("live:CDLABEL, worked example")
-        << "root=live:CDLABEL=Fedora-Live rootfstype=iso9660 rd.live.image" << "STICK" << uuid << dev << true
-        << "None" << false << "root=live:UUID=1234-ABCD rootfstype=auto rd.live.image" << "STICK" << uuid
-        << QStringList();
+        << "root=live:CDLABEL=Fedora-Live rootfstype=iso9660 rd.live.image"
+        << "STICK" << uuid << dev << true << "None" << false << "root=live:UUID=1234-ABCD rootfstype=auto rd.live.image"
+        << "STICK" << uuid << QStringList();
     QTest::newRow("live:CDLABEL on an unlabelled drive named by label")
-        << "root=live:CDLABEL=F" << "" << "LABEL=None" << dev << true << "None" << false << "root=live:LABEL=LIVE"
-        << "LIVE" << "LABEL=LIVE" << QStringList{"write /dev/sdb1 LIVE"};
+        << "root=live:CDLABEL=F"
+        << ""
+        << "LABEL=None" << dev << true << "None" << false << "root=live:LABEL=LIVE"
+        << "LIVE"
+        << "LABEL=LIVE" << QStringList{"write /dev/sdb1 LIVE"};
     QTest::newRow("every LABEL root replaced, other roots kept")
-        << "root=/dev/sda1 root=UUID=9 root=LABEL=a root=CDLABEL=b" << "L" << uuid << dev << true << "None" << false
-        << "root=/dev/sda1 root=UUID=9 root=UUID=1234-ABCD root=UUID=1234-ABCD" << "L" << uuid << QStringList();
+        << "root=/dev/sda1 root=UUID=9 root=LABEL=a root=CDLABEL=b"
+        << "L" << uuid << dev << true << "None" << false
+        << "root=/dev/sda1 root=UUID=9 root=UUID=1234-ABCD root=UUID=1234-ABCD"
+        << "L" << uuid << QStringList();
     QTest::newRow("media and file-system types")
-        << "rootfstype=iso9660 theme:sabayon pmedia=cd pmedia=cd" << "L" << uuid << dev << true << "None" << false
-        << "rootfstype=auto theme:sabayon cdroot_type=vfat pmedia=usbflash pmedia=usbflash" << "L" << uuid
-        << QStringList();
+        << "rootfstype=iso9660 theme:sabayon pmedia=cd pmedia=cd"
+        << "L" << uuid << dev << true << "None" << false
+        << "rootfstype=auto theme:sabayon cdroot_type=vfat pmedia=usbflash pmedia=usbflash"
+        << "L" << uuid << QStringList();
     QTest::newRow("sabayon rewrite is not idempotent")
-        << "theme:sabayon cdroot_type=vfat" << "L" << uuid << dev << true << "None" << false
-        << "theme:sabayon cdroot_type=vfat cdroot_type=vfat" << "L" << uuid << QStringList();
+        << "theme:sabayon cdroot_type=vfat"
+        << "L" << uuid << dev << true << "None" << false << "theme:sabayon cdroot_type=vfat cdroot_type=vfat"
+        << "L" << uuid << QStringList();
     QTest::newRow("other letter case untouched")
-        << "ROOT=LABEL=x Root=CDLABEL=y ROOTFSTYPE=iso9660 Archisolabel=z PMEDIA=cd" << "" << uuid << dev << true
-        << "None" << false << "ROOT=LABEL=x Root=CDLABEL=y ROOTFSTYPE=iso9660 Archisolabel=z PMEDIA=cd" << ""
-        << uuid << QStringList();
+        << "ROOT=LABEL=x Root=CDLABEL=y ROOTFSTYPE=iso9660 Archisolabel=z PMEDIA=cd"
+        << "" << uuid << dev << true << "None" << false
+        << "ROOT=LABEL=x Root=CDLABEL=y ROOTFSTYPE=iso9660 Archisolabel=z PMEDIA=cd"
+        << "" << uuid << QStringList();
     QTest::newRow("labels are values, not patterns")
-        << "archisolabel=A\\1$0&x root=LABEL=q" << "" << "LABEL=None" << dev << true << "None" << false
-        << "archisolabel=A\\1$0&x root=LABEL=A\\1$0&x" << "A\\1$0&x" << "LABEL=A\\1$0&x"
-        << QStringList{"read /dev/sdb1", "write /dev/sdb1 A\\1$0&x"};
+        << "archisolabel=A\\1$0&x root=LABEL=q"
+        << ""
+        << "LABEL=None" << dev << true << "None" << false << "archisolabel=A\\1$0&x root=LABEL=A\\1$0&x"
+        << "A\\1$0&x"
+        << "LABEL=A\\1$0&x" << QStringList{"read /dev/sdb1", "write /dev/sdb1 A\\1$0&x"};
     QTest::newRow("no target yet: label and root options stay")
-        << "root=LABEL=X archisolabel=Y rootfstype=iso9660 root=live:CDLABEL=Z pmedia=cd" << "" << "" << "" << true
-        << "None" << false << "root=LABEL=X archisolabel=Y rootfstype=auto root=live:CDLABEL=Z pmedia=usbflash"
-        << "" << "" << QStringList();
+        << "root=LABEL=X archisolabel=Y rootfstype=iso9660 root=live:CDLABEL=Z pmedia=cd"
+        << ""
+        << ""
+        << "" << true << "None" << false
+        << "root=LABEL=X archisolabel=Y rootfstype=auto root=live:CDLABEL=Z pmedia=usbflash"
+        << ""
+        << "" << QStringList();
 }
 
 void KernelOptionsTest::rules()
@@ -153,7 +184,8 @@ void KernelOptionsTest::labelWrittenOncePerRun()
         seen << QStringLiteral("write ") + l;
         return l;
     };
-    QCOMPARE(adaptOptionsToTarget(QStringLiteral("quiet archisolabel="), target), QStringLiteral("quiet archisolabel=None"));
+    QCOMPARE(adaptOptionsToTarget(QStringLiteral("quiet archisolabel="), target),
+             QStringLiteral("quiet archisolabel=None"));
     QCOMPARE(seen, QStringList({"read"}));  // an empty value labels nothing
     QCOMPARE(adaptOptionsToTarget(QStringLiteral("archisolabel=FIRST"), target), QStringLiteral("archisolabel=FIRST"));
     QCOMPARE(adaptOptionsToTarget(QStringLiteral("archisolabel=SECOND"), target), QStringLiteral("archisolabel=FIRST"));
@@ -164,7 +196,8 @@ namespace {
 
 QString tool(const char *name)
 {
-    const QString path = QStandardPaths::findExecutable(QLatin1String(name), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    const QString path =
+        QStandardPaths::findExecutable(QLatin1String(name), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
     return path;
 }
 
@@ -186,7 +219,7 @@ void prepareWindow(korvalinth &w, const QString &device)
     w.rootDeviceSpec = w.makeRootDeviceSpec(device);
 }
 
-} // namespace
+}  // namespace
 
 void KernelOptionsTest::windowOnExt4()
 {

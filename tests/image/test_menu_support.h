@@ -76,20 +76,20 @@ struct TreeImage
 
 // Unpacks Debian's packages with real menus into the build directory once.
 // Fails under CI when that is not possible, skips with a message otherwise.
-#define FETCH_DEBIAN_MENUS(dirVariable)                                                                       \
-    do {                                                                                                       \
-        dirVariable = QStringLiteral(KVL_BINARY_DIR "/testdata");                                             \
-        QProcess fetch;                                                                                        \
-        fetch.setProcessChannelMode(QProcess::ForwardedChannels);                                              \
-        fetch.start(QStringLiteral(KVL_SOURCE_DIR "/tests/image/fetch-menus"),                                \
+#define FETCH_DEBIAN_MENUS(dirVariable)                                                                                \
+    do {                                                                                                               \
+        dirVariable = QStringLiteral(KVL_BINARY_DIR "/testdata");                                                      \
+        QProcess fetch;                                                                                                \
+        fetch.setProcessChannelMode(QProcess::ForwardedChannels);                                                      \
+        fetch.start(QStringLiteral(KVL_SOURCE_DIR "/tests/image/fetch-menus"),                                         \
                     {dirVariable, QStringLiteral("debian-installer-12-netboot-amd64"), QStringLiteral("live-build")}); \
-        const bool ok = fetch.waitForFinished(600000) && fetch.exitStatus() == QProcess::NormalExit            \
-                        && fetch.exitCode() == 0;                                                              \
-        if (!ok) {                                                                                             \
-            if (qEnvironmentVariableIsSet("CI"))                                                               \
-                QFAIL("could not fetch Debian's boot menus (tests/image/fetch-menus)");                         \
-            QSKIP("could not fetch Debian's boot menus with apt-get download (tests/image/fetch-menus)");      \
-        }                                                                                                      \
+        const bool ok =                                                                                                \
+            fetch.waitForFinished(600000) && fetch.exitStatus() == QProcess::NormalExit && fetch.exitCode() == 0;      \
+        if (!ok) {                                                                                                     \
+            if (qEnvironmentVariableIsSet("CI"))                                                                       \
+                QFAIL("could not fetch Debian's boot menus (tests/image/fetch-menus)");                                \
+            QSKIP("could not fetch Debian's boot menus with apt-get download (tests/image/fetch-menus)");              \
+        }                                                                                                              \
     } while (0)
 
 #endif

@@ -39,7 +39,7 @@ QString lines(std::initializer_list<const char *> list)
     return l.join(QLatin1Char('\n'));
 }
 
-} // namespace
+}  // namespace
 
 class MenuReadersTest : public QObject
 {
@@ -126,30 +126,26 @@ void MenuReadersTest::syslinux_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("firstOptions");
 
-    QTest::newRow("label kernel label kernel")
-        << lines({"label a", "kernel k1", "label b", "kernel k2"}) << QStringList()
-        << QStringList{"k1|/I|a|", "k2|/I|b|"} << "";
+    QTest::newRow("label kernel label kernel") << lines({"label a", "kernel k1", "label b", "kernel k2"})
+                                               << QStringList() << QStringList{"k1|/I|a|", "k2|/I|b|"} << "";
     QTest::newRow("two kernels without labels")
         << lines({"kernel k1", "kernel k2 ignored"}) << QStringList()
         << QStringList{"k1|/I|Untitled Entry Grub 0|", "k2|/I|Untitled Entry Syslinux 1|"} << "";
     QTest::newRow("second label renames")
         << lines({"label a", "label b"}) << QStringList() << QStringList{"/K|/I|b|"} << "";
-    QTest::newRow("menu label")
-        << lines({"label try", "menu label ^Try it", "menu  label x", "MENU LABEL"}) << QStringList()
-        << QStringList{"/K|/I|^Try it|"} << "";
+    QTest::newRow("menu label") << lines({"label try", "menu label ^Try it", "menu  label x", "MENU LABEL"})
+                                << QStringList() << QStringList{"/K|/I|^Try it|"} << "";
     QTest::newRow("initrd words in append")
         << lines({"label l", "APPEND initrd=/a.gz boot=casper initrd=/b.gz quiet"}) << QStringList()
         << QStringList{"/K|/b.gz|l| boot=casper  quiet"} << "boot=casper quiet";
-    QTest::newRow("append initrd before initrd line")
-        << lines({"label l", "append initrd=/x.gz", "initrd /y.gz"}) << QStringList()
-        << QStringList{"/K|/x.gz|l|"} << "";
-    QTest::newRow("initrd line before append initrd")
-        << lines({"label l", "initrd /y.gz more", "append initrd=/x.gz"}) << QStringList()
-        << QStringList{"/K|/x.gz|l|"} << "";
+    QTest::newRow("append initrd before initrd line") << lines({"label l", "append initrd=/x.gz", "initrd /y.gz"})
+                                                      << QStringList() << QStringList{"/K|/x.gz|l|"} << "";
+    QTest::newRow("initrd line before append initrd") << lines({"label l", "initrd /y.gz more", "append initrd=/x.gz"})
+                                                      << QStringList() << QStringList{"/K|/x.gz|l|"} << "";
     QTest::newRow("initrd line alone, once")
         << lines({"label l", "initrd /y.gz", "initrd /z.gz"}) << QStringList() << QStringList{"/K|/y.gz|l|"} << "";
-    QTest::newRow("comment in value")
-        << lines({"label l", "append quiet # splash"}) << QStringList() << QStringList{"/K|/I|l|quiet"} << "quiet";
+    QTest::newRow("comment in value") << lines({"label l", "append quiet # splash"}) << QStringList()
+                                      << QStringList{"/K|/I|l|quiet"} << "quiet";
     QTest::newRow("global append decides first options")
         << lines({"append global", "label a", "kernel k", "append local"}) << QStringList()
         << QStringList{"k|/I|a|local"} << "global";
@@ -165,8 +161,8 @@ void MenuReadersTest::syslinux_data()
         << QStringList{"ka|/I|A|after-include", "kb|/I|B|in-b"} << "in-b";
     QTest::newRow("options after an include change the entry current before it")
         << lines({"label a", "kernel ka", "include txt.cfg", "append for-a", "label c", "kernel kc"})
-        << QStringList{"isolinux/txt.cfg", "label t\nkernel kt"}
-        << QStringList{"ka|/I|a|for-a", "kt|/I|t|", "kc|/I|c|"} << "for-a";
+        << QStringList{"isolinux/txt.cfg", "label t\nkernel kt"} << QStringList{"ka|/I|a|for-a", "kt|/I|t|", "kc|/I|c|"}
+        << "for-a";
     QTest::newRow("a file included twice gives its entries twice")
         << lines({"include txt.cfg", "include txt.cfg"}) << QStringList{"isolinux/txt.cfg", "label t\nappend o"}
         << QStringList{seedRow(0), "/K|/I|t|o", "/K|/I|t|o"} << "o";
@@ -179,8 +175,7 @@ void MenuReadersTest::syslinux_data()
     QTest::newRow("include of a file that cannot be extracted gives its seed")
         << lines({"include gone.cfg"}) << QStringList{"gone.cfg", ""} << QStringList{seedRow(0), seedRow(0)} << "";
     QTest::newRow("empty include candidate, finder takes the next")
-        << lines({"include txt.cfg"})
-        << QStringList{"a/txt.cfg", "label x", "b/txt.cfg", "append from-b"}
+        << lines({"include txt.cfg"}) << QStringList{"a/txt.cfg", "label x", "b/txt.cfg", "append from-b"}
         << QStringList{seedRow(0), "/K|/I|x|"} << "from-b";
     QTest::newRow("include out of the image refused")
         << lines({"include ../../etc/evil.cfg"}) << QStringList{"etc/evil.cfg", "label evil\nappend evil"}
@@ -195,11 +190,31 @@ void MenuReadersTest::syslinux_data()
                        "/live/vmlinuz|/live/initrd.img|Live system (fail-safe mode)|boot=live components noapic"}
         << "boot=live components";
     QTest::newRow("entries that boot no Linux kernel are left out")
-        << lines({"label hdt", "menu label ^Hardware Detection Tool (HDT)", "com32 hdt.c32", "label live",
-                  "kernel /v", "append x", "label other", "config other.cfg", "label hd", "localboot 0x80",
-                  "label reboot", "kernel reboot.c32", "label mainmenu", "menu label ^Back..", "menu exit",
-                  "label go", "menu goto main", "label pxe", "pxe pxelinux.0", "label pxe2", "kernel /pxelinux.0",
-                  "label memtest", "kernel /memtest.bin", "label last", "LINUX /w.c32"})
+        << lines({"label hdt",
+                  "menu label ^Hardware Detection Tool (HDT)",
+                  "com32 hdt.c32",
+                  "label live",
+                  "kernel /v",
+                  "append x",
+                  "label other",
+                  "config other.cfg",
+                  "label hd",
+                  "localboot 0x80",
+                  "label reboot",
+                  "kernel reboot.c32",
+                  "label mainmenu",
+                  "menu label ^Back..",
+                  "menu exit",
+                  "label go",
+                  "menu goto main",
+                  "label pxe",
+                  "pxe pxelinux.0",
+                  "label pxe2",
+                  "kernel /pxelinux.0",
+                  "label memtest",
+                  "kernel /memtest.bin",
+                  "label last",
+                  "LINUX /w.c32"})
         << QStringList() << QStringList{seedRow(0), "/v|/I|live|x", "/memtest.bin|/I|memtest|", "/w.c32|/I|last|"}
         << "x";
     QTest::newRow("a sub-menu's label names the sub-menu, not the entry before it")
@@ -256,9 +271,9 @@ void MenuReadersTest::grub2_data()
     QTest::addColumn<QString>("firstOptions");
     QTest::addColumn<QStringList>("variablesAfter");
 
-    QTest::newRow("plain assignments")
-        << lines({"set default=0", "set menu_color_normal=white/black"}) << QStringList() << QStringList()
-        << QStringList{seedRow(0)} << "" << QStringList{"default=0", "menu_color_normal=white/black"};
+    QTest::newRow("plain assignments") << lines({"set default=0", "set menu_color_normal=white/black"}) << QStringList()
+                                       << QStringList() << QStringList{seedRow(0)} << ""
+                                       << QStringList{"default=0", "menu_color_normal=white/black"};
     QTest::newRow("quoted and single-quoted values")
         << lines({"set a=\"x y\"", "set b='p q'", "set c = \"one\" and \"two\""}) << QStringList() << QStringList()
         << QStringList{seedRow(0)} << "" << QStringList{"a=x y", "b='p", "c=one\" and \"two"};
@@ -268,8 +283,8 @@ void MenuReadersTest::grub2_data()
         << lines({"set kopts=\"quiet splash\"", "menuentry \"Try\" {", "linux /casper/vmlinuz boot=casper ${kopts}",
                   "initrd /casper/initrd.lz", "}"})
         << QStringList() << QStringList()
-        << QStringList{"/casper/vmlinuz|/casper/initrd.lz|Try|boot=casper quiet splash"}
-        << "boot=casper quiet splash" << QStringList{"kopts=quiet splash"};
+        << QStringList{"/casper/vmlinuz|/casper/initrd.lz|Try|boot=casper quiet splash"} << "boot=casper quiet splash"
+        << QStringList{"kopts=quiet splash"};
     QTest::newRow("unset references expand to nothing, brace-less ones like braced ones")
         << lines({"linux /v ${undefined} $kopts"}) << QStringList() << QStringList{"kopts=q"}
         << QStringList{"/v|/I|Untitled Entry Grub 0|q"} << "q" << QStringList();
@@ -278,12 +293,11 @@ void MenuReadersTest::grub2_data()
                   "linux /v $kopts $kopts_more ${k}x $k-$k $1 $empty. 100$"})
         << QStringList() << QStringList() << QStringList{"/v|/I|Untitled Entry Grub 0|quiet  Kx K-K  . 100$"}
         << "quiet  Kx K-K  . 100$" << QStringList{"empty=", "k=K", "kopts=quiet", "q="};
-    QTest::newRow("substitution before assignment")
-        << lines({"set b=${a}/boot"}) << QStringList() << QStringList{"a=x"} << QStringList{seedRow(0)} << ""
-        << QStringList{"b=x/boot"};
+    QTest::newRow("substitution before assignment") << lines({"set b=${a}/boot"}) << QStringList() << QStringList{"a=x"}
+                                                    << QStringList{seedRow(0)} << "" << QStringList{"b=x/boot"};
     QTest::newRow("linux16 and initrd16 are no kernel lines")
-        << lines({"linux16 /memtest", "initrd16 /x.gz"}) << QStringList() << QStringList()
-        << QStringList{seedRow(0)} << "" << QStringList();
+        << lines({"linux16 /memtest", "initrd16 /x.gz"}) << QStringList() << QStringList() << QStringList{seedRow(0)}
+        << "" << QStringList();
     QTest::newRow("title with class options")
         << lines({"menuentry \"Install Ubuntu\" --class ubuntu {", "linux /v quiet", "}"}) << QStringList()
         << QStringList() << QStringList{"/v|/I|Install Ubuntu|quiet"} << "quiet" << QStringList();
@@ -294,17 +308,32 @@ void MenuReadersTest::grub2_data()
         << QStringList() << QStringList() << QStringList{"/v|/I|Live \"quoted\" {system}|quiet"} << "quiet"
         << QStringList();
     QTest::newRow("entries without a linux line are left out")
-        << lines({"menuentry \"UEFI Firmware Settings\" {", "fwsetup", "}", "menuentry \"Live system\" --hotkey=l {",
-                  "linux /live/vmlinuz boot=live", "initrd /live/initrd.img", "}",
-                  "submenu 'Utilities...' --hotkey=u {", "if [ \"${grub_platform}\" = \"efi\" ]; then",
-                  "menuentry \"UEFI Firmware Settings\" {", "fwsetup", "}", "fi",
-                  "menuentry \"Windows\" {", "chainloader +1", "}", "menuentry \"Reboot\" {", "reboot", "}", "}"})
-        << QStringList() << QStringList()
-        << QStringList{"/live/vmlinuz|/live/initrd.img|Live system|boot=live"} << "boot=live" << QStringList();
+        << lines({"menuentry \"UEFI Firmware Settings\" {",
+                  "fwsetup",
+                  "}",
+                  "menuentry \"Live system\" --hotkey=l {",
+                  "linux /live/vmlinuz boot=live",
+                  "initrd /live/initrd.img",
+                  "}",
+                  "submenu 'Utilities...' --hotkey=u {",
+                  "if [ \"${grub_platform}\" = \"efi\" ]; then",
+                  "menuentry \"UEFI Firmware Settings\" {",
+                  "fwsetup",
+                  "}",
+                  "fi",
+                  "menuentry \"Windows\" {",
+                  "chainloader +1",
+                  "}",
+                  "menuentry \"Reboot\" {",
+                  "reboot",
+                  "}",
+                  "}"})
+        << QStringList() << QStringList() << QStringList{"/live/vmlinuz|/live/initrd.img|Live system|boot=live"}
+        << "boot=live" << QStringList();
     QTest::newRow("single-quoted title ignored")
-        << lines({"menuentry 'One' {", "linux /v1 a", "}", "menuentry 'Two' {", "linux /v2 b", "}"})
-        << QStringList() << QStringList()
-        << QStringList{"/v1|/I|Untitled Entry Grub 0|a", "/v2|/I|Untitled Entry Grub 1|b"} << "a" << QStringList();
+        << lines({"menuentry 'One' {", "linux /v1 a", "}", "menuentry 'Two' {", "linux /v2 b", "}"}) << QStringList()
+        << QStringList() << QStringList{"/v1|/I|Untitled Entry Grub 0|a", "/v2|/I|Untitled Entry Grub 1|b"} << "a"
+        << QStringList();
     QTest::newRow("initrd lines replace each other")
         << lines({"menuentry \"e\" {", "linux /v", "initrd /a.gz /b.gz", "initrd /c.gz", "}"}) << QStringList()
         << QStringList() << QStringList{"/v|/c.gz|e|"} << "" << QStringList();
@@ -314,22 +343,19 @@ void MenuReadersTest::grub2_data()
         << QStringList();
     QTest::newRow("initrd words removed case-sensitively")
         << lines({"linux /vmlinuz INITRD=/x initrd=/y quiet"}) << QStringList() << QStringList()
-        << QStringList{"/vmlinuz|/I|Untitled Entry Grub 0|INITRD=/x  quiet"} << "INITRD=/x  quiet"
-        << QStringList();
+        << QStringList{"/vmlinuz|/I|Untitled Entry Grub 0|INITRD=/x  quiet"} << "INITRD=/x  quiet" << QStringList();
     QTest::newRow("assignments in both branches, the later wins")
-        << lines({"if loadfont x ; then", "set gfxmode=800x600", "else", "set gfxmode=auto", "fi"})
-        << QStringList() << QStringList() << QStringList{seedRow(0)} << "" << QStringList{"gfxmode=auto"};
+        << lines({"if loadfont x ; then", "set gfxmode=800x600", "else", "set gfxmode=auto", "fi"}) << QStringList()
+        << QStringList() << QStringList{seedRow(0)} << "" << QStringList{"gfxmode=auto"};
     QTest::newRow("configfile and source includes")
         << lines({"configfile /boot/grub/a.cfg", "source b.cfg", "menuentry \"top\" {", "linux /t x", "}"})
         << QStringList{"boot/grub/a.cfg", "set fromA=1\nmenuentry \"A\" {\nlinux /a opt-a\n}", "boot/grub/b.cfg",
                        "menuentry \"B\" {\nlinux /b ${fromA}\n}"}
-        << QStringList()
-        << QStringList{"/t|/I|top|x", "/a|/I|A|opt-a", "/b|/I|B|1"}
-        << "opt-a" << QStringList{"fromA=1"};
-    QTest::newRow("include cycle")
-        << lines({"source /boot/grub/grub.cfg", "menuentry \"x\" {", "linux /x", "}"})
-        << QStringList{"boot/grub/grub.cfg", "source /boot/grub/grub.cfg"} << QStringList()
-        << QStringList{"/x|/I|x|"} << "" << QStringList();
+        << QStringList() << QStringList{"/t|/I|top|x", "/a|/I|A|opt-a", "/b|/I|B|1"} << "opt-a"
+        << QStringList{"fromA=1"};
+    QTest::newRow("include cycle") << lines({"source /boot/grub/grub.cfg", "menuentry \"x\" {", "linux /x", "}"})
+                                   << QStringList{"boot/grub/grub.cfg", "source /boot/grub/grub.cfg"} << QStringList()
+                                   << QStringList{"/x|/I|x|"} << "" << QStringList();
 }
 
 void MenuReadersTest::grub2()
@@ -389,8 +415,8 @@ void MenuReadersTest::grubVariablesAcrossFiles()
 void MenuReadersTest::grubEnvironmentBlock()
 {
     QMap<QString, QString> vars;
-    readGrubVariablesText(lines({"# GRUB Environment Block", "saved_entry=2", "a=b=c", "quoted = \"v w\"",
-                                 "set x=1", "noequals", "##########"}),
+    readGrubVariablesText(lines({"# GRUB Environment Block", "saved_entry=2", "a=b=c", "quoted = \"v w\"", "set x=1",
+                                 "noequals", "##########"}),
                           vars);
     QMap<QString, QString> expected;
     expected[QStringLiteral("saved_entry")] = QStringLiteral("2");
@@ -405,9 +431,9 @@ void MenuReadersTest::grubLegacy_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("firstOptions");
 
-    QTest::newRow("two titled entries")
-        << lines({"default 0", "title a", "root (hd0,0)", "kernel /k1 ro", "title b", "kernel /k2"})
-        << QStringList{"/k1|/I|a|ro", "/k2|/I|b|"} << "ro";
+    QTest::newRow("two titled entries") << lines(
+        {"default 0", "title a", "root (hd0,0)", "kernel /k1 ro", "title b", "kernel /k2"})
+                                        << QStringList{"/k1|/I|a|ro", "/k2|/I|b|"} << "ro";
     QTest::newRow("kernels without titles")
         << lines({"kernel /k1", "kernel /k2"})
         << QStringList{"/k1|/I|Untitled Entry Grub 0|", "/k2|/I|Untitled Entry Grub 1|"} << "";
@@ -421,8 +447,8 @@ void MenuReadersTest::grubLegacy_data()
         << lines({"kernel (hd0,0)/vmlinuz root=/dev/sda1"})
         << QStringList{"(hd0,0)/vmlinuz|/I|Untitled Entry Grub 0|root=/dev/sda1"} << "root=/dev/sda1";
     QTest::newRow("first word is the kernel")
-        << lines({"kernel --type=netbsd /netbsd"})
-        << QStringList{"--type=netbsd|/I|Untitled Entry Grub 0|/netbsd"} << "/netbsd";
+        << lines({"kernel --type=netbsd /netbsd"}) << QStringList{"--type=netbsd|/I|Untitled Entry Grub 0|/netbsd"}
+        << "/netbsd";
     QTest::newRow("initrd words stay, initrd lines replace")
         << lines({"title t", "initrd /a.gz", "kernel /vmlinuz initrd=/x.gz quiet", "initrd /b.gz x"})
         << QStringList{"/vmlinuz|/b.gz|t|initrd=/x.gz quiet"} << "initrd=/x.gz quiet";
@@ -551,12 +577,15 @@ void MenuReadersTest::debianNetbootGrub()
     const BootEntries entries = parseGrub2Text(image.reader()(top, "cfg"), env, {top});
     const QStringList rows = entryRows(entries);
     QCOMPARE(rows.size(), 26);
-    QCOMPARE(rows.first(), QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
-                                          "Untitled Entry Grub 0|vga=788 --- quiet"));
-    QCOMPARE(rows.at(1), QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
-                                        "Untitled Entry Grub 1|priority=low vga=788 ---"));
-    QCOMPARE(rows.last(), QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
-                                         "Untitled Entry Grub 25|auto=true priority=critical vga=788 theme=dark --- quiet"));
+    QCOMPARE(rows.first(),
+             QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
+                            "Untitled Entry Grub 0|vga=788 --- quiet"));
+    QCOMPARE(rows.at(1),
+             QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
+                            "Untitled Entry Grub 1|priority=low vga=788 ---"));
+    QCOMPARE(rows.last(),
+             QStringLiteral("/debian-installer/amd64/linux|/debian-installer/amd64/initrd.gz|"
+                            "Untitled Entry Grub 25|auto=true priority=critical vga=788 theme=dark --- quiet"));
     QCOMPARE(vars.value(QStringLiteral("menu_color_normal")), QStringLiteral("white/black"));
     QCOMPARE(vars.value(QStringLiteral("gfxmode")), QStringLiteral("800x600"));
     QCOMPARE(vars.value(QStringLiteral("background_color")), QStringLiteral("black"));
@@ -631,7 +660,11 @@ void MenuReadersTest::liveBuildTemplates()
     // theme.cfg one more; memtest.cfg two (its first entry has no "linux"
     // line, only "linux16", and is left out, as is "UEFI Firmware
     // Settings"); titles without their "--hotkey" option.
-    const QStringList grubRows{seedRow(0), seedRow(0), seedRow(0), seedRow(0), seedRow(0),
+    const QStringList grubRows{seedRow(0),
+                               seedRow(0),
+                               seedRow(0),
+                               seedRow(0),
+                               seedRow(0),
                                "@MEMTEST_DIR@/memtest.bin|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@)|",
                                "@MEMTEST_DIR@/memtest.efi|/I|Memory Diagnostic Tool (@MEMTEST_VERSION@)|"};
     QCOMPARE(entryRows(parseGrub2Text(image.reader()(grub, "cfg"), env, {grub})), grubRows);

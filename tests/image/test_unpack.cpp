@@ -55,10 +55,7 @@ class UnpackTest : public QObject
         lines.removeLast();
         return lines;
     }
-    QString gzip(const QString &file)
-    {
-        return runTool("gzip", {"-kf", file}) ? file + ".gz" : QString();
-    }
+    QString gzip(const QString &file) { return runTool("gzip", {"-kf", file}) ? file + ".gz" : QString(); }
 
 private slots:
     void initTestCase();
@@ -109,10 +106,12 @@ void UnpackTest::topDirectory_data()
     QTest::newRow("casper dropped") << QStringList{"casper", "casper/x"} << QStringList{"casper/a", "casper/x/b"}
                                     << true << "casper" << QStringList{"x"} << QStringList{"a", "x/b"};
     // Only whole path components make a common top directory.
-    QTest::newRow("file with the top as text prefix") << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"}
-                                      << false << "casper" << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"};
-    QTest::newRow("directory with the top as text prefix") << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"}
-                                      << false << "live" << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"};
+    QTest::newRow("file with the top as text prefix")
+        << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"} << false << "casper"
+        << QStringList{"casper/x", "casper"} << QStringList{"casper/a", "casper.txt"};
+    QTest::newRow("directory with the top as text prefix")
+        << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"} << false << "live"
+        << QStringList{"live", "live-extra"} << QStringList{"live/a", "live-extra/x"};
     QTest::newRow("isolinux never") << QStringList{"isolinux"} << QStringList{"isolinux/a"} << false << "isolinux"
                                     << QStringList{"isolinux"} << QStringList{"isolinux/a"};
     QTest::newRow("boot never") << QStringList{"boot", "boot/x"} << QStringList{"boot/x/a"} << false << "boot"
@@ -121,8 +120,8 @@ void UnpackTest::topDirectory_data()
                                   << QStringList{"d", "d/e"} << QStringList{"d/e/f", "g"};
     QTest::newRow("first shortest wins") << QStringList{"bb", "aa"} << QStringList{"bb/x"} << false << "bb"
                                          << QStringList{"bb", "aa"} << QStringList{"bb/x"};
-    QTest::newRow("no directories") << QStringList() << QStringList{"a", "b"} << false << ""
-                                    << QStringList() << QStringList{"a", "b"};
+    QTest::newRow("no directories") << QStringList() << QStringList{"a", "b"} << false << "" << QStringList()
+                                    << QStringList{"a", "b"};
 }
 
 void UnpackTest::topDirectory()
@@ -183,12 +182,15 @@ void UnpackTest::usbTarget()
     QCOMPARE(readFile(root + "/kvlkern"), QByteArray(700000, 'k'));
     QCOMPARE(readFile(root + "/kvlinit"), QByteArray(200000, 'i'));
     QVERIFY(!QFile::exists(root + "/syslinux.cfg"));
-    const QStringList files = {"README.txt", "boot/grub/grub.cfg", "casper/initrd.gz", "casper/vmlinuz",
+    const QStringList files = {"README.txt",        "boot/grub/grub.cfg",    "casper/initrd.gz",     "casper/vmlinuz",
                                "isolinux/boot.cat", "isolinux/isolinux.bin", "isolinux/isolinux.cfg"};
     QCOMPARE(record(w, "kvlfilel.txt"), files);
     QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"isolinux", "casper", "boot/grub", "boot"}));
     QStringList onDisk = files;
-    onDisk << "kvlfilel.txt" << "kvlinit" << "kvlkern" << "kvlpathl.txt";
+    onDisk << "kvlfilel.txt"
+           << "kvlinit"
+           << "kvlkern"
+           << "kvlpathl.txt";
     onDisk.sort();
     QCOMPARE(filesBelow(root), onDisk);
     QCOMPARE(readFile(root + "/casper/vmlinuz"), QByteArray(700000, 'k'));
@@ -211,9 +213,9 @@ void UnpackTest::hardDiskTarget()
     QCOMPARE(readFile(root + "/boot/kvlinit"), QByteArray(200000, 'i'));
     // Never anything under "boot/grub" on the hard disk.
     QVERIFY(!QFile::exists(root + "/boot/grub/grub.cfg"));
-    QCOMPARE(record(w, "kvlfilel.txt"), (QStringList{"README.txt", "casper/initrd.gz", "casper/vmlinuz",
-                                                     "isolinux/boot.cat", "isolinux/isolinux.bin",
-                                                     "isolinux/isolinux.cfg"}));
+    QCOMPARE(record(w, "kvlfilel.txt"),
+             (QStringList{"README.txt", "casper/initrd.gz", "casper/vmlinuz", "isolinux/boot.cat",
+                          "isolinux/isolinux.bin", "isolinux/isolinux.cfg"}));
     // "boot" was there already: only what this unpacking made is recorded.
     QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"isolinux", "casper", "boot/grub"}));
 
@@ -443,8 +445,9 @@ void UnpackTest::rescueImage()
     QCOMPARE(readFile(root + "/rescue/rescue.iso"), readFile(iso));
     QVERIFY(!QFile::exists(root + "/other/big"));
     QVERIFY(!QFile::exists(root + "/kvlkern"));
-    QCOMPARE(record(w, "kvlfilel.txt"), (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz",
-                                                     root + "/rescue/rescue.iso"}));
+    QCOMPARE(
+        record(w, "kvlfilel.txt"),
+        (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz", root + "/rescue/rescue.iso"}));
     QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"rescue", "boot/isolinux", "boot"}));
 }
 

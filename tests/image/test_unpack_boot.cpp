@@ -73,16 +73,18 @@ void UnpackBootTest::isolinuxIsoOntoFat32Stick()
     sfdisk.write("label: dos\nstart=2048, type=c\n");
     sfdisk.closeWriteChannel();
     QVERIFY(sfdisk.waitForFinished() && sfdisk.exitCode() == 0);
-    QVERIFY(runTool("mkfs.vfat", {"-F", "32", "-n", "KVLUSB", "--offset", "2048", stick,
-                                  QString::number((96 * 2048 - 2048) / 2)}));
+    QVERIFY(runTool("mkfs.vfat",
+                    {"-F", "32", "-n", "KVLUSB", "--offset", "2048", stick, QString::number((96 * 2048 - 2048) / 2)}));
 
     // The guest names the stick's partition only at run time.
     const QString script = work.path() + "/install.sh";
-    QVERIFY(writeFile(script, "exec \"$1\" rootcheck=no method=diskimage isofile=\"$2\" installtype=USB "
-                              "targetdrive=\"${KVL_DISK1}1\" autoinstall=yes\n"));
+    QVERIFY(writeFile(script,
+                      "exec \"$1\" rootcheck=no method=diskimage isofile=\"$2\" installtype=USB "
+                      "targetdrive=\"${KVL_DISK1}1\" autoinstall=yes\n"));
     QByteArray out;
-    QCOMPARE(bench("guest-run", {"--timeout", "400", "--disk", stick, "--mount", "1", "--", "bash", script,
-                                 program, iso}, &out), 0);
+    QCOMPARE(bench("guest-run",
+                   {"--timeout", "400", "--disk", stick, "--mount", "1", "--", "bash", script, program, iso}, &out),
+             0);
     QVERIFY2(out.contains("exitstatus:success"), out.right(2000).constData());
 
     // What the program left on the stick.
@@ -93,8 +95,9 @@ void UnpackBootTest::isolinuxIsoOntoFat32Stick()
     mtype.start("mtype", {"-i", stick + "@@1M", "::kvlfilel.txt"});
     QVERIFY(mtype.waitForFinished());
     const QString record = QString::fromLocal8Bit(mtype.readAllStandardOutput()).remove('\r');
-    QCOMPARE(record, QString("docs/readme.txt\nisolinux/boot.cat\nisolinux/isolinux.bin\nisolinux/isolinux.cfg\n"
-                             "live/initrd.gz\nlive/vmlinuz\n"));
+    QCOMPARE(record,
+             QString("docs/readme.txt\nisolinux/boot.cat\nisolinux/isolinux.bin\nisolinux/isolinux.cfg\n"
+                     "live/initrd.gz\nlive/vmlinuz\n"));
 
     const QString log = work.path() + "/boot.log";
     QCOMPARE(bench("boot-check", {"--usb", "--log", log, stick, "KVL-BOOT-OK", "150"}), 0);

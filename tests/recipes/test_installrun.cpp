@@ -58,10 +58,10 @@ QByteArray pattern(int size, char seed)
 // The target every run of this test uses, shared with the child processes.
 struct Target
 {
-    QString scratch;     // temporary files and the installer programs
-    QString disk;        // loop disk
-    QString partition;   // its first partition, ext4
-    QString mountDir;    // where the partition is mounted
+    QString scratch;    // temporary files and the installer programs
+    QString disk;       // loop disk
+    QString partition;  // its first partition, ext4
+    QString mountDir;   // where the partition is mounted
 
     static Target fromEnvironment()
     {
@@ -103,7 +103,8 @@ void prepareWindow(korvalinth &w, const Target &t)
 void clearTarget(const Target &t)
 {
     QDir dir(t.mountDir);
-    for (const QFileInfo &fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo &fi :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (fi.fileName() == "lost+found")
             continue;
         if (fi.isDir() && !fi.isSymLink()) {
@@ -163,8 +164,8 @@ struct UnexpectedBoxes : QObject
 // so that nothing of this machine's /boot is touched.  Prints the fields.
 int childHardDiskRun(const Target &t, const QString &mode)
 {
-    const QStringList mountArgs = mode == "separate" ? QStringList{t.partition, "/boot"}
-                                                     : QStringList{"-t", "tmpfs", "kvlboot", "/boot"};
+    const QStringList mountArgs =
+        mode == "separate" ? QStringList{t.partition, "/boot"} : QStringList{"-t", "tmpfs", "kvlboot", "/boot"};
     if (run("mount", mountArgs).isNull())
         return 3;
     // Only run when /boot really is the private mount made above.
@@ -198,10 +199,13 @@ int childHardDiskRun(const Target &t, const QString &mode)
         << "kernelPath=" << w.kernelPath << "\n"
         << "initrdPath=" << w.initrdPath << "\n"
         << "rootDeviceSpec=" << w.rootDeviceSpec << "\n"
-        << "kernel=" << (readAll("/boot/kvlkern") == readAll(t.scratch + "/source kernel") ? "copied" : "missing") << "\n"
-        << "initrd=" << (readAll("/boot/kvlinit") == readAll(t.scratch + "/source initrd") ? "copied" : "missing") << "\n"
+        << "kernel=" << (readAll("/boot/kvlkern") == readAll(t.scratch + "/source kernel") ? "copied" : "missing")
+        << "\n"
+        << "initrd=" << (readAll("/boot/kvlinit") == readAll(t.scratch + "/source initrd") ? "copied" : "missing")
+        << "\n"
         << "bootUnchanged="
-        << (run("sh", {"-c", "cd /boot && find . -path ./lost+found -prune -o -print | sort"}) == bootBefore ? "yes" : "no")
+        << (run("sh", {"-c", "cd /boot && find . -path ./lost+found -prune -o -print | sort"}) == bootBefore ? "yes"
+                                                                                                             : "no")
         << "\n"
         << "menu=" << QString::fromUtf8(readAll(menu)).replace('\n', "\\n") << "\n"
         << "message=" << w.form()->rebootmsgtext->toPlainText().replace('\n', ' ') << "\n";
@@ -231,7 +235,7 @@ int childRun()
     return 99;  // the run should not have returned
 }
 
-} // namespace
+}  // namespace
 
 class TestInstallRun : public QObject
 {
@@ -296,12 +300,24 @@ void TestInstallRun::versionKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("flags");  // live, netinstall, hdmedia, x64
-    QTest::newRow("hdmedia x64") << "Testing_HdMedia_x64" << "Testing" << "0011";
-    QTest::newRow("live") << "16.04_Live" << "16.04" << "1000";
-    QTest::newRow("netinstall") << "Stable_NetInstall" << "Stable" << "0100";
-    QTest::newRow("edition kept") << "13.37_Live_Xfce_x64" << "13.37_Xfce" << "1001";
-    QTest::newRow("case matters") << "Stable_live_X64" << "Stable_live_X64" << "0000";
-    QTest::newRow("plain") << "Latest" << "Latest" << "0000";
+    QTest::newRow("hdmedia x64") << "Testing_HdMedia_x64"
+                                 << "Testing"
+                                 << "0011";
+    QTest::newRow("live") << "16.04_Live"
+                          << "16.04"
+                          << "1000";
+    QTest::newRow("netinstall") << "Stable_NetInstall"
+                                << "Stable"
+                                << "0100";
+    QTest::newRow("edition kept") << "13.37_Live_Xfce_x64"
+                                  << "13.37_Xfce"
+                                  << "1001";
+    QTest::newRow("case matters") << "Stable_live_X64"
+                                  << "Stable_live_X64"
+                                  << "0000";
+    QTest::newRow("plain") << "Latest"
+                           << "Latest"
+                           << "0000";
 }
 
 void TestInstallRun::versionKeys()
@@ -477,8 +493,12 @@ void TestInstallRun::failedCopyStops_data()
     QTest::addColumn<QString>("kernel");
     QTest::addColumn<QString>("initrd");
     QTest::addColumn<QString>("failing");
-    QTest::newRow("kernel vanished") << "missing kernel" << "" << "missing kernel";
-    QTest::newRow("initrd larger than the drive") << "" << "huge initrd" << "huge initrd";
+    QTest::newRow("kernel vanished") << "missing kernel"
+                                     << ""
+                                     << "missing kernel";
+    QTest::newRow("initrd larger than the drive") << ""
+                                                  << "huge initrd"
+                                                  << "huge initrd";
 }
 
 void TestInstallRun::failedCopyStops()
@@ -514,10 +534,14 @@ void TestInstallRun::downloadStopsRun_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("address");
-    QTest::newRow("iso address") << "iso" << "http://127.0.0.1:9/live.iso";
-    QTest::newRow("floppy address") << "floppy" << "ftp://127.0.0.1:9/fd.img";
-    QTest::newRow("kernel address") << "manual" << "http://127.0.0.1:9/vmlinuz";
-    QTest::newRow("catalogue") << "distro" << "";
+    QTest::newRow("iso address") << "iso"
+                                 << "http://127.0.0.1:9/live.iso";
+    QTest::newRow("floppy address") << "floppy"
+                                    << "ftp://127.0.0.1:9/fd.img";
+    QTest::newRow("kernel address") << "manual"
+                                    << "http://127.0.0.1:9/vmlinuz";
+    QTest::newRow("catalogue") << "distro"
+                               << "";
 }
 
 void TestInstallRun::downloadStopsRun()
@@ -574,8 +598,10 @@ void TestInstallRun::exitOnCompletion_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("status");
-    QTest::newRow("failed download") << "download" << "exitstatus:downloadfailed" << 1;
-    QTest::newRow("failed copy") << "copy" << "exitstatus:installfailed" << 1;
+    QTest::newRow("failed download") << "download"
+                                     << "exitstatus:downloadfailed" << 1;
+    QTest::newRow("failed copy") << "copy"
+                                 << "exitstatus:installfailed" << 1;
 }
 
 void TestInstallRun::exitOnCompletion()
@@ -633,8 +659,9 @@ void TestInstallRun::hardDiskTarget()
     child.setProcessEnvironment(env);
     child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(120000));
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(QString("exit %1: %2").arg(child.exitCode()).arg(QString::fromUtf8(child.readAllStandardError()))));
+    QVERIFY2(
+        child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        qPrintable(QString("exit %1: %2").arg(child.exitCode()).arg(QString::fromUtf8(child.readAllStandardError()))));
     QMap<QString, QString> fields;
     for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         fields.insert(line.section('=', 0, 0), line.section('=', 1));
@@ -653,7 +680,7 @@ void TestInstallRun::hardDiskTarget()
     // GRUB 2 finds a partition by its name or its UUID; this machine's root
     // may have neither (a whole disk whose UUID blkid does not report).
     const bool grub2CannotFind = grubDeviceNameOf(device, true).isEmpty()
-                                 && run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed().isEmpty();
+        && run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed().isEmpty();
     if (grub == "legacy" || grub2CannotFind) {
         // Refused before anything is written: /boot is as it was.
         const QString why = grub == "legacy" ? "GRUB legacy cannot name the partition " + device
@@ -692,8 +719,8 @@ void TestInstallRun::hardDiskTarget()
 void TestInstallRun::isoImage()
 {
     KVL_REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
-                && !QStandardPaths::findExecutable("7z").isEmpty(),
-            "xorriso and 7z");
+                    && !QStandardPaths::findExecutable("7z").isEmpty(),
+                "xorriso and 7z");
     const QString tree = target.scratch + "/isotree";
     QVERIFY(QDir().mkpath(tree + "/isolinux"));
     QVERIFY(QDir().mkpath(tree + "/live"));
@@ -742,8 +769,8 @@ void TestInstallRun::unreadableImageChangesNothing_data()
 void TestInstallRun::unreadableImageChangesNothing()
 {
     KVL_REQUIRE(ready && !QStandardPaths::findExecutable("xorriso").isEmpty()
-                && !QStandardPaths::findExecutable("7z").isEmpty(),
-            "xorriso and 7z");
+                    && !QStandardPaths::findExecutable("7z").isEmpty(),
+                "xorriso and 7z");
     QFETCH(QString, kind);
     const QString iso = target.scratch + "/unreadable.iso";
     if (kind == "empty") {
@@ -761,7 +788,10 @@ void TestInstallRun::unreadableImageChangesNothing()
     const QByteArray oldMenu = "default old\nlabel old\n  kernel /old\n";
     QVERIFY(writeFile(target.mountDir + "/syslinux.cfg", oldMenu));
     QVERIFY(!run("sfdisk", {"--activate", target.disk, "-"}).isNull());  // no boot flag
-    auto sector0 = [&] { QFile d(target.disk); return d.open(QIODevice::ReadOnly) ? d.read(512) : QByteArray(); };
+    auto sector0 = [&] {
+        QFile d(target.disk);
+        return d.open(QIODevice::ReadOnly) ? d.read(512) : QByteArray();
+    };
     const QByteArray before = sector0();
     QVERIFY(before.size() == 512);
 
@@ -829,8 +859,8 @@ int runInTestMachine(int argc, char **argv)
     setup.start(bench + "/bench-setup", {"--cache", QStringLiteral(KVL_BINARY_DIR "/bench")});
     if (!setup.waitForFinished(1800000) || setup.exitCode() != 0)
         return -1;
-    QStringList args = {"--timeout", "900", "--env", "KVL_INSTALLRUN_HERE=1", "--",
-                        QCoreApplication::applicationFilePath()};
+    QStringList args = {
+        "--timeout", "900", "--env", "KVL_INSTALLRUN_HERE=1", "--", QCoreApplication::applicationFilePath()};
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     QProcess guest;
@@ -842,7 +872,7 @@ int runInTestMachine(int argc, char **argv)
     return guest.exitCode();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

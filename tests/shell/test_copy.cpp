@@ -19,7 +19,10 @@ class CopyTest : public QObject
         QByteArray block(4096, Qt::Uninitialized);
         quint32 x = quint32(size) * 2654435761u + 1;
         for (qint64 done = 0; done < size;) {
-            for (char &c : block) { x = x * 1103515245u + 12345u; c = char(x >> 24); }
+            for (char &c : block) {
+                x = x * 1103515245u + 12345u;
+                c = char(x >> 24);
+            }
             const qint64 n = qMin<qint64>(block.size(), size - done);
             f.write(block.constData(), n);
             done += n;
@@ -98,7 +101,9 @@ void CopyTest::windowCopyShowsAndClearsProgress()
     probe.stop();
     QCOMPARE(contents(dst), contents(src));
     QVERIFY(!sourceLines.isEmpty());
-    QCOMPARE(sourceLines.first(), QString("<b>Source:</b> <a href=\"%1\">%1</a>|<b>Destination:</b> %2|Copying file, please wait...").arg(src, dst));
+    QCOMPARE(sourceLines.first(),
+             QString("<b>Source:</b> <a href=\"%1\">%1</a>|<b>Destination:</b> %2|Copying file, please wait...")
+                 .arg(src, dst));
     QCOMPARE(f->pdesc5->text(), QString());
     QCOMPARE(f->pdesc4->text(), QString());
     QCOMPARE(f->pdesc3->text(), QString());
@@ -111,10 +116,14 @@ void CopyTest::failures_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
-    QTest::newRow("missing source") << "/nonexistent/source" << "dst-missing";
-    QTest::newRow("destination in missing directory") << "SRC" << "/nonexistent/dir/file";
-    QTest::newRow("destination is a directory") << "SRC" << "DIR";
-    QTest::newRow("full file system") << "SRC" << "/dev/full";
+    QTest::newRow("missing source") << "/nonexistent/source"
+                                    << "dst-missing";
+    QTest::newRow("destination in missing directory") << "SRC"
+                                                      << "/nonexistent/dir/file";
+    QTest::newRow("destination is a directory") << "SRC"
+                                                << "DIR";
+    QTest::newRow("full file system") << "SRC"
+                                      << "/dev/full";
 }
 
 void CopyTest::failures()

@@ -41,7 +41,8 @@ class FileHelpersTest : public QObject
         QFile filler(mnt + "/filler");
         filler.open(QIODevice::WriteOnly);
         QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {}
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
         filler.close();
         return mnt;
     }
@@ -51,7 +52,8 @@ private slots:
     void cleanup()
     {
         const QByteArray full = QFile::encodeName(dir.path() + "/full");
-        while (::umount(full.constData()) == 0) {}
+        while (::umount(full.constData()) == 0) {
+        }
     }
     void randomNames();
     void firstWord_data();
@@ -91,10 +93,14 @@ void FileHelpersTest::firstWord_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("word");
-    QTest::newRow("leading blanks") << "   quiet splash  x" << "quiet";
-    QTest::newRow("tabs") << "\tone\ttwo" << "one";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "  \t " << "";
+    QTest::newRow("leading blanks") << "   quiet splash  x"
+                                    << "quiet";
+    QTest::newRow("tabs") << "\tone\ttwo"
+                          << "one";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << "  \t "
+                                 << "";
 }
 
 void FileHelpersTest::firstWord()
@@ -179,7 +185,8 @@ void FileHelpersTest::rewriteFailureKeepsOriginal()
     QFile filler(full + "/filler");
     filler.open(QIODevice::WriteOnly);
     QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {}
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
     filler.close();
     QVERIFY(!w.rewriteFileLines(cfg, QRegExp("a"), "bb"));
     QCOMPARE(read(cfg), QByteArray(2000, 'a') + "\n");
@@ -206,7 +213,11 @@ void FileHelpersTest::overwriteQuestion()
     QVERIFY(!w.confirmOverwrite(a));
     QCOMPARE(read(a), QByteArray("A"));
     QCOMPARE(seen.title, QString("%1 exists, overwrite?").arg(a));
-    QCOMPARE(seen.text, QString("The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes to All'.").arg(a));
+    QCOMPARE(
+        seen.text,
+        QString(
+            "The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes to All'.")
+            .arg(a));
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
 
@@ -253,7 +264,7 @@ void FileHelpersTest::resources()
 void FileHelpersTest::outOfSpaceQuestion()
 {
     korvalinth w;
-    w.askToAbortIfOutOfSpace(dir.path());     // plenty of space: no question
+    w.askToAbortIfOutOfSpace(dir.path());  // plenty of space: no question
     const QString full = fullFileSystem();
     if (full.isEmpty())
         QFAIL("cannot mount a tmpfs (tests run as root)");
@@ -261,14 +272,18 @@ void FileHelpersTest::outOfSpaceQuestion()
     answerNextMessageBox(QMessageBox::No, &seen);
     w.askToAbortIfOutOfSpace(full);
     QCOMPARE(seen.title, QString("%1 is out of space, abort installation?").arg(full));
-    QCOMPARE(seen.text, QString("The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.").arg(full));
+    QCOMPARE(
+        seen.text,
+        QString(
+            "The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt to continue installation, and 'No to All' to ignore all out-of-space errors.")
+            .arg(full));
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
     QVERIFY(!w.outOfSpaceIgnored);
 
     answerNextMessageBox(QMessageBox::NoToAll);
     w.askToAbortIfOutOfSpace(full);
     QVERIFY(w.outOfSpaceIgnored);
-    w.askToAbortIfOutOfSpace(full);           // no question any more
+    w.askToAbortIfOutOfSpace(full);  // no question any more
     ::umount(QFile::encodeName(full).constData());
 }
 
@@ -281,8 +296,8 @@ void FileHelpersTest::outOfSpaceYesEndsTheProgram()
     child.setProcessEnvironment(env);
     // In a mount namespace of its own: the child ends inside the question,
     // and its full file system must go with it.
-    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(),
-                            "outOfSpaceYesChild"});
+    child.start("unshare",
+                {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(), "outOfSpaceYesChild"});
     QVERIFY(child.waitForFinished(30000));
     const QByteArray out = child.readAllStandardOutput();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -293,8 +308,8 @@ void FileHelpersTest::outOfSpaceYesEndsTheProgram()
     // An automatic run asks nobody: the question's text ends it.
     env.insert("KVL_CHILD_AUTOMATIC", "1");
     child.setProcessEnvironment(env);
-    child.start("unshare", {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(),
-                            "outOfSpaceYesChild"});
+    child.start("unshare",
+                {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(), "outOfSpaceYesChild"});
     QVERIFY(child.waitForFinished(30000));
     const QByteArray automaticOut = child.readAllStandardOutput();
     const QByteArray automaticErr = child.readAllStandardError();

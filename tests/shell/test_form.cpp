@@ -36,8 +36,13 @@ void FormTest::widgetTree_data()
     QTest::addColumn<QString>("toolTip");
 
     const QString distroTip = "Select from a list of supported distributions";
-    const QString persistTip = "Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.";
-    struct Row { const char *name, *cls, *parent, *text; QString tip; };
+    const QString persistTip =
+        "Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.";
+    struct Row
+    {
+        const char *name, *cls, *parent, *text;
+        QString tip;
+    };
     const Row rows[] = {
         {"firstlayer", "QWidget", "korvalinthui", "", ""},
         {"radioDistro", "QRadioButton", "firstlayer", "&Distribution", distroTip},
@@ -50,7 +55,8 @@ void FormTest::widgetTree_data()
         {"diskimagetypeselect", "QComboBox", "optionslayer", "", "Select the disk image type"},
         {"labelkernel", "QLabel", "optionslayer", "&Kernel:", "Specify a kernel file to load"},
         {"labeloption", "QLabel", "optionslayer", "&Options:", "Specify parameters and options to pass to the kernel"},
-        {"FloppyPath", "QLineEdit", "optionslayer", "", "Specify a floppy/hard disk image, or CD image (ISO) file to load"},
+        {"FloppyPath", "QLineEdit", "optionslayer", "",
+         "Specify a floppy/hard disk image, or CD image (ISO) file to load"},
         {"KernelPath", "QLineEdit", "optionslayer", "", "Specify a kernel file to load"},
         {"KernelFileSelector", "QPushButton", "optionslayer", "...", "Select kernel file"},
         {"labelinitrd", "QLabel", "optionslayer", "Init&rd:", "Specify an initrd file to load"},
@@ -59,7 +65,8 @@ void FormTest::widgetTree_data()
         {"FloppyFileSelector", "QPushButton", "optionslayer", "...", "Select disk image file"},
         {"InitrdFileSelector", "QPushButton", "optionslayer", "...", "Select initrd file"},
         {"CfgFileSelector", "QPushButton", "optionslayer", "...", "Select syslinux.cfg or isolinux.cfg file"},
-        {"persistencelabel", "QLabel", "firstlayer", "Space used to preserve files across reboots (Ubuntu only):", persistTip},
+        {"persistencelabel", "QLabel", "firstlayer",
+         "Space used to preserve files across reboots (Ubuntu only):", persistTip},
         {"persistencevalue", "QSpinBox", "firstlayer", "", persistTip},
         {"persistenceMBlabel", "QLabel", "firstlayer", "MB", ""},
         {"labeltype", "QLabel", "firstlayer", "&Type:", "Select the installation target type"},
@@ -106,9 +113,12 @@ void FormTest::widgetTree()
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     QCOMPARE(widget->toolTip(), toolTip);
     QString actual;
-    if (auto *b = qobject_cast<QAbstractButton *>(widget)) actual = b->text();
-    else if (auto *l = qobject_cast<QLabel *>(widget)) actual = l->text();
-    else if (auto *e = qobject_cast<QLineEdit *>(widget)) actual = e->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(widget))
+        actual = b->text();
+    else if (auto *l = qobject_cast<QLabel *>(widget))
+        actual = l->text();
+    else if (auto *e = qobject_cast<QLineEdit *>(widget))
+        actual = e->text();
     QCOMPARE(actual, text);
 }
 
@@ -150,9 +160,12 @@ void FormTest::layoutsAndSize()
         QStringList n;
         for (int i = 0; i < l->count(); ++i) {
             QLayoutItem *li = l->itemAt(i);
-            if (li->widget()) n << li->widget()->objectName();
-            else if (li->layout()) n << li->layout()->objectName();
-            else if (li->spacerItem()) n << "spacer";
+            if (li->widget())
+                n << li->widget()->objectName();
+            else if (li->layout())
+                n << li->layout()->objectName();
+            else if (li->spacerItem())
+                n << "spacer";
         }
         return n.join(' ');
     };
@@ -195,10 +208,11 @@ void FormTest::layoutsAndSize()
 
     // Tab order: the listed widgets follow each other in the focus chain
     // (widgets outside the list, such as the spin box, may stand between).
-    const QList<QWidget *> chain = {f->radioDistro, f->distroselect, f->dverselect, f->radioFloppy,
-        f->diskimagetypeselect, f->FloppyPath, f->FloppyFileSelector, f->radioManual, f->KernelPath,
-        f->KernelFileSelector, f->InitrdPath, f->InitrdFileSelector, f->OptionEnter, f->CfgFileSelector,
-        f->typeselect, f->driveselect, f->okbutton, f->cancelbutton, f->fexitbutton, f->intromessage,
+    const QList<QWidget *> chain = {
+        f->radioDistro,  f->distroselect,       f->dverselect,   f->radioFloppy,     f->diskimagetypeselect,
+        f->FloppyPath,   f->FloppyFileSelector, f->radioManual,  f->KernelPath,      f->KernelFileSelector,
+        f->InitrdPath,   f->InitrdFileSelector, f->OptionEnter,  f->CfgFileSelector, f->typeselect,
+        f->driveselect,  f->okbutton,           f->cancelbutton, f->fexitbutton,     f->intromessage,
         f->rebootmsgtext};
     QList<QWidget *> seen;
     QWidget *at = f->radioDistro;
@@ -241,14 +255,21 @@ void FormTest::slotTable()
     korvalinth w;
     const QMetaObject *mo = w.metaObject();
     QCOMPARE(QString(mo->className()), QString("korvalinth"));
-    const char *expected[] = {
-        "on_distroselect_currentIndexChanged(int)", "on_typeselect_currentIndexChanged(int)",
-        "on_dverselect_currentIndexChanged()", "on_diskimagetypeselect_currentIndexChanged()",
-        "on_FloppyFileSelector_clicked()", "on_KernelFileSelector_clicked()",
-        "on_InitrdFileSelector_clicked()", "on_CfgFileSelector_clicked()",
-        "on_cancelbutton_clicked()", "on_fexitbutton_clicked()",
-        "dlprogressupdate(int,int)", "dlprogressupdate64(qlonglong,qlonglong)",
-        "cpprogressupdate64(qlonglong,qlonglong)", "on_okbutton_clicked()", "killApplication()"};
+    const char *expected[] = {"on_distroselect_currentIndexChanged(int)",
+                              "on_typeselect_currentIndexChanged(int)",
+                              "on_dverselect_currentIndexChanged()",
+                              "on_diskimagetypeselect_currentIndexChanged()",
+                              "on_FloppyFileSelector_clicked()",
+                              "on_KernelFileSelector_clicked()",
+                              "on_InitrdFileSelector_clicked()",
+                              "on_CfgFileSelector_clicked()",
+                              "on_cancelbutton_clicked()",
+                              "on_fexitbutton_clicked()",
+                              "dlprogressupdate(int,int)",
+                              "dlprogressupdate64(qlonglong,qlonglong)",
+                              "cpprogressupdate64(qlonglong,qlonglong)",
+                              "on_okbutton_clicked()",
+                              "killApplication()"};
     QCOMPARE(mo->methodCount() - mo->methodOffset(), 15);
     for (int i = 0; i < 15; ++i) {
         const QMetaMethod m = mo->method(mo->methodOffset() + i);
@@ -263,7 +284,11 @@ void FormTest::automaticConnections()
     korvalinth w;
     Ui::korvalinthui *f = w.form();
     // Each on_ slot is connected to its widget's signal by name.
-    struct { QObject *sender; const char *signal; } connections[] = {
+    struct
+    {
+        QObject *sender;
+        const char *signal;
+    } connections[] = {
         {f->distroselect, SIGNAL(currentIndexChanged(int))},
         {f->typeselect, SIGNAL(currentIndexChanged(int))},
         {f->dverselect, SIGNAL(currentIndexChanged(int))},

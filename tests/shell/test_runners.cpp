@@ -131,7 +131,10 @@ void RunnersTest::findRequiredCommand()
     QVERIFY(seen.seen);
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.title, QString("no-such-command-kvl not found"));
-    QCOMPARE(seen.text, QString("no-such-command-kvl not found. This is required for either install mode.\nInstall the \"util-linux\" package or your distribution's equivalent."));
+    QCOMPARE(
+        seen.text,
+        QString(
+            "no-such-command-kvl not found. This is required for either install mode.\nInstall the \"util-linux\" package or your distribution's equivalent."));
 }
 
 QTEST_MAIN(RunnersTest)

@@ -29,9 +29,9 @@ private slots:
 
 void StartupTest::optionPairs()
 {
-    const OptionPairs p = buildOptionPairs({"/usr/bin/korvalinth", "plain", "=x", " lang = de ", "a=b=c",
-                                            "kernelopts=root=/dev/sda1  quiet", "empty=",
-                                            "isofile= /media/a  b.iso\t"});
+    const OptionPairs p =
+        buildOptionPairs({"/usr/bin/korvalinth", "plain", "=x", " lang = de ", "a=b=c",
+                          "kernelopts=root=/dev/sda1  quiet", "empty=", "isofile= /media/a  b.iso\t"});
     QCOMPARE(p.size(), 6);
     QCOMPARE(p[0], qMakePair(QString(""), QString("x")));
     QCOMPARE(p[1], qMakePair(QString("lang"), QString("de")));
@@ -72,12 +72,24 @@ void StartupTest::languageCodes_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("country");
-    QTest::newRow("de_DE") << "de_DE" << "de" << "DE";
-    QTest::newRow("pt_BR") << "pt_BR" << "pt" << "BR";
-    QTest::newRow("de") << "de" << "de" << "";
-    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << "de" << "";
-    QTest::newRow("ast") << "ast" << "as" << "";
-    QTest::newRow("C") << "C" << "C" << "";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "de"
+                           << "DE";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt"
+                           << "BR";
+    QTest::newRow("de") << "de"
+                        << "de"
+                        << "";
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << "de"
+                                 << "";
+    QTest::newRow("ast") << "ast"
+                         << "as"
+                         << "";
+    QTest::newRow("C") << "C"
+                       << "C"
+                       << "";
 }
 
 void StartupTest::languageCodes()
@@ -93,12 +105,18 @@ void StartupTest::additionalTranslation_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("none") << QStringList{} << "de_DE" << "";
-    QTest::newRow("only other") << QStringList{"other.qm"} << "de" << "other.qm";
-    QTest::newRow("program word first") << QStringList{"korvalinth_de.qm", "korvalinth_fr.qm"} << "es" << "korvalinth_de.qm";
-    QTest::newRow("language") << QStringList{"a.qm", "korvalinth_de.qm", "korvalinth_fr.qm"} << "fr" << "korvalinth_fr.qm";
-    QTest::newRow("country") << QStringList{"korvalinth_pt.qm", "korvalinth_pt_BR.qm"} << "pt_BR" << "korvalinth_pt_BR.qm";
-    QTest::newRow("case matters") << QStringList{"Korvalinth_de.qm", "x_de.qm"} << "de" << "Korvalinth_de.qm";
+    QTest::newRow("none") << QStringList{} << "de_DE"
+                          << "";
+    QTest::newRow("only other") << QStringList{"other.qm"} << "de"
+                                << "other.qm";
+    QTest::newRow("program word first") << QStringList{"korvalinth_de.qm", "korvalinth_fr.qm"} << "es"
+                                        << "korvalinth_de.qm";
+    QTest::newRow("language") << QStringList{"a.qm", "korvalinth_de.qm", "korvalinth_fr.qm"} << "fr"
+                              << "korvalinth_fr.qm";
+    QTest::newRow("country") << QStringList{"korvalinth_pt.qm", "korvalinth_pt_BR.qm"} << "pt_BR"
+                             << "korvalinth_pt_BR.qm";
+    QTest::newRow("case matters") << QStringList{"Korvalinth_de.qm", "x_de.qm"} << "de"
+                                  << "Korvalinth_de.qm";
 }
 
 void StartupTest::additionalTranslation()
@@ -110,10 +128,10 @@ void StartupTest::additionalTranslation()
 
 void StartupTest::standardCandidates()
 {
-    QCOMPARE(standardTranslationCandidates("/opt/k", languageCodesFromLocale("pt_BR")),
-             QStringList({"/opt/k/korvalinth_pt_BR.qm", ":/korvalinth_pt_BR.qm",
-                          "/usr/share/korvalinth/korvalinth_pt_BR.qm", "/opt/k/korvalinth_pt.qm",
-                          ":/korvalinth_pt.qm", "/usr/share/korvalinth/korvalinth_pt.qm"}));
+    QCOMPARE(
+        standardTranslationCandidates("/opt/k", languageCodesFromLocale("pt_BR")),
+        QStringList({"/opt/k/korvalinth_pt_BR.qm", ":/korvalinth_pt_BR.qm", "/usr/share/korvalinth/korvalinth_pt_BR.qm",
+                     "/opt/k/korvalinth_pt.qm", ":/korvalinth_pt.qm", "/usr/share/korvalinth/korvalinth_pt.qm"}));
     QCOMPARE(standardTranslationCandidates("/opt/k", languageCodesFromLocale("de")).size(), 3);
 }
 
@@ -184,18 +202,25 @@ void StartupTest::rootCheckRelaunch()
     };
     script("whoami", "echo someone\n");
     for (const QString &fe : frontEnds)
-        script(fe, QString("printf '%s' \"$0\" > '%1/frontend'\nline=${1//\"$KVL_REAL\"/\"$KVL_DUMPER\"}\nexec /bin/bash -c \"$line\"\n").arg(dir.path()));
+        script(
+            fe,
+            QString(
+                "printf '%s' \"$0\" > '%1/frontend'\nline=${1//\"$KVL_REAL\"/\"$KVL_DUMPER\"}\nexec /bin/bash -c \"$line\"\n")
+                .arg(dir.path()));
     const QString dumper = dir.path() + "/dump args";
     {
         QFile f(dumper);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QString("#!/bin/bash\nprintf '%s\\0' \"$@\" > '%1/args'\nprintf '%s' \"$QT_X11_NO_MITSHM\" > '%1/env'\n").arg(dir.path()).toUtf8());
+        f.write(
+            QString("#!/bin/bash\nprintf '%s\\0' \"$@\" > '%1/args'\nprintf '%s' \"$QT_X11_NO_MITSHM\" > '%1/env'\n")
+                .arg(dir.path())
+                .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // gnomesu etc. must not be found elsewhere on PATH either.
-    const QStringList args = {"lang=en", "plain word", "q'uote", "d\"quote", "$HOME", "`id`", "",
-                              "a=b=c", "back\\slash", "semi;colon && echo pwned"};
+    const QStringList args = {"lang=en", "plain word", "q'uote", "d\"quote",    "$HOME",
+                              "`id`",    "",           "a=b=c",  "back\\slash", "semi;colon && echo pwned"};
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", bin + ":/usr/bin:/bin");

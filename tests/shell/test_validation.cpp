@@ -20,11 +20,11 @@ private slots:
 
 void ValidationTest::checks_data()
 {
-    QTest::addColumn<QString>("type");       // "USB Drive" or "Hard Disk"
-    QTest::addColumn<QString>("drive");      // "" for an empty drive list
+    QTest::addColumn<QString>("type");   // "USB Drive" or "Hard Disk"
+    QTest::addColumn<QString>("drive");  // "" for an empty drive list
     QTest::addColumn<bool>("downloadTest");
-    QTest::addColumn<QString>("source");     // distro, floppy or manual
-    QTest::addColumn<QString>("distro");     // current catalogue item
+    QTest::addColumn<QString>("source");  // distro, floppy or manual
+    QTest::addColumn<QString>("distro");  // current catalogue item
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("kernel");
     QTest::addColumn<QString>("initrd");
@@ -34,45 +34,67 @@ void ValidationTest::checks_data()
 
     const QString existing = QCoreApplication::applicationFilePath();
     const QString hd = "Hard Disk", usb = "USB Drive", none = "== Select Distribution ==";
-    const QString noDrive = "No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.";
+    const QString noDrive =
+        "No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.";
     const int info = QMessageBox::Information, warn = QMessageBox::Warning;
     auto notMounted = [](const QString &d) {
-        return QString("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.").arg(d);
+        return QString(
+                   "You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.")
+            .arg(d);
     };
 
-    QTest::newRow("1 no USB drive") << usb << "" << false << "floppy" << none << "" << "" << ""
-        << info << "Insert a USB flash drive" << noDrive;
-    QTest::newRow("2 no drive but download test") << usb << "" << true << "floppy" << none << "" << "" << ""
-        << warn << " not mounted" << notMounted("");
-    QTest::newRow("2 drive not mounted") << usb << "/dev/kvl-none1" << false << "distro" << none << "" << "" << ""
-        << warn << "/dev/kvl-none1 not mounted" << notMounted("/dev/kvl-none1");
-    QTest::newRow("3 placeholder distro") << hd << "/" << false << "distro" << none << "" << "" << ""
-        << info << "Select a distro" << "You must select a distribution to load.";
-    QTest::newRow("4 empty image") << hd << "/" << false << "floppy" << none << "" << "" << ""
-        << info << "Select a disk image file" << "You must select a disk image file to load.";
-    QTest::newRow("5 empty kernel before missing initrd") << hd << "/" << false << "manual" << none << "" << "" << "/nope"
-        << info << "Select a kernel and/or initrd file" << "You must select a kernel and/or initrd file to load.";
-    QTest::newRow("6 missing image") << hd << "/" << false << "floppy" << none << "/nope.iso" << "" << ""
-        << info << "Diskimage file not found" << "The specified diskimage file /nope.iso does not exist.";
-    QTest::newRow("6 capital HTTP is a path") << hd << "/" << false << "floppy" << none << "HTTP://x/y.iso" << "" << ""
-        << info << "Diskimage file not found" << "The specified diskimage file HTTP://x/y.iso does not exist.";
-    QTest::newRow("7 missing kernel") << hd << "/" << false << "manual" << none << "" << "/nope/vmlinuz" << ""
-        << info << "Kernel file not found" << "The specified kernel file /nope/vmlinuz does not exist.";
+    QTest::newRow("1 no USB drive") << usb << "" << false << "floppy" << none << ""
+                                    << ""
+                                    << "" << info << "Insert a USB flash drive" << noDrive;
+    QTest::newRow("2 no drive but download test") << usb << "" << true << "floppy" << none << ""
+                                                  << ""
+                                                  << "" << warn << " not mounted" << notMounted("");
+    QTest::newRow("2 drive not mounted") << usb << "/dev/kvl-none1" << false << "distro" << none << ""
+                                         << ""
+                                         << "" << warn << "/dev/kvl-none1 not mounted" << notMounted("/dev/kvl-none1");
+    QTest::newRow("3 placeholder distro") << hd << "/" << false << "distro" << none << ""
+                                          << ""
+                                          << "" << info << "Select a distro"
+                                          << "You must select a distribution to load.";
+    QTest::newRow("4 empty image") << hd << "/" << false << "floppy" << none << ""
+                                   << ""
+                                   << "" << info << "Select a disk image file"
+                                   << "You must select a disk image file to load.";
+    QTest::newRow("5 empty kernel before missing initrd") << hd << "/" << false << "manual" << none << ""
+                                                          << ""
+                                                          << "/nope" << info << "Select a kernel and/or initrd file"
+                                                          << "You must select a kernel and/or initrd file to load.";
+    QTest::newRow("6 missing image") << hd << "/" << false << "floppy" << none << "/nope.iso"
+                                     << ""
+                                     << "" << info << "Diskimage file not found"
+                                     << "The specified diskimage file /nope.iso does not exist.";
+    QTest::newRow("6 capital HTTP is a path") << hd << "/" << false << "floppy" << none << "HTTP://x/y.iso"
+                                              << ""
+                                              << "" << info << "Diskimage file not found"
+                                              << "The specified diskimage file HTTP://x/y.iso does not exist.";
+    QTest::newRow("7 missing kernel") << hd << "/" << false << "manual" << none << ""
+                                      << "/nope/vmlinuz"
+                                      << "" << info << "Kernel file not found"
+                                      << "The specified kernel file /nope/vmlinuz does not exist.";
     QTest::newRow("8 missing initrd") << hd << "/" << false << "manual" << none << "" << existing << "/nope/initrd"
-        << info << "Initrd file not found" << "The specified initrd file /nope/initrd does not exist.";
-    QTest::newRow("8 initrd with a leading blank") << hd << "/" << false << "manual" << none << "" << existing << " " + existing
-        << info << "Initrd file not found" << QString("The specified initrd file  %1 does not exist.").arg(existing);
+                                      << info << "Initrd file not found"
+                                      << "The specified initrd file /nope/initrd does not exist.";
+    QTest::newRow("8 initrd with a leading blank")
+        << hd << "/" << false << "manual" << none << "" << existing << " " + existing << info << "Initrd file not found"
+        << QString("The specified initrd file  %1 does not exist.").arg(existing);
 
     // A directory or an empty file is no image, kernel or initrd.
     const QString dir = QCoreApplication::applicationDirPath();
     const QString empty = dir + "/kvl-empty-file";
     QFile(empty).open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QTest::newRow("6 directory as image") << hd << "/" << false << "floppy" << none << dir << "" << ""
-        << info << "Diskimage file not found" << QString("%1 is a directory, not a file.").arg(dir);
-    QTest::newRow("7 empty kernel file") << hd << "/" << false << "manual" << none << "" << empty << ""
-        << info << "Kernel file not found" << QString("The file %1 is empty.").arg(empty);
-    QTest::newRow("8 directory as initrd") << hd << "/" << false << "manual" << none << "" << existing << dir
-        << info << "Initrd file not found" << QString("%1 is a directory, not a file.").arg(dir);
+    QTest::newRow("6 directory as image")
+        << hd << "/" << false << "floppy" << none << dir << ""
+        << "" << info << "Diskimage file not found" << QString("%1 is a directory, not a file.").arg(dir);
+    QTest::newRow("7 empty kernel file") << hd << "/" << false << "manual" << none << "" << empty << "" << info
+                                         << "Kernel file not found" << QString("The file %1 is empty.").arg(empty);
+    QTest::newRow("8 directory as initrd")
+        << hd << "/" << false << "manual" << none << "" << existing << dir << info << "Initrd file not found"
+        << QString("%1 is a directory, not a file.").arg(dir);
 
     // A mounted partition that the USB list does not offer (here the disk of
     // this machine's root) is refused.  The image is left empty, so that the
@@ -87,9 +109,13 @@ void ValidationTest::checks_data()
         }
     }
     if (!rootDevice.isEmpty())
-        QTest::newRow("2 mounted but not offered") << usb << rootDevice << false << "floppy" << none << "" << "" << ""
-            << warn << rootDevice + " is not offered as a target"
-            << QString("The target drive %1 is not one of the drives offered for the install type USB Drive (none is offered). Nothing was written.").arg(rootDevice);
+        QTest::newRow("2 mounted but not offered")
+            << usb << rootDevice << false << "floppy" << none << ""
+            << ""
+            << "" << warn << rootDevice + " is not offered as a target"
+            << QString(
+                   "The target drive %1 is not one of the drives offered for the install type USB Drive (none is offered). Nothing was written.")
+                   .arg(rootDevice);
 }
 
 void ValidationTest::checks()
@@ -172,9 +198,9 @@ void ValidationTest::progressIsThrottled()
         window->cpprogressupdate64(10485760, 629145600);
         const QString first = f->pdesc1->text();
         const int maximum = f->tprogress->maximum();
-        window->cpprogressupdate64(20971520, 629145600);    // same second: nothing shown
+        window->cpprogressupdate64(20971520, 629145600);  // same second: nothing shown
         const QString sameSecond = f->pdesc1->text();
-        window->dlprogressupdate(5000, 9000);               // each slot has its own second
+        window->dlprogressupdate(5000, 9000);  // each slot has its own second
         const QString otherSlot = f->pdesc1->text();
         if (QTime::currentTime().second() != second && attempt < 30)
             continue;
