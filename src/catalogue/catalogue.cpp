@@ -310,6 +310,15 @@ QString windowOptionForKey(const QString &key)
 
 int versionOptionIndex(const QStringList &itemData, const QStringList &shownKeys, const QString &value)
 {
+    // A key that is the value itself wins, so that "6" selects "6" and not
+    // an earlier key that merely contains it ("4_x64").
+    for (int i = 2; i < itemData.size(); ++i) {
+        if (itemData.at(i).compare(value, Qt::CaseInsensitive) != 0)
+            continue;
+        const int shown = shownKeys.indexOf(itemData.at(i));
+        if (shown >= 0)
+            return shown;
+    }
     for (int i = 2; i < itemData.size(); ++i) {
         const QString &key = itemData.at(i);
         if (!key.contains(value, Qt::CaseInsensitive))

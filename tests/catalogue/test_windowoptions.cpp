@@ -220,6 +220,8 @@ void WindowOptionsTest::options_data()
                                                 << QStringList{"distro=Ubuntu", "version=14.04_NetInstall"};
     QTest::newRow("version in other case") << QStringList{"distribution=Debian", "version=testing_hdmedia_X64"}
                                            << QStringList{"version=Testing_HdMedia_x64"};
+    QTest::newRow("version equal to a key that an earlier key contains")
+        << QStringList{"distribution=CentOS", "version=6"} << QStringList{"distro=CentOS", "version=6"};
     QTest::newRow("version matching nothing")
         << QStringList{"distribution=Debian", "version=sid"} << QStringList{"version=Stable_NetInstall"};
     QTest::newRow("version checks the distribution source")
