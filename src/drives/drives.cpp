@@ -47,9 +47,12 @@ QString volumeValue(const QString &volIdPath, const QString &blkidPath, const QS
     if (!volIdPath.isEmpty())
         return parseVolIdValue(runExternalCommand(volIdPath, {volIdFlag, device}));
     // "-o value" prints the value as it is stored; the default form spells
-    // non-ASCII letters in "M-" notation.
-    return parseBlkidValue(runExternalCommand(
-        blkidPath, {QStringLiteral("-o"), QStringLiteral("value"), QStringLiteral("-s"), blkidTag, device}));
+    // non-ASCII letters in "M-" notation.  "-c /dev/null" reads the volume
+    // itself: blkid's cache can hold a label for minutes after it changed
+    // (a label just written, or a loop device reused for another volume).
+    return parseBlkidValue(runExternalCommand(blkidPath,
+                                              {QStringLiteral("-c"), QStringLiteral("/dev/null"), QStringLiteral("-o"),
+                                               QStringLiteral("value"), QStringLiteral("-s"), blkidTag, device}));
 }
 
 QString orNone(const QString &value)

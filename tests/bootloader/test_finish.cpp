@@ -52,7 +52,7 @@ void FinishTest::persistenceFileIsFormatted()
     QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
     const QString file = dir.path() + "/casper-rw";
     QCOMPARE(QFileInfo(file).size(), qint64(8 * 1048576));
-    const CommandResult r = runCommand("blkid", {"-o", "value", "-s", "TYPE", file});
+    const CommandResult r = runCommand("blkid", {"-c", "/dev/null", "-o", "value", "-s", "TYPE", file});
     QCOMPARE(r.output.trimmed(), QString("ext2"));
     QCOMPARE(w.form()->sdesc3->text(), QString("3. Installing Bootloader (Done)"));
     QCOMPARE(w.form()->sdesc4->text(), QString("<b>4. Installation Complete (Current)</b>"));

@@ -385,7 +385,7 @@ void TestDrives::lookupsOnRealVolumes()
     QVERIFY(!run("umount", {mountDir}).isNull());
     mountDir.clear();
 
-    const QString fatUuid = run("blkid", {"-o", "value", "-s", "UUID", stick.part(1)}).trimmed();
+    const QString fatUuid = run("blkid", {"-c", "/dev/null", "-o", "value", "-s", "UUID", stick.part(1)}).trimmed();
     QVERIFY(!fatUuid.isEmpty());
     QCOMPARE(w.readVolumeUuid(stick.part(1)), fatUuid);
     QCOMPARE(w.makeRootDeviceSpec(stick.part(1)), "UUID=" + fatUuid);

@@ -412,7 +412,7 @@ void TestInstallRun::kernelAndInitrd()
     QCOMPARE(w.targetDisk, target.disk);
     QCOMPARE(w.targetRootDir, target.mountDir + "/");
     QCOMPARE(w.bootFilesDir, target.mountDir + "/");
-    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", target.partition}).trimmed();
+    const QString uuid = run("blkid", {"-c", "/dev/null", "-o", "value", "-s", "UUID", target.partition}).trimmed();
     QVERIFY(!uuid.isEmpty());
     QCOMPARE(w.rootDeviceSpec, "UUID=" + uuid);
     QCOMPARE(w.kernelKeyword, QStringLiteral("kernel"));
@@ -680,7 +680,7 @@ void TestInstallRun::hardDiskTarget()
     // GRUB 2 finds a partition by its name or its UUID; this machine's root
     // may have neither (a whole disk whose UUID blkid does not report).
     const bool grub2CannotFind = grubDeviceNameOf(device, true).isEmpty()
-        && run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed().isEmpty();
+        && run("blkid", {"-c", "/dev/null", "-o", "value", "-s", "UUID", device}).trimmed().isEmpty();
     if (grub == "legacy" || grub2CannotFind) {
         // Refused before anything is written: /boot is as it was.
         const QString why = grub == "legacy" ? "GRUB legacy cannot name the partition " + device
@@ -699,9 +699,9 @@ void TestInstallRun::hardDiskTarget()
     QCOMPARE(fields.value("initrdPath"), separateBoot ? QStringLiteral("/kvlinit") : QStringLiteral("/boot/kvlinit"));
     // The options name the root, where an image's files go, also with a
     // separate /boot; GRUB finds the boot partition by its UUID.
-    const QString uuid = run("blkid", {"-o", "value", "-s", "UUID", rootDevice}).trimmed();
+    const QString uuid = run("blkid", {"-c", "/dev/null", "-o", "value", "-s", "UUID", rootDevice}).trimmed();
     QCOMPARE(fields.value("rootDeviceSpec"), uuid.isEmpty() ? QString("LABEL=None") : "UUID=" + uuid);
-    const QString bootUuid = run("blkid", {"-o", "value", "-s", "UUID", device}).trimmed();
+    const QString bootUuid = run("blkid", {"-c", "/dev/null", "-o", "value", "-s", "UUID", device}).trimmed();
     if (!bootUuid.isEmpty())
         QVERIFY2(fields.value("menu").contains("\\n\tsearch --no-floppy --fs-uuid --set=root " + bootUuid + "\\n"),
                  qPrintable(fields.value("menu")));
