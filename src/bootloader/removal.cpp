@@ -170,19 +170,6 @@ QByteArray readAllOf(const QString &path, bool *ok)
     return data;
 }
 
-// Reads a removal record: one path per line, line ends removed.
-QStringList readRecordLines(const QString &path)
-{
-    QStringList lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&f);
-    while (!in.atEnd())
-        lines.append(in.readLine());
-    return lines;
-}
-
 // Returns false when the menu keeps entries of this installation.
 bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalReport &report)
 {
@@ -264,6 +251,18 @@ void restoreFromBackup(const QString &path, RemovalReport &report)
 }
 
 }  // namespace
+
+QStringList readRecordLines(const QString &path)
+{
+    QStringList lines;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&f);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
 
 RemovalReport removeHardDiskInstallation(const QString &rootDir)
 {

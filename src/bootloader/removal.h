@@ -46,6 +46,10 @@ bool storeInstallationRecord(const QString &bootDir, const InstallationRecord &r
 // dropped; empty lines, "." and ".." components give false.
 bool checkedRecordPath(const QString &line, QString *relativePath);
 
+// The lines of a removal record, line ends removed; none when it cannot be
+// read.
+QStringList readRecordLines(const QString &path);
+
 // Takes the appended bytes (and the rewritten lines) out of a menu that was
 // changed after the installation.  Returns false when the appended bytes are
 // no longer in it (the menu is then left as it is).

@@ -36,13 +36,9 @@ QByteArray recordText(const QStringList &lines)
 QStringList readCheckedLines(const QString &path)
 {
     QStringList lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
+    for (const QString &line : readRecordLines(path)) {
         QString rel;
-        if (checkedRecordPath(in.readLine(), &rel))
+        if (checkedRecordPath(line, &rel))
             lines.append(rel);
     }
     return lines;
