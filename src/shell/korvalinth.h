@@ -12,7 +12,8 @@
 //   drives/      drives.cpp (also the typeselect slot)
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
 //   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
-//                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
+//                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp,
+//                records.cpp (the removal records of a hard-disk run)
 //   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
 //                (directory listings, the mirror search)
 //   recipes/     installrun.cpp (the installation run), reciperun.cpp (the
