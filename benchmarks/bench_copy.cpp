@@ -3,6 +3,8 @@
 // and prints the ratio of the two times.
 //
 //   bench_copy [DIR] [MiB]      (default: the current directory, 1024 MiB)
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,20 +32,8 @@ int main(int argc, char **argv)
     const qint64 mib = argc > 2 ? atoll(argv[2]) : 1024;
     const QString src = dir + "/kvl-bench-source", a = dir + "/kvl-bench-cp", b = dir + "/kvl-bench-kvl";
 
-    {
-        QFile f(src);
-        if (!f.open(QIODevice::WriteOnly)) {
-            fprintf(stderr, "cannot write %s\n", qPrintable(src));
-            return 1;
-        }
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (int i = 0; i < block.size(); ++i)
-            block[i] = char(i * 7 + 3);
-        for (qint64 i = 0; i < mib; ++i) {
-            block[0] = char(i);
-            f.write(block);
-        }
-    }
+    if (!writeBenchSource(src, mib))
+        return 1;
 
     dropCaches();
     QElapsedTimer t;

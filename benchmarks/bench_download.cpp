@@ -6,6 +6,8 @@
 //
 // The server is a thread of this program on 127.0.0.1 that answers every GET
 // with the whole file through sendfile(), so that it is never the slower side.
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,20 +87,8 @@ int main(int argc, char **argv)
     const qint64 mib = argc > 2 ? atoll(argv[2]) : 1024;
     const QString src = dir + "/kvl-bench-served", a = dir + "/kvl-bench-curl", b = dir + "/kvl-bench-kvl";
 
-    {
-        QFile f(src);
-        if (!f.open(QIODevice::WriteOnly)) {
-            fprintf(stderr, "cannot write %s\n", qPrintable(src));
-            return 1;
-        }
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (int i = 0; i < block.size(); ++i)
-            block[i] = char(i * 7 + 3);
-        for (qint64 i = 0; i < mib; ++i) {
-            block[0] = char(i);
-            f.write(block);
-        }
-    }
+    if (!writeBenchSource(src, mib))
+        return 1;
     ::sync();
 
     int port = 0;
