@@ -84,6 +84,29 @@ inline bool startHttpServer(LocalServer &server, const QString &docroot, const Q
     return server.start(QStringLiteral("httpserver.py"), args);
 }
 
+// A self-signed certificate for 127.0.0.1 (the test's own CA) and its key,
+// written as dir/cert.pem and dir/key.pem; "" when openssl failed.
+inline QString makeTestCertificate(const QString &dir)
+{
+    const QString cert = dir + QStringLiteral("/cert.pem");
+    QProcess ssl;
+    ssl.start(QStringLiteral("openssl"),
+              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+               "subjectAltName=IP:127.0.0.1", "-keyout", dir + QStringLiteral("/key.pem"), "-out", cert});
+    return ssl.waitForFinished(60000) && ssl.exitStatus() == QProcess::NormalExit && ssl.exitCode() == 0 ? cert
+                                                                                                         : QString();
+}
+
+// A file compressed by gzip -9; empty when gzip failed.
+inline QByteArray gzippedFile(const QString &path)
+{
+    QProcess gz;
+    gz.start(QStringLiteral("gzip"), {"-c", "-9", path});
+    if (!gz.waitForFinished(60000) || gz.exitCode() != 0)
+        return QByteArray();
+    return gz.readAllStandardOutput();
+}
+
 inline bool startFtpServer(LocalServer &server, const QString &root, const QString &option = QString())
 {
     QStringList args{root};

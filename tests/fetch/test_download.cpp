@@ -120,18 +120,12 @@ void TestDownload::initTestCase()
     QVERIFY(writeFile(docroot + "/big.bin", testBytes(700001, 1)));
     QVERIFY(writeFile(docroot + "/min.bin", testBytes(524288, 2)));
     QVERIFY(writeFile(docroot + "/min-1.bin", testBytes(524287, 3)));
-    QProcess gz;
-    gz.start("gzip", {"-c", "-9", docroot + "/big.bin"});
-    QVERIFY(gz.waitForFinished(60000));
-    const QByteArray gzipped = gz.readAllStandardOutput() + testBytes(600000, 4);  // large enough
-    QVERIFY(writeFile(docroot + "/disk.img.gz", gzipped));
+    const QByteArray gzipped = gzippedFile(docroot + "/big.bin");
+    QVERIFY(!gzipped.isEmpty());
+    QVERIFY(writeFile(docroot + "/disk.img.gz", gzipped + testBytes(600000, 4)));  // large enough
 
-    caFile = dir.path() + "/cert.pem";
-    QProcess ssl;
-    ssl.start("openssl",
-              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-               "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
-    QVERIFY(ssl.waitForFinished(60000) && ssl.exitCode() == 0);
+    caFile = makeTestCertificate(dir.path());
+    QVERIFY(!caFile.isEmpty());
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));
     QVERIFY(startFtpServer(ftp, docroot));

@@ -50,17 +50,12 @@ void TestTransfer::initTestCase()
     big = testBytes(3 * 1024 * 1024 + 17, 1);
     QVERIFY(writeFile(docroot + "/big.bin", big));
     QVERIFY(writeFile(docroot + "/small.txt", "small file\n"));
-    QProcess gz;
-    gz.start("gzip", {"-c", "-9", docroot + "/big.bin"});
-    QVERIFY(gz.waitForFinished(60000));
-    QVERIFY(writeFile(docroot + "/disk.img.gz", gz.readAllStandardOutput()));
+    const QByteArray gzipped = gzippedFile(docroot + "/big.bin");
+    QVERIFY(!gzipped.isEmpty());
+    QVERIFY(writeFile(docroot + "/disk.img.gz", gzipped));
 
-    caFile = dir.path() + "/cert.pem";
-    QProcess ssl;
-    ssl.start("openssl",
-              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-               "subjectAltName=IP:127.0.0.1", "-keyout", dir.path() + "/key.pem", "-out", caFile});
-    QVERIFY(ssl.waitForFinished(60000) && ssl.exitCode() == 0);
+    caFile = makeTestCertificate(dir.path());
+    QVERIFY(!caFile.isEmpty());
 
     QVERIFY(startHttpServer(http, docroot, dir.path() + "/http.log"));
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));

@@ -100,6 +100,18 @@ void prepareWindow(korvalinth &w, const Target &t)
 }
 
 // Leaves the mounted partition empty for the next run.
+// A run of the local ISO image iso onto the target, through the window.
+void runLocalImage(korvalinth &w, const Target &t, const QString &iso)
+{
+    prepareWindow(w, t);
+    w.sevenZipPath = QStandardPaths::findExecutable("7z");
+    auto *f = w.form();
+    f->radioFloppy->setChecked(true);
+    f->diskimagetypeselect->setCurrentIndex(0);
+    f->FloppyPath->setText(iso);
+    w.fetchFilesAndInstall();
+}
+
 void clearTarget(const Target &t)
 {
     QDir dir(t.mountDir);
@@ -735,13 +747,8 @@ void TestInstallRun::isoImage()
 
     UnexpectedBoxes boxes;
     korvalinth w;
-    prepareWindow(w, target);
-    w.sevenZipPath = QStandardPaths::findExecutable("7z");
+    runLocalImage(w, target, iso);
     auto *f = w.form();
-    f->radioFloppy->setChecked(true);
-    f->diskimagetypeselect->setCurrentIndex(0);
-    f->FloppyPath->setText(iso);
-    w.fetchFilesAndInstall();
 
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
     QCOMPARE(readAll(target.mountDir + "/kvlkern"), readAll(tree + "/live/vmlinuz"));
@@ -797,13 +804,8 @@ void TestInstallRun::unreadableImageChangesNothing()
 
     UnexpectedBoxes boxes;
     korvalinth w;
-    prepareWindow(w, target);
-    w.sevenZipPath = QStandardPaths::findExecutable("7z");
+    runLocalImage(w, target, iso);
     auto *f = w.form();
-    f->radioFloppy->setChecked(true);
-    f->diskimagetypeselect->setCurrentIndex(0);
-    f->FloppyPath->setText(iso);
-    w.fetchFilesAndInstall();
 
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
     QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
