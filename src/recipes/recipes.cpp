@@ -960,3 +960,17 @@ QStringList recipeDistributions()
         names << QString::fromLatin1(recipe.name);
     return names;
 }
+
+QStringList recipeNoteSources()
+{
+    QStringList texts;
+    for (const Recipe &recipe : recipeTable())
+        for (const Branch &b : recipe.branches)
+            for (const StepTemplate &s : b.steps)
+                if (s.kind == RecipeStep::Note) {
+                    const QString source = joinPieces(s.text.text, Words(), true);
+                    if (!texts.contains(source))
+                        texts << source;
+                }
+    return texts;
+}

@@ -94,4 +94,9 @@ QList<QPair<QString, QString>> recipeHostTable();
 // The distribution names that have a recipe, in chain order.
 QStringList recipeDistributions();
 
+// The source texts of the recipes' notes as they are looked up in the
+// translations: servers in place, folder placeholders still open. Each text
+// once, in table order.
+QStringList recipeNoteSources();
+
 #endif
