@@ -11,11 +11,10 @@
 
 namespace {
 
-const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg", "bn", "ca", "cs", "da", "de", "el",
-                                   "eo", "es", "et", "eu", "fa", "fi", "fo", "fr", "gl", "he", "hr",
-                                   "hu", "id", "it", "ja", "lt", "lv", "ml", "ms", "nan", "nb", "nl",
-                                   "nn", "pl", "pt", "pt_BR", "ro", "ru", "si", "sk", "sl", "sr", "sv",
-                                   "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
+const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg",  "bn", "ca", "cs", "da", "de", "el",    "eo",   "es",
+                                   "et", "eu", "fa",  "fi", "fo",  "fr", "gl", "he", "hr", "hu", "id",    "it",   "ja",
+                                   "lt", "lv", "ml",  "ms", "nan", "nb", "nl", "nn", "pl", "pt", "pt_BR", "ro",   "ru",
+                                   "si", "sk", "sl",  "sr", "sv",  "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
 
 QString translationsDir()
 {
@@ -58,7 +57,8 @@ QVector<Message> readTs(const QString &path, QString *error)
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 if (xml.attributes().hasAttribute(QLatin1String("numerus")))
-                    *error += QStringLiteral("plural message in %1; the checks here read single forms only\n").arg(context);
+                    *error +=
+                        QStringLiteral("plural message in %1; the checks here read single forms only\n").arg(context);
                 message = Message();
                 message.context = context;
                 inMessage = true;
@@ -156,8 +156,8 @@ QVector<FormText> readFormTexts(const QString &path, QString *error)
         return texts;
     }
     QXmlStreamReader xml(&file);
-    QStringList elements;       // the open elements
-    QStringList widgets;        // the names of the open widgets, outermost first
+    QStringList elements;  // the open elements
+    QStringList widgets;   // the names of the open widgets, outermost first
     QString property;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -265,7 +265,8 @@ void TranslationsTest::finishedWhereItMustBe()
             // The keys of custom builds: a translated "iscustomver-no" would
             // switch custom-build mode on.
             if (!m.unfinished || !m.translation.isEmpty())
-                problems << m.where() + QStringLiteral(" must stay unfinished and empty, holds \"%1\"").arg(m.translation);
+                problems << m.where()
+                        + QStringLiteral(" must stay unfinished and empty, holds \"%1\"").arg(m.translation);
         } else if (m.context == QLatin1String("QObject") && m.source == QLatin1String("LeftToRight")) {
             sawDirection = true;
             const bool rightToLeft = m.translated() && m.translation == QLatin1String("RightToLeft");
@@ -274,7 +275,8 @@ void TranslationsTest::finishedWhereItMustBe()
                                 .arg(m.translation);
             else if (tag == QLatin1String("ar")
                      && (!m.translated() || rightToLeft || m.translation == QLatin1String("LeftToRight")))
-                problems << QStringLiteral("\"LeftToRight\" must be translated into words (not \"RightToLeft\"), is \"%1\"")
+                problems << QStringLiteral(
+                                "\"LeftToRight\" must be translated into words (not \"RightToLeft\"), is \"%1\"")
                                 .arg(m.translation);
             else if (tag != QLatin1String("he") && rightToLeft)
                 problems << QStringLiteral("\"LeftToRight\" must not be \"RightToLeft\" in a left-to-right language");
@@ -315,8 +317,7 @@ void TranslationsTest::textsFitTheirSource()
     // The run finds these by their texts: a step line is finished when it
     // contains the done marker, the target and image kinds are looked up in
     // their lists, so neither of a pair may contain the other.
-    const QPair<QString, QString> pairs[] = {
-        {"Hard Disk", "USB Drive"}, {"ISO", "Floppy"}, {"(Current)", "(Done)"}};
+    const QPair<QString, QString> pairs[] = {{"Hard Disk", "USB Drive"}, {"ISO", "Floppy"}, {"(Current)", "(Done)"}};
     for (const auto &pair : pairs) {
         const QString a = shown(messages, "korvalinth", pair.first);
         const QString b = shown(messages, "korvalinth", pair.second);
@@ -386,7 +387,8 @@ void TranslationsTest::lreleaseFindsNothingUnfinished()
     const QString output = QString::fromLocal8Bit(lrelease.readAll());
     QVERIFY2(lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0, qPrintable(output));
     const QRegularExpressionMatch counts =
-        QRegularExpression(QStringLiteral("Generated (\\d+) translation\\(s\\) \\((\\d+) finished and (\\d+) unfinished\\)"))
+        QRegularExpression(
+            QStringLiteral("Generated (\\d+) translation\\(s\\) \\((\\d+) finished and (\\d+) unfinished\\)"))
             .match(output);
     QVERIFY2(counts.hasMatch(), qPrintable(output));
     QVERIFY2(counts.captured(3) == QLatin1String("0"), qPrintable(output));
@@ -402,12 +404,12 @@ void TranslationsTest::resourcesHoldTheTranslation()
     QVERIFY2(translator.load(QStringLiteral(":/korvalinth_%1.qm").arg(tag)), qPrintable(tag));
     QStringList problems;
     for (const Message &m : messagesOf(tag)) {
-        const QString got =
-            translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
-                                 m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
+        const QString got = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                                 m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
         const QString want = m.translated() ? m.translation : QString();
         if (got != want)
-            problems << m.where() + QStringLiteral(": the built translation gives \"%1\", the file \"%2\"").arg(got, want);
+            problems << m.where()
+                    + QStringLiteral(": the built translation gives \"%1\", the file \"%2\"").arg(got, want);
     }
     const QString hardDisk = translator.translate("korvalinth", "Hard Disk");
     if (hardDisk.isEmpty() || hardDisk == QLatin1String("Hard Disk"))

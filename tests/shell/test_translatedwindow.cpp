@@ -19,11 +19,10 @@
 
 namespace {
 
-const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg", "bn", "ca", "cs", "da", "de", "el",
-                                   "eo", "es", "et", "eu", "fa", "fi", "fo", "fr", "gl", "he", "hr",
-                                   "hu", "id", "it", "ja", "lt", "lv", "ml", "ms", "nan", "nb", "nl",
-                                   "nn", "pl", "pt", "pt_BR", "ro", "ru", "si", "sk", "sl", "sr", "sv",
-                                   "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
+const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg",  "bn", "ca", "cs", "da", "de", "el",    "eo",   "es",
+                                   "et", "eu", "fa",  "fi", "fo",  "fr", "gl", "he", "hr", "hu", "id",    "it",   "ja",
+                                   "lt", "lv", "ml",  "ms", "nan", "nb", "nl", "nn", "pl", "pt", "pt_BR", "ro",   "ru",
+                                   "si", "sk", "sl",  "sr", "sv",  "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
 
 const char *const downloadFailedText = "Download of %1 %2 from %3 failed. Please try downloading the ISO file from the "
                                        "website directly and supply it via the diskimage option.";
@@ -152,7 +151,8 @@ class TranslatedWindowTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir tmp;
+    // Short, as the run's progress lines show paths below it.
+    QTemporaryDir tmp{QDir::tempPath() + QStringLiteral("/kvl-XXXXXX")};
     QStringList cut;
     QStringList untranslated;
     bool windowsRun = false;
@@ -186,9 +186,9 @@ void TranslatedWindowTest::fontsDrawEveryScript()
             problems << QStringLiteral("%1: no font draws %2 (install Debian's %3)")
                             .arg(QLatin1String(s.script), missing, QLatin1String(s.package));
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("the window's font \"%1\" with its fallbacks:\n  ")
-                                                .arg(font.family())
-                                            + problems.join(QStringLiteral("\n  "))));
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(QStringLiteral("the window's font \"%1\" with its fallbacks:\n  ").arg(font.family())
+                        + problems.join(QStringLiteral("\n  "))));
 }
 
 void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
@@ -214,6 +214,8 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         }
         settle(&w);
         cut << cutTexts(tag, "choices", f->firstlayer);
+        if (w.width() > 524 || w.height() > 360)
+            qInfo("%s: the choices page is %dx%d", qPrintable(tag), w.width(), w.height());
 
         // A run that ends on the final page at once: a hard-disk download
         // test of an image from a port nobody listens on, with the target's
@@ -235,16 +237,17 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         w.on_okbutton_clicked();
         settle(&w);
 
-        const QString english = QString::fromLatin1(downloadFailedText)
-                                    .arg(w.selectedDistroName, w.selectedDistroVersion, url);
+        const QString english =
+            QString::fromLatin1(downloadFailedText).arg(w.selectedDistroName, w.selectedDistroVersion, url);
         const QString translated = QCoreApplication::translate("korvalinth", downloadFailedText)
                                        .arg(w.selectedDistroName, w.selectedDistroVersion, url);
         const QString shown = f->rebootmsgtext->toPlainText();
         if (!f->rebootmsgtext->isVisible())
             untranslated << tag + QStringLiteral(": the final page is not shown after the failed download");
         else if (!shown.startsWith(translated))
-            untranslated << tag + QStringLiteral(": the final page reads \"%1\", not the translation \"%2\"")
-                                      .arg(shown, translated);
+            untranslated << tag
+                    + QStringLiteral(": the final page reads \"%1\", not the translation \"%2\"")
+                          .arg(shown, translated);
         else if (translated == english)
             untranslated << tag + QStringLiteral(": the final page is in English: \"%1\"").arg(shown);
         cut << cutTexts(tag, "final", f->secondlayer);
@@ -259,8 +262,6 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         settle(&w);
         cut << cutTexts(tag, "progress", f->secondlayer);
 
-        if (w.width() > 524 || w.height() > 360)
-            qInfo("%s: the window grows to %dx%d", qPrintable(tag), w.width(), w.height());
         for (const QString &box : boxes.seen)
             cut << tag + QStringLiteral(": a message box came up: ") + box;
     }
