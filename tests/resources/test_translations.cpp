@@ -252,8 +252,9 @@ void TranslationsTest::finishedWhereItMustBe()
     QStringList problems;
     bool sawDirection = false;
     for (const Message &m : messages) {
+        // QPlatformTheme: the message-box buttons, which the boxes' texts name.
         if (m.context == QLatin1String("korvalinth") || m.context == QLatin1String("korvalinthui")
-            || m.context == QLatin1String("uninstaller")) {
+            || m.context == QLatin1String("uninstaller") || m.context == QLatin1String("QPlatformTheme")) {
             // The distribution descriptions may stay English.
             if (isDescription(m) && m.unfinished && m.translation.isEmpty())
                 continue;
@@ -358,6 +359,13 @@ void TranslationsTest::formMnemonicsAndShortcuts()
             if (!letters.isEmpty())
                 lettersByPage[f.page][letters.at(0)] << QStringLiteral("%1 \"%2\"").arg(f.widget, text);
         }
+    }
+    // The buttons of the overwrite questions, which stand together in their boxes.
+    for (const char *button : {"&Yes", "Yes to &All", "&No", "N&o to All"}) {
+        const QString text = shown(messages, "QPlatformTheme", QLatin1String(button));
+        const QString letters = mnemonics(text);
+        if (!letters.isEmpty())
+            lettersByPage[QStringLiteral("message box")][letters.at(0)] << QStringLiteral("\"%1\"").arg(text);
     }
     QCOMPARE(shortcuts, int(shortcutKeys.size()));
     QVERIFY2(lettersByPage.contains("firstlayer"), "the form has no mnemonics on its choices page");
