@@ -16,6 +16,7 @@
 #include "catalogue/windowfixture.h"
 #include "recipes/runsteps.h"
 #include "shell/korvalinth.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -193,15 +194,30 @@ void TranslatedWindowTest::fontsDrawEveryScript()
 
 void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
 {
-    QTranslator translator;
-    if (!translator.load(QStringLiteral(":/korvalinth_%1.qm").arg(tag))) {
-        cut << tag + QStringLiteral(": the resources hold no :/korvalinth_%1.qm").arg(tag);
-        return;
+    // As at start-up, from the "lang" option.  Start-up reads the first two
+    // letters of a language, so a three-letter one ("ast", "nan") is loaded by
+    // its file name, with the layout direction set the same way.
+    const QString qm = QStringLiteral(":/korvalinth_%1.qm").arg(tag);
+    QTranslator additional, standard, byName;
+    installTranslations(*qApp, pairsFor({"lang=" + tag}), additional, standard);
+    if (standard.filePath() != qm) {
+        qApp->removeTranslator(&standard);
+        if (!byName.load(qm)) {
+            cut << tag + QStringLiteral(": the resources hold no ") + qm;
+            qApp->removeTranslator(&additional);
+            return;
+        }
+        qApp->installTranslator(&byName);
+        if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
+            QApplication::setLayoutDirection(Qt::RightToLeft);
     }
-    qApp->installTranslator(&translator);
-    // As at start-up.
-    if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (!additional.isEmpty())
+        cut << tag + QStringLiteral(": an additional translation was loaded from ") + additional.filePath();
+    if ((tag == QLatin1String("he")) != (QApplication::layoutDirection() == Qt::RightToLeft))
+        cut << tag
+                + QStringLiteral(": the layout is %1")
+                      .arg(QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right-to-left")
+                                                                              : QStringLiteral("left-to-right"));
 
     {
         BoxWatch boxes;
@@ -265,7 +281,9 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         for (const QString &box : boxes.seen)
             cut << tag + QStringLiteral(": a message box came up: ") + box;
     }
-    qApp->removeTranslator(&translator);
+    qApp->removeTranslator(&byName);
+    qApp->removeTranslator(&standard);
+    qApp->removeTranslator(&additional);
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
