@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg",  "bn", "ca", "cs", "da", "de", "el",    "eo",   "es",
@@ -340,7 +342,7 @@ void TranslationsTest::formMnemonicsAndShortcuts()
     // The keys the shortcut texts must stand for.
     const QMap<QString, int> shortcutKeys = {{"Return", Qt::Key_Return}, {"Esc", Qt::Key_Escape}};
     QStringList problems;
-    QMap<QString, QMap<QChar, QStringList>> lettersByPage;
+    QMap<QString, QMap<QChar, QStringList>> lettersByPage;  // by page (or box), then letter
     int shortcuts = 0;
     for (const FormText &f : form) {
         const QString text = shown(messages, "korvalinthui", f.text);
@@ -357,22 +359,51 @@ void TranslationsTest::formMnemonicsAndShortcuts()
         } else if (f.property == QLatin1String("text")) {
             const QString letters = mnemonics(text);
             if (!letters.isEmpty())
-                lettersByPage[f.page][letters.at(0)] << QStringLiteral("%1 \"%2\"").arg(f.widget, text);
+                lettersByPage[QStringLiteral("page ") + f.page][letters.at(0)]
+                    << QStringLiteral("%1 \"%2\"").arg(f.widget, text);
         }
     }
-    // The buttons of the overwrite questions, which stand together in their boxes.
-    for (const char *button : {"&Yes", "Yes to &All", "&No", "N&o to All"}) {
-        const QString text = shown(messages, "QPlatformTheme", QLatin1String(button));
-        const QString letters = mnemonics(text);
-        if (!letters.isEmpty())
-            lettersByPage[QStringLiteral("message box")][letters.at(0)] << QStringLiteral("\"%1\"").arg(text);
+    // The two questions with three buttons: the buttons of one box need
+    // letters of their own, and the question names each button as it reads.
+    struct Question
+    {
+        const char *text;
+        const char *buttons[3];
+    };
+    const Question questions[] = {
+        {"The file %1 already exists. Press 'Yes to All' to overwrite it and not be prompted again, 'Yes' to "
+         "overwrite files on an individual basis, and 'No' to retain your existing version. If in doubt, press 'Yes "
+         "to All'.",
+         {"&Yes", "Yes to &All", "&No"}},
+        {"The directory %1 is out of space. Press 'Yes' to abort installation, 'No' to ignore this error and attempt "
+         "to continue installation, and 'No to All' to ignore all out-of-space errors.",
+         {"&Yes", "&No", "N&o to All"}},
+    };
+    static const QRegularExpression mnemonicMark(QStringLiteral("\\(&[^)]\\)|&(?!&)"));
+    for (const Question &q : questions) {
+        const QString question = shown(messages, "korvalinth", QLatin1String(q.text));
+        if (!std::any_of(messages.cbegin(), messages.cend(),
+                         [&](const Message &m) { return m.source == QLatin1String(q.text); })) {
+            problems << QStringLiteral("no message \"%1\": the question's text changed?").arg(QLatin1String(q.text));
+            continue;
+        }
+        const QString box = QStringLiteral("the box \"%1...\"").arg(question.left(30));
+        for (const char *button : q.buttons) {
+            const QString text = shown(messages, "QPlatformTheme", QLatin1String(button));
+            const QString letters = mnemonics(text);
+            if (!letters.isEmpty())
+                lettersByPage[box][letters.at(0)] << QStringLiteral("\"%1\"").arg(text);
+            const QString name = QString(text).remove(mnemonicMark).trimmed();
+            if (!question.contains(name))
+                problems << QStringLiteral("%1 does not name its button \"%2\"").arg(box, name);
+        }
     }
     QCOMPARE(shortcuts, int(shortcutKeys.size()));
-    QVERIFY2(lettersByPage.contains("firstlayer"), "the form has no mnemonics on its choices page");
+    QVERIFY2(lettersByPage.contains("page firstlayer"), "the form has no mnemonics on its choices page");
     for (auto page = lettersByPage.cbegin(); page != lettersByPage.cend(); ++page) {
         for (auto letter = page->cbegin(); letter != page->cend(); ++letter) {
             if (letter->size() > 1)
-                problems << QStringLiteral("mnemonic \"%1\" used more than once on page %2: %3")
+                problems << QStringLiteral("mnemonic \"%1\" used more than once on %2: %3")
                                 .arg(letter.key(), page.key(), letter->join(QStringLiteral(", ")));
         }
     }
