@@ -225,9 +225,8 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         Ui::korvalinthui *f = w.form();
         w.initializeMainWindow(pairsFor({"rootcheck=no"}));
         w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) {
+        if (!QTest::qWaitForWindowExposed(&w))
             cut << tag + QStringLiteral(": the window was not shown");
-        }
         settle(&w);
         cut << cutTexts(tag, "choices", f->firstlayer);
         if (w.width() > 524 || w.height() > 360)
@@ -258,6 +257,14 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         const QString translated = QCoreApplication::translate("korvalinth", downloadFailedText)
                                        .arg(w.selectedDistroName, w.selectedDistroVersion, url);
         const QString shown = f->rebootmsgtext->toPlainText();
+        const QStringList written =
+            QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        const QStringList placed = QDir(root + "/boot").entryList(QDir::Files | QDir::System);
+        if (!w.downloadFailureSeen)
+            untranslated << tag + QStringLiteral(": the download did not fail");
+        if (!placed.isEmpty() || written.size() > 1)
+            untranslated << tag + QStringLiteral(": the failed run wrote to its target: ")
+                    + (written + placed).join(' ');
         if (!f->rebootmsgtext->isVisible())
             untranslated << tag + QStringLiteral(": the final page is not shown after the failed download");
         else if (!shown.startsWith(translated))
