@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>እሺ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርዝ</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>አዎ(&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>ለሁሉም አዎ(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>አይ(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>ለሁሉም አይ(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ሃርድ ዲስክ</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>የUSB አንጻፊ</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ሊጻፍ አልቻለም።</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%2 ላይ %1 ውስጥ ከርነል የለም። በአንጻፊው ላይ ምንም አልተጫነም።</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux ወደ %1 በመጫን ላይ</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux ወደ %1 በመጫን ላይ</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux በ%1 ላይ ሊጫን አልቻለም።</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux በ%1 ላይ ሊጫን አልቻለም።</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>የማስነሻ ምልክቱ (boot flag) በ%1 ላይ ሊዘጋጅ አልቻለም።</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>የማስነሻ ምልክቱ (boot flag) በ%1 ላይ ሊዘጋጅ አልቻለም፦ fdisk አይዘረዝረውም።</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዋናው የማስነሻ መዝገብ (MBR) ወደ %1 ሊጻፍ አልቻለም።</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%2 ላይ %1 ውስጥ ከርነል የለም።</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>የማስነሻ ግቤቱ &quot;%1&quot; ከምናሌው ተትቷል፦ %2 በ%3 ላይ የለም።</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 እንደገና ሊጻፍ አልቻለም።</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>አገናኙ %1 ሊፈጠር አልቻለም።</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>ዘላቂ ማከማቻን (persistence) በማዘጋጀት ላይ</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>የ%1 MiB ዘላቂ ማከማቻ ፋይል በ%2 የFAT ፋይል ሥርዓት ላይ በአንድ ፋይል ውስጥ አይበቃም (ቢበዛ %3 MiB)።</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>የዘላቂ ማከማቻ ፋይሉ %1 ሊፈጠር አልቻለም።</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>የዘላቂ ማከማቻ ፋይሉ %1 ሙሉ በሙሉ ሊጻፍ አልቻለም (ከ%3 MiB %2)።</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>የዘላቂ ማከማቻ ፋይሉ %1 ሊቀረጽ (format) አልቻለም።</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>እነዚህ የምስሉ ፋይሎች አልተጻፉም፣ ምክንያቱም ሥርዓቱ እዚያ የራሱ ፋይሎች አሉት፦</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>የፋይል ሥርዓቶችን በማመሳሰል ላይ</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>እነዚህ የምስሉ ፋይሎች በ%1 ላይ ሊቀመጡ አልቻሉም፦</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>እንደገና ካስነሱ በኋላ፣ ለማስነሳት የKorvalinth ምናሌ ግቤትን ይምረጡ።%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>እንደገና ካስነሱ በኋላ፣ በBIOS የማስነሻ ምናሌ ውስጥ የUSB ማስነሻ አማራጭን ይምረጡ።%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ጭነቱ አልተጠናቀቀም፦&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ምንም መሣሪያ አልተገኘም)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy ለክፍልፋዩ %1 ስም መስጠት አይችልም፦ የ(hdN,M) ዓይነት ስም የሚያገኙት እንደ /dev/sda1 ያሉ የዲስኮች ክፍልፋዮች ብቻ ናቸው፤ device-mapper፣ LVM ወይም RAID መሣሪያዎች፣ /dev/root ወይም ሙሉ ዲስኮች አያገኙም። በGRUB ምናሌ ላይ ምንም አልተጻፈም።</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB ክፍልፋዩን %1 ማግኘት አይችልም፦ የ(hdN,M) ዓይነት ስምም ሆነ የፋይል ሥርዓት UUID የለውም። በGRUB ምናሌ ላይ ምንም አልተጻፈም።</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>የGRUB 2 ምናሌ ሊቀየር አልቻለም።</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>የGRUB ምናሌ ሊቀየር አልቻለም።</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>ጭነቱ በኋላ እንዲወገድ ሊመዘገብ አልቻለም።</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%1 ውስጥ ከርነል የለም።</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grub2ን በ%1 ላይ በማዋቀር ላይ</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grubን በ%1 ላይ በማዋቀር ላይ</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== ስርጭት ይምረጡ ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== እትም ይምረጡ ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>እንኳን ወደ &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;፣ ሁለገብ የቀጥታ ዲስክ አቀናባሪ በደህና መጡ። አጠቃቀም፦&lt;ol&gt;&lt;li&gt;ከላይ ካለው ዝርዝር ለማውረድ ስርጭትና እትም ይምረጡ፣ ወይም የሚጫኑትን ፋይሎች ከታች በእጅ ይግለጹ።&lt;/li&gt;&lt;li&gt;የጭነት ዓይነት ይምረጡ፣ ጭነቱን ለመጀመር እሺ የሚለውን ይጫኑ።&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>ፍሎፒ</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>ማንኛውም</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>የLiveUSB ዘላቂ ማከማቻ</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; የሚባል ስርጭት የለም። ተቀባይነት ያላቸው እሴቶች፦ %2።</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; የሚባል እትም የለውም። ተቀባይነት ያላቸው እሴቶች፦ %3።</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>ያልታወቀ የአማራጭ እሴት</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>ምንም የማውረጃ አድራሻ አልተሰጠም</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>አገልጋዩ በተከታታይ ከ%1 በላይ አቅጣጫ ማዞሪያዎችን ወይም የማደሻ ገጾችን ልኳል</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚወርዱት የhttp://፣ https:// እና ftp:// አድራሻዎች ብቻ ናቸው</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሎችን በማውረድ ላይ፣ እባክዎ ይጠብቁ...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ምንጭ፦&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;መድረሻ፦&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የወረደ፦&lt;/b&gt; 0 ባይት</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>የወረደው ፋይል ወደ %1 ሊዛወር አልቻለም (ለ%2 ባይት ቦታ አለ?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>የደረሱት %1 ባይት ብቻ ናቸው፤ ይህም ቢያንስ ከሚጠበቁት %2 ባይት ያነሰ ነው</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2ን ከ%3 ማውረድ አልተሳካም። እባክዎ የISO ፋይሉን በቀጥታ ከድረ-ገጹ አውርደው በdiskimage አማራጭ በኩል ያቅርቡት።</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ምክንያት፦ %1።</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>በ&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; ውስጥ በመፈለግ ላይ</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>በ&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; ውስጥ %1/%2 ተዛማጆች</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሉ %1 ሊፈጠር አልቻለም፦ %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>አገልጋዩ %1 ብሎ መለሰ</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>አገልጋዩ %1 %2 ብሎ መለሰ</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሉ %1 ሊጻፍ አልቻለም፦ %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ማውረዱ ቆሟል</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%2 ሰከንድ ውስጥ ከ%1 ጋር ግንኙነት መፍጠር አልተቻለም</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>አገልጋዩ ለ%1 ሰከንድ ምንም አልላከም (ከ%2 በኋላ)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ከ%2 %1</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ግንኙነቱ ከ%2 %1 በኋላ ተዘግቷል</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ግንኙነቱ ከ%1 በኋላ ተዘግቷል</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ዝውውሩ አልተሳካም፦ %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሎችን በማውጣት ላይ፣ እባክዎ ይጠብቁ...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ማህደር፦&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ምንጭ፦&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;መድረሻ፦&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የወጡ፦&lt;/b&gt; ከ%1 ፋይሎች 0</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ምንጭ፦&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;መድረሻ፦&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የወጡ፦&lt;/b&gt; ከ%2 ፋይሎች %1</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>የቡት ጫኚውን ውቅር በማውጣት ላይ</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%1 ውስጥ የከርነል ፋይሉን በመፈለግ ላይ</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>በ%1 ውስጥ የinitrd ፋይሉን በመፈለግ ላይ</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>የከርነል ፋይሉን ከ%1 በመቅዳት ላይ</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>የinitrd ፋይሉን ከ%1 በመቅዳት ላይ</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ምስሉ %1 ሊነበብ አልቻለም፦ 7-Zip ሊከፍተው የሚችል ምስል አይደለም፣ ወይም ተበላሽቷል ወይም ተቆርጧል። በ%2 ላይ ምንም አልተቀየረም።</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 አይፈታም፦&lt;/b&gt; ምስሎች የሚፈቱት ቢበዛ እስከ %2 ንብርብር ጥልቀት ብቻ ነው</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የተጨመቀ ISO በማውጣት ላይ፦&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(የአሁኑ)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ተጠናቋል)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>የማስነሻ ፋይሉ memdisk ወደ %1 ሊጻፍ አልቻለም። ጭነቱ ቆሟል።</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ወደ %2 ሊቀዳ አልቻለም። ጭነቱ ቆሟል፤ ፋይሉ ሊነበብ እንደሚችልና አንጻፊው ለእሱ ቦታ እንዳለው ያረጋግጡ።</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ለዚህ ስርጭትና እትም ምንም ማውረጃ የለም።</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ሁሉም ፋይሎች</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስል ፋይል ክፈት</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>የከርነል ፋይል ክፈት</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ሁሉም ፋይሎች (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>የInitrd ፋይል ክፈት</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>የቡት ጫኚ ውቅር ፋይል ክፈት</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 አስቀድሞ አለ፣ ይተካ?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሉ %1 አስቀድሞ አለ። ለመተካትና ዳግመኛ ላለመጠየቅ &apos;ለሁሉም አዎ&apos;ን፣ ፋይሎችን አንድ በአንድ ለመተካት &apos;አዎ&apos;ን፣ ያለዎትን እትም ለማቆየት ደግሞ &apos;አይ&apos;ን ይጫኑ። እርግጠኛ ካልሆኑ &apos;ለሁሉም አዎ&apos;ን ይጫኑ።</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ቦታ የለውም፣ ጭነቱ ይቋረጥ?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ማውጫው %1 ቦታ የለውም። ጭነቱን ለማቋረጥ &apos;አዎ&apos;ን፣ ይህን ስህተት ችላ ብሎ ጭነቱን ለመቀጠል ለመሞከር &apos;አይ&apos;ን፣ ሁሉንም የቦታ እጥረት ስህተቶች ችላ ለማለት ደግሞ &apos;ለሁሉም አይ&apos;ን ይጫኑ።</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይል በመቅዳት ላይ፣ እባክዎ ይጠብቁ...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የተቀዳ፦&lt;/b&gt; 0 ባይት</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 አልተገኘም</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 አልተገኘም። ይህ ለ%2 የጭነት ሁነታ ያስፈልጋል።
+የ&quot;%3&quot; ጥቅልን ወይም በስርጭትዎ ያለውን ተመጣጣኙን ይጫኑ።</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ማውጫ ነው፣ ፋይል አይደለም።</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሉ %1 ባዶ ነው።</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>ምንም አልቀረበም</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>የቀረቡ፦ %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 እንደ ዒላማ አልቀረበም</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>የዒላማ አንጻፊው %1 ለጭነት ዓይነቱ %2 (%3) ከቀረቡት አንጻፊዎች አንዱ አይደለም። ምንም አልተጻፈም።</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>የUSB ፍላሽ አንጻፊ ያስገቡ</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>ምንም የUSB ፍላሽ አንጻፊ አልተገኘም። የUSB አንጻፊ አስቀድመው ካስገቡ፣ እንደ FAT32 እንደገና ለመቅረጽ ይሞክሩ።</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 አልተሰካም</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>መጀመሪያ የUSB አንጻፊውን %1 ወደ መሰኪያ ነጥብ (mount point) መሰካት አለብዎት። አብዛኞቹ ስርጭቶች የUSB አንጻፊውን አውጥተው እንደገና ካስገቡ በኋላ ይህን በራስ-ሰር ያደርጋሉ።</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>ስርጭት ይምረጡ</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን ስርጭት መምረጥ አለብዎት።</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስል ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የዲስክ ምስል ፋይል መምረጥ አለብዎት።</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>የከርነል እና/ወይም የinitrd ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የከርነል እና/ወይም የinitrd ፋይል መምረጥ አለብዎት።</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስል ፋይሉ አልተገኘም</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>የተገለጸው የዲስክ ምስል ፋይል %1 የለም።</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>የከርነል ፋይሉ አልተገኘም</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>የተገለጸው የከርነል ፋይል %1 የለም።</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>የInitrd ፋይሉ አልተገኘም</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>የተገለጸው የinitrd ፋይል %1 የለም።</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የወረደ፦&lt;/b&gt; ከ%2 %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;የተቀዳ፦&lt;/b&gt; ከ%2 %1</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ካስነሱ በኋላ፣ ማንኛውንም የስህተት መልእክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደኋላ (back) ይምረጡ፣ ከዚያም ወደ ዋናው ምናሌ ይሂዱ፣ &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፣ እንደ ምንጭ &apos;Network&apos;ን ይምረጡ፣ እንደ ፕሮቶኮል &apos;HTTP&apos;ን ይምረጡ፣ አገልጋይ ሲጠየቁ &apos;mirrors.kernel.org&apos; ያስገቡ፣ አቃፊ ሲጠየቁ ደግሞ &apos;/centos/%1/os/%2&apos; ያስገቡ።</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ከማስነሳትዎ በፊት፣ የDebian መጫኛ ISO ፋይልን በሃርድ ዲስክዎ ወይም በUSB አንጻፊዎ ሥር ማውጫ ላይ ያስቀምጡ። እነዚህን ከcdimage.debian.org ማግኘት ይቻላል</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ካስነሱ በኋላ፣ ማንኛውንም የስህተት መልእክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደኋላ (back) ይምረጡ፣ ከዚያም ወደ ዋናው ምናሌ ይሂዱ፣ &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፣ እንደ ምንጭ &apos;Network&apos;ን ይምረጡ፣ እንደ ፕሮቶኮል &apos;HTTP&apos;ን ይምረጡ፣ አገልጋይ ሲጠየቁ &apos;dl.fedoraproject.org&apos; ያስገቡ፣ አቃፊ ሲጠየቁ ደግሞ &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; ያስገቡ።</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ካስነሱ በኋላ፣ ማንኛውንም የስህተት መልእክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደኋላ (back) ይምረጡ፣ ከዚያም ወደ ዋናው ምናሌ ይሂዱ፣ &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፣ እንደ ምንጭ &apos;Network&apos;ን ይምረጡ፣ እንደ ፕሮቶኮል &apos;HTTP&apos;ን ይምረጡ፣ አገልጋይ ሲጠየቁ &apos;dl.fedoraproject.org&apos; ያስገቡ፣ አቃፊ ሲጠየቁ ደግሞ &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; ያስገቡ።</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ካስነሱ በኋላ፣ ማንኛውንም የስህተት መልእክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደኋላ (back) ይምረጡ፣ ከዚያም ወደ ዋናው ምናሌ ይሂዱ፣ &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፣ እንደ ምንጭ &apos;Network&apos;ን ይምረጡ፣ እንደ ፕሮቶኮል &apos;HTTP&apos;ን ይምረጡ፣ አገልጋይ ሲጠየቁ &apos;download.opensuse.org&apos; ያስገቡ፣ አቃፊ ሲጠየቁ ደግሞ &apos;/factory/repo/oss&apos; ያስገቡ።</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ካስነሱ በኋላ፣ ማንኛውንም የስህተት መልእክት ችላ ይበሉ፤ ሲዲ ከተጠየቁ ወደኋላ (back) ይምረጡ፣ ከዚያም ወደ ዋናው ምናሌ ይሂዱ፣ &apos;Start Installation&apos; የሚለውን አማራጭ ይምረጡ፣ እንደ ምንጭ &apos;Network&apos;ን ይምረጡ፣ እንደ ፕሮቶኮል &apos;HTTP&apos;ን ይምረጡ፣ አገልጋይ ሲጠየቁ &apos;ftp5.gwdg.de&apos; ያስገቡ፣ አቃፊ ሲጠየቁ ደግሞ &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; ያስገቡ።</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*አስፈላጊ* እንደገና ከማስነሳትዎ በፊት፣ የUbuntu alternate (desktop ያልሆነ) መጫኛ ISO ፋይልን በሃርድ ዲስክዎ ወይም በUSB አንጻፊዎ ሥር ማውጫ ላይ ያስቀምጡ። እነዚህን ከcdimage.ubuntu.com ማግኘት ይቻላል</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>ከሚደገፉ ስርጭቶች ዝርዝር ይምረጡ</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>ስርጭት(&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>የስርጭቱን እትም ይምረጡ</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የዲስክ ምስል ፋይል ይግለጹ</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስል(&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫኑትን ከርነልና initrd በእጅ ይግለጹ</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>ብጁ(&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስሉን ዓይነት ይምረጡ</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የከርነል ፋይል ይግለጹ</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ከርነል(&amp;K)፦</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>ወደ ከርነሉ የሚተላለፉ ግቤቶችንና አማራጮችን ይግለጹ</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>አማራጮች(&amp;O)፦</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የፍሎፒ/ሃርድ ዲስክ ምስል ወይም የሲዲ ምስል (ISO) ፋይል ይግለጹ</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>የከርነል ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫን የinitrd ፋይል ይግለጹ</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd(&amp;R)፦</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>የዲስክ ምስል ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>የinitrd ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>የsyslinux.cfg ወይም isolinux.cfg ፋይል ይምረጡ</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>እንደገና ሲያስነሱ ተጠብቀው ለሚቆዩ የተጠቃሚ ፋይሎች የሚያዝ ቦታ። የሚሠራው ለUbuntu እና ከእሱ ለተገኙ ስርጭቶች LiveUSB ብቻ ነው። እሴቱ ከአንጻፊው አቅም ከበለጠ፣ ያለው ከፍተኛው ቦታ ጥቅም ላይ ይውላል።</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይሎችን ከዳግም ማስነሳት በኋላ ለማቆየት የሚውል ቦታ (Ubuntu ብቻ)፦</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ሜባ</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>የጭነት ዒላማውን ዓይነት ይምረጡ</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ዓይነት(&amp;T)፦</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>የሚጫንበትን የዒላማ አንጻፊ ይምረጡ</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>አንጻፊ(&amp;V)፦</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>እሺ</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርዝ</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ውጣ</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ፋይሎችን በማውረድ ላይ</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ፋይሎችን በማውጣትና በመቅዳት ላይ</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ቡት ጫኚን በመጫን ላይ</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. ጭነቱ ተጠናቋል</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ከጭነቱ በኋላ ተቀይሯል፤ የKorvalinth ግቤቶቹ አልተገኙም፣ በውስጡም ቀርተዋል)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ሊወገድ አልቻለም)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ከ%2 ሊመለስ አልቻለም)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ከ%3 በታች ምንም ዱካ የማይጠቅስ የ%2 መስመር፤ ለእሱ ምንም አልተወገደም)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (አሁን ሌሎች ፋይሎችን የያዘ ማውጫ)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ተራግፏል።</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ሙሉ በሙሉ ሊወገድ አልቻለም። እነዚህ ቀርተዋል፦</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ማስወገዱ በሚቀጥለው ጅማሬ እንደገና ይቀርባል።</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>በቦታቸው የቀሩ፦</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ማራገፉ ተጠናቋል</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>እንደ root መሥራት አለበት</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 እንደ root መሥራት አለበት። ይዝጉት፣ እና ከሚከተሉት አንዱን በመጠቀም እንደገና ያስጀምሩት፦&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;ወይም፦&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>የ%1 ማራገፊያ</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 በአሁኑ ጊዜ ተጭኗል። ያለው እትም ይወገድ?</translation>
     </message>
 </context>
 </TS>

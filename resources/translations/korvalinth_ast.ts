@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceutar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaboxar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a &amp;too</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Non a t&amp;oo</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Discu duru</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidá USB</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo escribir %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun hai nengún núcleu en %1 de %2. Nun s&apos;instaló nada na unidá.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando syslinux en %1</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando extlinux en %1</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo instalar extlinux en %1.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo instalar syslinux en %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo afitar la marca d&apos;arranque en %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo afitar la marca d&apos;arranque en %1: fdisk nun la llista.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo escribir el rexistru d&apos;arranque maestru (MBR) en %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun hai nengún núcleu en %1 de %2.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada d&apos;arranque «%1» quedó fuera del menú: %2 nun ta en %3.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo volver escribir %1.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo crear l&apos;enllaz %1.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando la persistencia</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ficheru de persistencia de %1 MiB nun cabe nun ficheru namái nel sistema de ficheros FAT de %2 (como muncho %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo crear el ficheru de persistencia %1.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo escribir dafechu&apos;l ficheru de persistencia %1 (%2 de %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo formatiar el ficheru de persistencia %1.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ficheros de la imaxe nun s&apos;escribieron porque&apos;l sistema yá tien ellí ficheros propios:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando los sistemes de ficheros</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ficheros de la imaxe nun se pudieron allugar en %1:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempués de reaniciar, esbilla la entrada Korvalinth del menú p&apos;arrancar.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempués de reaniciar, esbilla la opción d&apos;arranque per USB nel menú d&apos;arranque de la BIOS.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;La instalación nun se completó:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nun s&apos;atopó nengún preséu)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy nun pue dar nome a la partición %1: namái les particiones de discos como /dev/sda1 reciben un nome de la forma (hdN,M); los preseos device-mapper, LVM o RAID, /dev/root y los discos enteros non. Nun s&apos;escribió nada nel menú de GRUB.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB nun atopa la partición %1: nun tien nome de la forma (hdN,M) nin UUID de sistema de ficheros. Nun s&apos;escribió nada nel menú de GRUB.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo camudar el menú de GRUB 2.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo camudar el menú de GRUB.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo rexistrar la instalación pa desaniciala más sero.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun hai nengún núcleu en %1.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando grub2 en %1</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando grub en %1</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Esbilla la distribución ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Esbilla la versión ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Afáyate en &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, el compositor versátil de discos live. Usu:&lt;ol&gt;&lt;li&gt;Esbilla na llista d&apos;enriba una distribución y una versión pa descargar, o indica a mano embaxo los ficheros que cargar.&lt;/li&gt;&lt;li&gt;Esbilla un tipu d&apos;instalación y primi Aceutar p&apos;aniciar la instalación.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>Disquete</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>discu duru o USB</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>persistencia LiveUSB</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun hai nenguna distribución que se llame «%1». Valores aceutaos: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nun tien la versión «%2». Valores aceutaos: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor d&apos;opción desconocíu</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>nun se dio nenguna direición de descarga</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>el sirvidor unvió más de %1 redireiciones o páxines d&apos;anovamientu siguíes</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>namái se descarguen direiciones http://, https:// y ftp://</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando ficheros, espera...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orixe:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destín:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Descargao:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>nun se pudo mover el ficheru descargáu a %1 (¿hai espaciu pa %2 bytes?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>namái llegaron %1 bytes, menos de los %2 bytes esperaos como mínimu</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la descarga de %1 %2 dende %3. Tenta de descargar el ficheru ISO direutamente del sitiu web y apurrilu cola opción diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivu: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Guetando en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 coincidencies en &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nun se pudo crear el ficheru %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el sirvidor respondió %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el sirvidor respondió %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nun se pudo escribir el ficheru %1: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>paróse la descarga</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nun se pudo establecer nenguna conexón con %1 en %2 s</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el sirvidor nun unvió nada en %1 s (dempués de %2)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexón zarróse dempués de %1 de %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexón zarróse dempués de %1</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la tresferencia: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrayendo ficheros, espera...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archivu:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orixe:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destín:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estrayíos:&lt;/b&gt; 0 de %1 ficheros</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orixe:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destín:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estrayíos:&lt;/b&gt; %1 de %2 ficheros</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrayendo la configuración del cargador d&apos;arranque</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allugando&apos;l ficheru del núcleu en %1</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allugando&apos;l ficheru initrd en %1</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando&apos;l ficheru del núcleu dende %1</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando&apos;l ficheru initrd dende %1</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo lleer la imaxe %1: nun ye una imaxe que 7-Zip pueda abrir, o ta estropiada o incompleta. Nun se camudó nada en %2.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nun se desempaqueta %1:&lt;/b&gt; les imáxenes desempaquétense hasta %2 niveles de fondura como muncho</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estrayendo la ISO comprimida:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(En cursu)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fecho)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo escribir el ficheru d&apos;arranque memdisk en %1. Paróse la instalación.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo copiar %1 en %2. Paróse la instalación; comprueba que&apos;l ficheru se pue lleer y que la unidá tien espaciu pa él.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun hai nenguna descarga pa esta distribución y versión.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolos ficheros</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un ficheru d&apos;imaxe de discu</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un ficheru de núcleu</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolos ficheros (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un ficheru initrd</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un ficheru de configuración del cargador d&apos;arranque</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yá esiste. ¿Sobrescribilu?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ficheru %1 yá esiste. Primi «Sí a too» pa sobrescribilu ensin que se te vuelva entrugar, «Sí» pa sobrescribir los ficheros ún per ún, o «Non» pa caltener la versión esistente. Si tienes dudes, primi «Sí a too».</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedó ensin espaciu. ¿Encaboxar la instalación?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El direutoriu %1 quedó ensin espaciu. Primi «Sí» pa encaboxar la instalación, «Non» pa inorar esti fallu y tentar de siguir cola instalación, o «Non a too» pa inorar tolos fallos de falta d&apos;espaciu.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando&apos;l ficheru, espera...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Copiao:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó %1</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó %1. Ye necesariu pa instalar en mou %2.
+Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ye un direutoriu, non un ficheru.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ficheru %1 ta baleru.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>nun s&apos;ufre nenguna</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ufiertes: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nun s&apos;ufre como destín</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La unidá de destín %1 nun ye nenguna de les unidaes ufiertes pal tipu d&apos;instalación %2 (%3). Nun s&apos;escribió nada.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inxerta una memoria USB</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó nenguna memoria USB. Si yá inxertesti una unidá USB, tenta de volver formatiala como FAT32.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nun ta montada</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero tienes de montar la unidá USB %1 nun puntu de montaxe. La mayoría de distribuciones facen esto automáticamente cuando quites la unidá USB y la vuelvas inxertar.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbilla una distribución</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes d&apos;esbillar una distribución pa cargar.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbilla un ficheru d&apos;imaxe de discu</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes d&apos;esbillar un ficheru d&apos;imaxe de discu pa cargar.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbilla un ficheru de núcleu o initrd</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes d&apos;esbillar un ficheru de núcleu, un ficheru initrd o dambos pa cargar.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó&apos;l ficheru d&apos;imaxe de discu</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ficheru d&apos;imaxe de discu indicáu, %1, nun esiste.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó&apos;l ficheru de núcleu</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ficheru de núcleu indicáu, %1, nun esiste.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun s&apos;atopó&apos;l ficheru initrd</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ficheru initrd indicáu, %1, nun esiste.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Descargao:&lt;/b&gt; %1 de %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Copiao:&lt;/b&gt; %1 de %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Dempués de reaniciar, inora los mensaxes d&apos;error qu&apos;apaezan y vuelvi atrás si se te pide un CD; dempués vete al menú principal, esbilla la opción «Start Installation», escueyi «Network» como orixe y «HTTP» como protocolu, introduz «mirrors.kernel.org» cuando se te pida un sirvidor y «/centos/%1/os/%2» cuando se te pida la carpeta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Enantes de reaniciar, alluga un ficheru ISO d&apos;instalación de Debian nel direutoriu raíz del discu duru o de la unidá USB. Pues consiguilos en cdimage.debian.org</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Dempués de reaniciar, inora los mensaxes d&apos;error qu&apos;apaezan y vuelvi atrás si se te pide un CD; dempués vete al menú principal, esbilla la opción «Start Installation», escueyi «Network» como orixe y «HTTP» como protocolu, introduz «dl.fedoraproject.org» cuando se te pida un sirvidor y «/pub/fedora/linux/development/rawhide/Everything/%1/os» cuando se te pida la carpeta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Dempués de reaniciar, inora los mensaxes d&apos;error qu&apos;apaezan y vuelvi atrás si se te pide un CD; dempués vete al menú principal, esbilla la opción «Start Installation», escueyi «Network» como orixe y «HTTP» como protocolu, introduz «dl.fedoraproject.org» cuando se te pida un sirvidor y «/pub/fedora/linux/releases/%1/Server/%2/os» cuando se te pida la carpeta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Dempués de reaniciar, inora los mensaxes d&apos;error qu&apos;apaezan y vuelvi atrás si se te pide un CD; dempués vete al menú principal, esbilla la opción «Start Installation», escueyi «Network» como orixe y «HTTP» como protocolu, introduz «download.opensuse.org» cuando se te pida un sirvidor y «/factory/repo/oss» cuando se te pida la carpeta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Dempués de reaniciar, inora los mensaxes d&apos;error qu&apos;apaezan y vuelvi atrás si se te pide un CD; dempués vete al menú principal, esbilla la opción «Start Installation», escueyi «Network» como orixe y «HTTP» como protocolu, introduz «ftp5.gwdg.de» cuando se te pida un sirvidor y «/pub/opensuse/discontinued/distribution/%1/repo/oss» cuando se te pida la carpeta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Enantes de reaniciar, alluga un ficheru ISO d&apos;instalación d&apos;Ubuntu «alternate» (non «desktop») nel direutoriu raíz del discu duru o de la unidá USB. Pues consiguilos en cdimage.ubuntu.com</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar d&apos;una llista de distribuciones compatibles</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribución</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar la versión de la distribución</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar un ficheru d&apos;imaxe de discu pa cargar</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imaxe de discu</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar a mano un núcleu y un initrd pa cargar</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizáu</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el tipu d&apos;imaxe de discu</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar un ficheru de núcleu pa cargar</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Núcleu:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar los parámetros y les opciones que pasar al núcleu</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar un ficheru d&apos;imaxe de disquete o de discu duru, o d&apos;imaxe de CD (ISO), pa cargar</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el ficheru de núcleu</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar un ficheru initrd pa cargar</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el ficheru d&apos;imaxe de discu</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el ficheru initrd</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el ficheru syslinux.cfg o isolinux.cfg</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciu que se reserva pa los ficheros del usuariu, que se caltienen ente reanicios. Namái funciona nos LiveUSB d&apos;Ubuntu y derivaes. Si&apos;l valor perpasa la capacidá de la unidá, va usase&apos;l máximu espaciu disponible.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciu pa caltener ficheros ente reanicios (namái Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar el tipu de destín de la instalación</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipu:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>Esbillar la unidá de destín de la instalación</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidá:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceutar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaboxar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Descargando ficheros</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Estrayendo y copiando ficheros</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Instalando&apos;l cargador d&apos;arranque</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Instalación completada</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (camudáu dende la instalación; nun se pudieron atopar les sos entraes de Korvalinth, que quedaron nél)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nun se pudo desaniciar)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nun se pudo restaurar dende %2)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (una llinia de %2 que nun indica nengún camín so %3; nun se desanició nada por ella)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (un direutoriu que agora contién otros ficheros)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalóse %1.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nun se pudo desaniciar dafechu %1. Caltuviéronse estos elementos:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desaniciu va ufrise de nuevo la próxima vegada que s&apos;anicie&apos;l programa.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedó nel so llugar:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalación completada</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>Tien d&apos;executase como root</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 tien d&apos;executase como root. Ciérralu y vuelvi a executalu con:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;o:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador de %1</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta instaláu anguaño. ¿Desaniciar la versión esistente?</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ঠিক আছে</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>বাতিল</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>হ্যাঁ(&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>সবগুলোর জন্য হ্যাঁ(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>না(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>সবগুলোর জন্য না(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>হার্ড ডিস্ক</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ইউএসবি ড্রাইভ</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 লেখা যায়নি।</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2-এ %1 অবস্থানে কোনো কার্নেল নেই। ড্রাইভে কিছুই ইনস্টল করা হয়নি।</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ syslinux ইনস্টল করা হচ্ছে</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ extlinux ইনস্টল করা হচ্ছে</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ extlinux ইনস্টল করা যায়নি।</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ syslinux ইনস্টল করা যায়নি।</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ বুট ফ্ল্যাগ সেট করা যায়নি।</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ বুট ফ্ল্যাগ সেট করা যায়নি: fdisk এটিকে তালিকায় দেখায় না।</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ মাস্টার বুট রেকর্ড লেখা যায়নি।</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2-এ %1 অবস্থানে কোনো কার্নেল নেই।</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>বুট এন্ট্রি &quot;%1&quot; মেনু থেকে বাদ দেওয়া হয়েছে: %2, %3-এ নেই।</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 পুনরায় লেখা যায়নি।</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>লিংক %1 তৈরি করা যায়নি।</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>পারসিস্টেন্স সেট আপ করা হচ্ছে</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB-এর একটি পারসিস্টেন্স ফাইল %2-এর FAT ফাইল সিস্টেমে একটি ফাইলে আঁটে না (সর্বোচ্চ %3 MiB)।</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>পারসিস্টেন্স ফাইল %1 তৈরি করা যায়নি।</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>পারসিস্টেন্স ফাইল %1 সম্পূর্ণ লেখা যায়নি (%3 MiB-এর মধ্যে %2)।</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>পারসিস্টেন্স ফাইল %1 ফরম্যাট করা যায়নি।</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>ইমেজের এই ফাইলগুলো লেখা হয়নি, কারণ সেখানে সিস্টেমের নিজস্ব ফাইল রয়েছে:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল সিস্টেম সিঙ্ক করা হচ্ছে</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ইমেজের এই ফাইলগুলো %1-এ রাখা যায়নি:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>রিবুট করার পর, বুট করতে Korvalinth মেনু এন্ট্রি নির্বাচন করুন।%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>রিবুট করার পর, BIOS বুট মেনুতে ইউএসবি বুট অপশন নির্বাচন করুন।%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ইনস্টলেশন সম্পূর্ণ হয়নি:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(কোনো ডিভাইস পাওয়া যায়নি)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy পার্টিশন %1-এর নাম দিতে পারে না: কেবল /dev/sda1-এর মতো ডিস্কের পার্টিশনগুলোই (hdN,M) ধরনের নাম পায়; device-mapper, LVM বা RAID ডিভাইস, /dev/root বা সম্পূর্ণ ডিস্ক পায় না। GRUB মেনুতে কিছুই লেখা হয়নি।</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB পার্টিশন %1 খুঁজে পাচ্ছে না: এর (hdN,M) ধরনের কোনো নাম নেই এবং কোনো ফাইল সিস্টেম UUID-ও নেই। GRUB মেনুতে কিছুই লেখা হয়নি।</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB 2 মেনু পরিবর্তন করা যায়নি।</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB মেনু পরিবর্তন করা যায়নি।</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>পরবর্তীতে অপসারণের জন্য ইনস্টলেশনটি রেকর্ড করা যায়নি।</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 অবস্থানে কোনো কার্নেল নেই।</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ grub2 কনফিগার করা হচ্ছে</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ grub কনফিগার করা হচ্ছে</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== ডিস্ট্রিবিউশন নির্বাচন করুন ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== সংস্করণ নির্বাচন করুন ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;-এ স্বাগতম, বহুমুখী লাইভডিস্ক নির্মাতা। ব্যবহারবিধি:&lt;ol&gt;&lt;li&gt;উপরের তালিকা থেকে ডাউনলোড করার জন্য একটি ডিস্ট্রিবিউশন ও সংস্করণ নির্বাচন করুন, অথবা নিচে লোড করার ফাইলগুলো নিজে উল্লেখ করুন।&lt;/li&gt;&lt;li&gt;একটি ইনস্টলেশনের ধরন নির্বাচন করুন, এবং ইনস্টল শুরু করতে ঠিক আছে চাপুন।&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>ফ্লপি</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>যেকোনো</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB পারসিস্টেন্স</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; নামে কোনো ডিস্ট্রিবিউশন নেই। গ্রহণযোগ্য মান: %2।</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর &quot;%2&quot; নামে কোনো সংস্করণ নেই। গ্রহণযোগ্য মান: %3।</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>অজানা অপশন মান</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো ডাউনলোড ঠিকানা দেওয়া হয়নি</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভার পরপর %1টির বেশি রিডাইরেক্ট বা রিফ্রেশ পেজ পাঠিয়েছে</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>কেবল http://, https:// এবং ftp:// ঠিকানা ডাউনলোড করা হয়</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল ডাউনলোড করা হচ্ছে, অনুগ্রহ করে অপেক্ষা করুন...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;উৎস:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;গন্তব্য:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ডাউনলোড হয়েছে:&lt;/b&gt; 0 বাইট</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>ডাউনলোড করা ফাইলটি %1-এ সরানো যায়নি (%2 বাইটের জন্য জায়গা আছে কি?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>কেবল %1 বাইট এসেছে, যা প্রত্যাশিত সর্বনিম্ন %2 বাইটের চেয়ে কম</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 থেকে %1 %2 ডাউনলোড ব্যর্থ হয়েছে। অনুগ্রহ করে ওয়েবসাইট থেকে সরাসরি ISO ফাইলটি ডাউনলোড করার চেষ্টা করুন এবং diskimage অপশনের মাধ্যমে এটি দিন।</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>কারণ: %1।</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;-এ অনুসন্ধান করা হচ্ছে</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;-এ %1/%2টি মিল</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল %1 তৈরি করা যায়নি: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভার উত্তর দিয়েছে %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভার উত্তর দিয়েছে %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল %1 লেখা যায়নি: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ডাউনলোড থামানো হয়েছে</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 সেকেন্ডের মধ্যে %1-এর সাথে কোনো সংযোগ স্থাপন করা যায়নি</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভার %1 সেকেন্ড ধরে কিছুই পাঠায়নি (%2-এর পর)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2-এর মধ্যে %1</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2-এর মধ্যে %1-এর পর সংযোগ বন্ধ হয়ে গেছে</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর পর সংযোগ বন্ধ হয়ে গেছে</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানান্তর ব্যর্থ হয়েছে: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল এক্সট্র্যাক্ট করা হচ্ছে, অনুগ্রহ করে অপেক্ষা করুন...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;আর্কাইভ:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;উৎস:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;গন্তব্য:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;এক্সট্র্যাক্ট হয়েছে:&lt;/b&gt; %1টি ফাইলের মধ্যে 0টি</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;উৎস:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;গন্তব্য:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;এক্সট্র্যাক্ট হয়েছে:&lt;/b&gt; %2টি ফাইলের মধ্যে %1টি</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>বুটলোডার কনফিগারেশন এক্সট্র্যাক্ট করা হচ্ছে</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ কার্নেল ফাইল খোঁজা হচ্ছে</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ initrd ফাইল খোঁজা হচ্ছে</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 থেকে কার্নেল ফাইল কপি করা হচ্ছে</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 থেকে initrd ফাইল কপি করা হচ্ছে</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ইমেজ %1 পড়া যায়নি: এটি এমন কোনো ইমেজ নয় যা 7-Zip খুলতে পারে, অথবা এটি ক্ষতিগ্রস্ত বা অসম্পূর্ণ। %2-এ কিছুই পরিবর্তন করা হয়নি।</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 আনপ্যাক করা হচ্ছে না:&lt;/b&gt; ইমেজ সর্বোচ্চ %2 স্তর গভীর পর্যন্ত আনপ্যাক করা হয়</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;সংকুচিত ISO এক্সট্র্যাক্ট করা হচ্ছে:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(চলমান)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(সম্পন্ন)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>বুট ফাইল memdisk %1-এ লেখা যায়নি। ইনস্টলেশন থামানো হয়েছে।</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2-এ কপি করা যায়নি। ইনস্টলেশন থামানো হয়েছে; ফাইলটি পড়া যায় কিনা এবং ড্রাইভে এর জন্য জায়গা আছে কিনা পরীক্ষা করুন।</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই ডিস্ট্রিবিউশন ও সংস্করণের জন্য কোনো ডাউনলোড নেই।</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>সব ফাইল</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক ইমেজ ফাইল খুলুন</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>কার্নেল ফাইল খুলুন</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>সব ফাইল (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd ফাইল খুলুন</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>বুটলোডার কনফিগ ফাইল খুলুন</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 আগে থেকেই আছে, ওভাররাইট করবেন?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল %1 আগে থেকেই আছে। এটি ওভাররাইট করতে এবং আর জিজ্ঞেস না করতে &apos;সবগুলোর জন্য হ্যাঁ&apos; চাপুন, প্রতিটি ফাইল আলাদাভাবে ওভাররাইট করতে &apos;হ্যাঁ&apos; চাপুন, এবং আপনার বিদ্যমান সংস্করণ রাখতে &apos;না&apos; চাপুন। সন্দেহ থাকলে &apos;সবগুলোর জন্য হ্যাঁ&apos; চাপুন।</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ জায়গা নেই, ইনস্টলেশন বাতিল করবেন?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিরেক্টরি %1-এ জায়গা নেই। ইনস্টলেশন বাতিল করতে &apos;হ্যাঁ&apos; চাপুন, এই ত্রুটি উপেক্ষা করে ইনস্টলেশন চালিয়ে যাওয়ার চেষ্টা করতে &apos;না&apos; চাপুন, এবং জায়গা না থাকার সব ত্রুটি উপেক্ষা করতে &apos;সবগুলোর জন্য না&apos; চাপুন।</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল কপি করা হচ্ছে, অনুগ্রহ করে অপেক্ষা করুন...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;কপি হয়েছে:&lt;/b&gt; 0 বাইট</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 পাওয়া যায়নি। %2 ইনস্টল মোডের জন্য এটি প্রয়োজন।
+&quot;%3&quot; প্যাকেজ বা আপনার ডিস্ট্রিবিউশনের সমতুল্য প্যাকেজ ইনস্টল করুন।</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 একটি ডিরেক্টরি, ফাইল নয়।</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল %1 খালি।</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনোটিই প্রস্তাবিত নয়</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রস্তাবিত: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 লক্ষ্য হিসেবে প্রস্তাবিত নয়</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>লক্ষ্য ড্রাইভ %1, ইনস্টলের ধরন %2 (%3)-এর জন্য প্রস্তাবিত ড্রাইভগুলোর একটি নয়। কিছুই লেখা হয়নি।</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ইউএসবি ফ্ল্যাশ ড্রাইভ প্রবেশ করান</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো ইউএসবি ফ্ল্যাশ ড্রাইভ পাওয়া যায়নি। আপনি যদি ইতিমধ্যে একটি ইউএসবি ড্রাইভ প্রবেশ করিয়ে থাকেন, তবে এটিকে FAT32 হিসেবে পুনরায় ফরম্যাট করার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 মাউন্ট করা নেই</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনাকে প্রথমে ইউএসবি ড্রাইভ %1 একটি মাউন্ট পয়েন্টে মাউন্ট করতে হবে। বেশিরভাগ ডিস্ট্রিবিউশন ইউএসবি ড্রাইভটি খুলে আবার প্রবেশ করানোর পর এটি স্বয়ংক্রিয়ভাবে করে।</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ডিস্ট্রো নির্বাচন করুন</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য আপনাকে একটি ডিস্ট্রিবিউশন নির্বাচন করতে হবে।</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ডিস্ক ইমেজ ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য আপনাকে একটি ডিস্ক ইমেজ ফাইল নির্বাচন করতে হবে।</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি কার্নেল এবং/অথবা initrd ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য আপনাকে একটি কার্নেল এবং/অথবা initrd ফাইল নির্বাচন করতে হবে।</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক ইমেজ ফাইল পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>নির্দিষ্ট ডিস্ক ইমেজ ফাইল %1 বিদ্যমান নেই।</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>কার্নেল ফাইল পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>নির্দিষ্ট কার্নেল ফাইল %1 বিদ্যমান নেই।</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd ফাইল পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>নির্দিষ্ট initrd ফাইল %1 বিদ্যমান নেই।</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ডাউনলোড হয়েছে:&lt;/b&gt; %2-এর মধ্যে %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;কপি হয়েছে:&lt;/b&gt; %2-এর মধ্যে %1</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার পর, যেকোনো ত্রুটি বার্তা উপেক্ষা করুন এবং সিডি চাওয়া হলে পিছনে (back) নির্বাচন করুন, তারপর প্রধান মেনুতে যান, &apos;Start Installation&apos; অপশনটি নির্বাচন করুন, উৎস হিসেবে &apos;Network&apos; বেছে নিন, প্রোটোকল হিসেবে &apos;HTTP&apos; বেছে নিন, সার্ভার চাওয়া হলে &apos;mirrors.kernel.org&apos; লিখুন, এবং ফোল্ডার জিজ্ঞেস করা হলে &apos;/centos/%1/os/%2&apos; লিখুন।</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার আগে, আপনার হার্ড ড্রাইভ বা ইউএসবি ড্রাইভের রুট ডিরেক্টরিতে একটি Debian ইনস্টল ISO ফাইল রাখুন। এগুলো cdimage.debian.org থেকে পাওয়া যায়</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার পর, যেকোনো ত্রুটি বার্তা উপেক্ষা করুন এবং সিডি চাওয়া হলে পিছনে (back) নির্বাচন করুন, তারপর প্রধান মেনুতে যান, &apos;Start Installation&apos; অপশনটি নির্বাচন করুন, উৎস হিসেবে &apos;Network&apos; বেছে নিন, প্রোটোকল হিসেবে &apos;HTTP&apos; বেছে নিন, সার্ভার চাওয়া হলে &apos;dl.fedoraproject.org&apos; লিখুন, এবং ফোল্ডার জিজ্ঞেস করা হলে &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; লিখুন।</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার পর, যেকোনো ত্রুটি বার্তা উপেক্ষা করুন এবং সিডি চাওয়া হলে পিছনে (back) নির্বাচন করুন, তারপর প্রধান মেনুতে যান, &apos;Start Installation&apos; অপশনটি নির্বাচন করুন, উৎস হিসেবে &apos;Network&apos; বেছে নিন, প্রোটোকল হিসেবে &apos;HTTP&apos; বেছে নিন, সার্ভার চাওয়া হলে &apos;dl.fedoraproject.org&apos; লিখুন, এবং ফোল্ডার জিজ্ঞেস করা হলে &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; লিখুন।</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার পর, যেকোনো ত্রুটি বার্তা উপেক্ষা করুন এবং সিডি চাওয়া হলে পিছনে (back) নির্বাচন করুন, তারপর প্রধান মেনুতে যান, &apos;Start Installation&apos; অপশনটি নির্বাচন করুন, উৎস হিসেবে &apos;Network&apos; বেছে নিন, প্রোটোকল হিসেবে &apos;HTTP&apos; বেছে নিন, সার্ভার চাওয়া হলে &apos;download.opensuse.org&apos; লিখুন, এবং ফোল্ডার জিজ্ঞেস করা হলে &apos;/factory/repo/oss&apos; লিখুন।</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার পর, যেকোনো ত্রুটি বার্তা উপেক্ষা করুন এবং সিডি চাওয়া হলে পিছনে (back) নির্বাচন করুন, তারপর প্রধান মেনুতে যান, &apos;Start Installation&apos; অপশনটি নির্বাচন করুন, উৎস হিসেবে &apos;Network&apos; বেছে নিন, প্রোটোকল হিসেবে &apos;HTTP&apos; বেছে নিন, সার্ভার চাওয়া হলে &apos;ftp5.gwdg.de&apos; লিখুন, এবং ফোল্ডার জিজ্ঞেস করা হলে &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; লিখুন।</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*গুরুত্বপূর্ণ* রিবুট করার আগে, আপনার হার্ড ড্রাইভ বা ইউএসবি ড্রাইভের রুট ডিরেক্টরিতে একটি Ubuntu alternate (ডেস্কটপ নয়) ইনস্টল ISO ফাইল রাখুন। এগুলো cdimage.ubuntu.com থেকে পাওয়া যায়</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>সমর্থিত ডিস্ট্রিবিউশনের তালিকা থেকে নির্বাচন করুন</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ট্রিবিউশন(&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ট্রিবিউশনের সংস্করণ নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য একটি ডিস্ক ইমেজ ফাইল উল্লেখ করুন</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক ইমেজ(&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য একটি কার্নেল ও initrd নিজে উল্লেখ করুন</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>কাস্টম(&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক ইমেজের ধরন নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য একটি কার্নেল ফাইল উল্লেখ করুন</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>কার্নেল(&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>কার্নেলে পাঠানোর জন্য প্যারামিটার ও অপশন উল্লেখ করুন</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>অপশন(&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য একটি ফ্লপি/হার্ড ডিস্ক ইমেজ, অথবা সিডি ইমেজ (ISO) ফাইল উল্লেখ করুন</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>কার্নেল ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>লোড করার জন্য একটি initrd ফাইল উল্লেখ করুন</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd(&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক ইমেজ ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux.cfg বা isolinux.cfg ফাইল নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ব্যবহারকারীর ফাইলের জন্য সংরক্ষিত জায়গা, যা রিবুটের পরেও থেকে যায়। কেবল Ubuntu ও এর থেকে উদ্ভূত ডিস্ট্রিবিউশনের LiveUSB-তে কাজ করে। মান ড্রাইভের ধারণক্ষমতা ছাড়িয়ে গেলে, সর্বোচ্চ উপলব্ধ জায়গা ব্যবহার করা হবে।</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>রিবুটের পরেও ফাইল রাখার জায়গা (কেবল Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>ইনস্টলেশনের লক্ষ্যের ধরন নির্বাচন করুন</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ধরন(&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>যে লক্ষ্য ড্রাইভে ইনস্টল করা হবে তা নির্বাচন করুন</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>ড্রাইভ(&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ঠিক আছে</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>বাতিল</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রস্থান</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>১. ফাইল ডাউনলোড হচ্ছে</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>২. ফাইল এক্সট্র্যাক্ট ও কপি হচ্ছে</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>৩. বুটলোডার ইনস্টল হচ্ছে</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>৪. ইনস্টলেশন সম্পন্ন</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ইনস্টলেশনের পর থেকে পরিবর্তিত; এর Korvalinth এন্ট্রিগুলো পাওয়া যায়নি এবং সেগুলো এতে রেখে দেওয়া হয়েছে)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (অপসারণ করা যায়নি)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 থেকে পুনরুদ্ধার করা যায়নি)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2-এর একটি লাইন যা %3-এর নিচে কোনো পাথের নাম উল্লেখ করে না; এর জন্য কিছুই অপসারণ করা হয়নি)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (একটি ডিরেক্টরি যাতে এখন অন্য ফাইল রয়েছে)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 আনইনস্টল করা হয়েছে।</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 সম্পূর্ণভাবে অপসারণ করা যায়নি। এগুলো রাখা হয়েছে:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>পরবর্তী চালুর সময় অপসারণের প্রস্তাব আবার দেওয়া হবে।</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>যথাস্থানে রাখা হয়েছে:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>আনইনস্টলেশন সম্পন্ন</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>root হিসেবে চালাতে হবে</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 root হিসেবে চালাতে হবে। এটি বন্ধ করুন, এবং এর যেকোনো একটি ব্যবহার করে পুনরায় চালান:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;অথবা:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 আনইনস্টলার</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 বর্তমানে ইনস্টল করা আছে। বিদ্যমান সংস্করণটি অপসারণ করবেন?</translation>
     </message>
 </context>
 </TS>

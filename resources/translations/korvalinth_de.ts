@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, &amp;alle</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, &amp;keine</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Laufwerk</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 auf %2 gibt es keinen Kernel. Auf dem Laufwerk wurde nichts installiert.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux wird auf %1 installiert</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux wird auf %1 installiert</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux konnte nicht auf %1 installiert werden.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux konnte nicht auf %1 installiert werden.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Boot-Flag konnte auf %1 nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Boot-Flag konnte auf %1 nicht gesetzt werden: fdisk führt die Partition nicht auf.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Master Boot Record konnte nicht auf %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 auf %2 gibt es keinen Kernel.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Booteintrag „%1“ wurde nicht ins Menü aufgenommen: %2 befindet sich nicht auf %3.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht neu geschrieben werden.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verknüpfung %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistenz wird eingerichtet</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Persistenzdatei von %1 MiB passt auf dem FAT-Dateisystem von %2 nicht in eine einzelne Datei (höchstens %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Persistenzdatei %1 konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Persistenzdatei %1 konnte nicht vollständig geschrieben werden (%2 von %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Persistenzdatei %1 konnte nicht formatiert werden.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien des Abbilds wurden nicht geschrieben, weil das System dort eigene Dateien hat:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisysteme werden synchronisiert</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien des Abbilds konnten nicht auf %1 abgelegt werden:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie nach dem Neustart den Menüeintrag „Korvalinth“, um zu booten.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie nach dem Neustart im BIOS-Bootmenü die Option zum Booten von USB.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Die Installation wurde nicht abgeschlossen:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Gerät gefunden)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB Legacy kann die Partition %1 nicht benennen: Nur Partitionen von Festplatten wie /dev/sda1 erhalten einen Namen der Form (hdN,M), nicht aber Device-Mapper-, LVM- oder RAID-Geräte, /dev/root oder ganze Festplatten. In das GRUB-Menü wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB kann die Partition %1 nicht finden: Sie hat weder einen Namen der Form (hdN,M) noch eine Dateisystem-UUID. In das GRUB-Menü wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Menü von GRUB 2 konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GRUB-Menü konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation konnte nicht für ihre spätere Entfernung vermerkt werden.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 gibt es keinen Kernel.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grub2 wird auf %1 eingerichtet</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grub wird auf %1 eingerichtet</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Distribution auswählen ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Version auswählen ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, dem vielseitigen Live-Datenträger-Ersteller. Bedienung:&lt;ol&gt;&lt;li&gt;Wählen Sie oben aus der Liste eine Distribution und eine Version zum Herunterladen aus, oder geben Sie unten selbst die zu ladenden Dateien an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie auf „OK“, um die Installation zu starten.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskette</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>beide Installationsarten</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB-Persistenz</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Distribution namens „%1“. Zulässige Werte: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Version „%2“. Zulässige Werte: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Optionswert</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Download-Adresse angegeben</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat mehr als %1 Weiterleitungen oder Aktualisierungsseiten in Folge gesendet</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nur http://-, https://- und ftp://-Adressen werden heruntergeladen</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden heruntergeladen, bitte warten …</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; 0 Byte</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>die heruntergeladene Datei konnte nicht nach %1 verschoben werden (ist dort Platz für %2 Byte?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 Byte sind angekommen, weniger als die mindestens erwarteten %2 Byte</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Herunterladen von %1 %2 von %3 ist fehlgeschlagen. Bitte laden Sie die ISO-Datei direkt von der Website herunter und geben Sie sie mit der Option „diskimage“ an.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Treffer in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download wurde abgebrochen</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>innerhalb von %2 s konnte keine Verbindung zu %1 hergestellt werden</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat %1 s lang nichts gesendet (nach %2)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung wurde nach %1 von %2 geschlossen</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung wurde nach %1 geschlossen</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Übertragung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden entpackt, bitte warten …</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archiv:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Entpackt:&lt;/b&gt; 0 von %1 Dateien</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Entpackt:&lt;/b&gt; %1 von %2 Dateien</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Konfiguration wird entpackt</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Datei wird in %1 gesucht</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd-Datei wird in %1 gesucht</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Datei wird aus %1 kopiert</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd-Datei wird aus %1 kopiert</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abbild %1 konnte nicht gelesen werden: Es ist kein Abbild, das 7-Zip öffnen kann, oder es ist beschädigt oder unvollständig. Auf %2 wurde nichts geändert.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 wird nicht entpackt:&lt;/b&gt; Abbilder werden höchstens %2 Ebenen tief entpackt</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Komprimiertes ISO wird entpackt:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aktuell)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fertig)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bootdatei memdisk konnte nicht nach %1 geschrieben werden. Die Installation wurde abgebrochen.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden. Die Installation wurde abgebrochen; prüfen Sie, ob die Datei lesbar ist und ob auf dem Laufwerk genug Platz für sie ist.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Distribution und Version gibt es keinen Download.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei öffnen</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Datei öffnen</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd-Datei öffnen</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Konfigurationsdatei öffnen</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits, überschreiben?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits. Klicken Sie auf „Ja, alle“, um sie zu überschreiben, ohne erneut gefragt zu werden, auf „Ja“, um Dateien einzeln zu überschreiben, oder auf „Nein“, um Ihre vorhandene Version zu behalten. Im Zweifelsfall klicken Sie auf „Ja, alle“.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ist kein Platz mehr, Installation abbrechen?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verzeichnis %1 ist kein Platz mehr. Klicken Sie auf „Ja“, um die Installation abzubrechen, auf „Nein“, um diesen Fehler zu ignorieren und die Installation fortzusetzen, oder auf „Nein, keine“, um alle Fehler wegen fehlenden Speicherplatzes zu ignorieren.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird kopiert, bitte warten …</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kopiert:&lt;/b&gt; 0 Byte</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gefunden</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden. Es wird benötigt für: %2.
+Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribution.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Verzeichnis, keine Datei.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist leer.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>keines wird angeboten</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angeboten: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht als Ziel angeboten</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziellaufwerk %1 gehört nicht zu den Laufwerken, die für die Installationsart %2 angeboten werden (%3). Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Stick einstecken</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine USB-Sticks gefunden. Falls Sie bereits ein USB-Laufwerk eingesteckt haben, versuchen Sie, es mit FAT32 neu zu formatieren.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht eingehängt</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen das USB-Laufwerk %1 zuerst an einem Einhängepunkt einhängen. Die meisten Distributionen tun dies automatisch, wenn Sie das USB-Laufwerk abziehen und wieder einstecken.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution auswählen</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Distribution auswählen, die geladen werden soll.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei auswählen</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Abbilddatei auswählen, die geladen werden soll.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel- und/oder initrd-Datei auswählen</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Kernel- und/oder initrd-Datei auswählen, die geladen werden soll.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei nicht gefunden</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Abbilddatei %1 existiert nicht.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Datei nicht gefunden</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Kernel-Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd-Datei nicht gefunden</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene initrd-Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1 von %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kopiert:&lt;/b&gt; %1 von %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Ignorieren Sie nach dem Neustart alle Fehlermeldungen und gehen Sie zurück, falls nach einer CD gefragt wird. Gehen Sie dann ins Hauptmenü, wählen Sie die Option &apos;Start Installation&apos;, wählen Sie &apos;Network&apos; als Quelle und &apos;HTTP&apos; als Protokoll, geben Sie &apos;mirrors.kernel.org&apos; ein, wenn nach einem Server gefragt wird, und &apos;/centos/%1/os/%2&apos;, wenn nach dem Ordner gefragt wird.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Legen Sie vor dem Neustart eine Debian-Installations-ISO-Datei im Wurzelverzeichnis Ihrer Festplatte oder Ihres USB-Laufwerks ab. Sie erhalten sie unter cdimage.debian.org</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Ignorieren Sie nach dem Neustart alle Fehlermeldungen und gehen Sie zurück, falls nach einer CD gefragt wird. Gehen Sie dann ins Hauptmenü, wählen Sie die Option &apos;Start Installation&apos;, wählen Sie &apos;Network&apos; als Quelle und &apos;HTTP&apos; als Protokoll, geben Sie &apos;dl.fedoraproject.org&apos; ein, wenn nach einem Server gefragt wird, und &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos;, wenn nach dem Ordner gefragt wird.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Ignorieren Sie nach dem Neustart alle Fehlermeldungen und gehen Sie zurück, falls nach einer CD gefragt wird. Gehen Sie dann ins Hauptmenü, wählen Sie die Option &apos;Start Installation&apos;, wählen Sie &apos;Network&apos; als Quelle und &apos;HTTP&apos; als Protokoll, geben Sie &apos;dl.fedoraproject.org&apos; ein, wenn nach einem Server gefragt wird, und &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos;, wenn nach dem Ordner gefragt wird.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Ignorieren Sie nach dem Neustart alle Fehlermeldungen und gehen Sie zurück, falls nach einer CD gefragt wird. Gehen Sie dann ins Hauptmenü, wählen Sie die Option &apos;Start Installation&apos;, wählen Sie &apos;Network&apos; als Quelle und &apos;HTTP&apos; als Protokoll, geben Sie &apos;download.opensuse.org&apos; ein, wenn nach einem Server gefragt wird, und &apos;/factory/repo/oss&apos;, wenn nach dem Ordner gefragt wird.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Ignorieren Sie nach dem Neustart alle Fehlermeldungen und gehen Sie zurück, falls nach einer CD gefragt wird. Gehen Sie dann ins Hauptmenü, wählen Sie die Option &apos;Start Installation&apos;, wählen Sie &apos;Network&apos; als Quelle und &apos;HTTP&apos; als Protokoll, geben Sie &apos;ftp5.gwdg.de&apos; ein, wenn nach einem Server gefragt wird, und &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos;, wenn nach dem Ordner gefragt wird.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*WICHTIG* Legen Sie vor dem Neustart eine Ubuntu-Installations-ISO-Datei der Alternate-Ausgabe (nicht Desktop) im Wurzelverzeichnis Ihrer Festplatte oder Ihres USB-Laufwerks ab. Sie erhalten sie unter cdimage.ubuntu.com</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus einer Liste unterstützter Distributionen auswählen</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribution</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version der Distribution auswählen</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu ladende Abbilddatei angeben</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbild</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen zu ladenden Kernel und eine initrd selbst angeben</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigene</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Abbilds auswählen</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu ladende Kernel-Datei angeben</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kernel:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter und Optionen angeben, die an den Kernel übergeben werden</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu ladende Disketten-/Festplatten-Abbilddatei oder CD-Abbilddatei (ISO) angeben</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Datei auswählen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu ladende initrd-Datei angeben</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei auswählen</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd-Datei auswählen</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei syslinux.cfg oder isolinux.cfg auswählen</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz, der für Benutzerdateien reserviert wird, die über Neustarts hinweg erhalten bleiben. Funktioniert nur bei LiveUSBs von Ubuntu und davon abgeleiteten Distributionen. Übersteigt der Wert die Kapazität des Laufwerks, wird der größte verfügbare Platz verwendet.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz für über Neustarts erhaltene Dateien (nur Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Installationsziels auswählen</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziellaufwerk für die Installation auswählen</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laufwerk:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Dateien herunterladen</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Dateien entpacken und kopieren</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Bootloader installieren</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Installation abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (seit der Installation geändert; die Einträge von Korvalinth wurden darin nicht gefunden und verblieben dort)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (konnte nicht entfernt werden)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (konnte nicht aus %2 wiederhergestellt werden)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eine Zeile von %2, die keinen Pfad unterhalb von %3 nennt; dafür wurde nichts entfernt)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ein Verzeichnis, das jetzt andere Dateien enthält)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde deinstalliert.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht vollständig entfernt werden. Folgendes wurde behalten:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Entfernung wird beim nächsten Start erneut angeboten.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht entfernt:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallation abgeschlossen</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführung als root erforderlich</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 muss als root ausgeführt werden. Schließen Sie das Programm und starten Sie es erneut mit:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;oder:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Deinstallationsprogramm</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist derzeit installiert. Die vorhandene Version entfernen?</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντάξει</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ναι</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι σε ό&amp;λα</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Όχι</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι σε όλ&amp;α</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκληρός δίσκος</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδα USB</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πυρήνας στο %1 στο %2. Δεν εγκαταστάθηκε τίποτα στη μονάδα.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση του syslinux στο %1</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση του extlinux στο %1</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγκατάσταση του extlinux στο %1.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγκατάσταση του syslinux στο %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο ορισμός της σημαίας εκκίνησης στο %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο ορισμός της σημαίας εκκίνησης στο %1: το fdisk δεν την εμφανίζει.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή της κύριας εγγραφής εκκίνησης (MBR) στο %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πυρήνας στο %1 στο %2.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η καταχώριση εκκίνησης «%1» παραλείφθηκε από το μενού: το %2 δεν βρίσκεται στο %3.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επανεγγραφή του %1.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του συνδέσμου %1.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση μόνιμης αποθήκευσης</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα αρχείο μόνιμης αποθήκευσης %1 MiB δεν χωράει σε ένα αρχείο στο σύστημα αρχείων FAT του %2 (το πολύ %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του αρχείου μόνιμης αποθήκευσης %1.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η πλήρης εγγραφή του αρχείου μόνιμης αποθήκευσης %1 (%2 από %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η διαμόρφωση του αρχείου μόνιμης αποθήκευσης %1.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα παρακάτω αρχεία της εικόνας δεν γράφτηκαν, επειδή το σύστημα έχει εκεί δικά του αρχεία:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός συστημάτων αρχείων</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η τοποθέτηση των παρακάτω αρχείων της εικόνας στο %1:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά την επανεκκίνηση, επιλέξτε την καταχώριση μενού Korvalinth για εκκίνηση.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά την επανεκκίνηση, επιλέξτε την επιλογή εκκίνησης από USB στο μενού εκκίνησης του BIOS.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Η εγκατάσταση δεν ολοκληρώθηκε:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(δεν βρέθηκε συσκευή)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το GRUB legacy δεν μπορεί να ονομάσει την κατάτμηση %1: όνομα της μορφής (hdN,M) παίρνουν μόνο κατατμήσεις δίσκων όπως η /dev/sda1, όχι συσκευές device-mapper, LVM ή RAID, η /dev/root ή ολόκληροι δίσκοι. Δεν γράφτηκε τίποτα στο μενού του GRUB.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το GRUB δεν μπορεί να βρει την κατάτμηση %1: δεν έχει όνομα της μορφής (hdN,M) ούτε UUID συστήματος αρχείων. Δεν γράφτηκε τίποτα στο μενού του GRUB.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αλλαγή του μενού του GRUB 2.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αλλαγή του μενού του GRUB.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η καταγραφή της εγκατάστασης για τη μεταγενέστερη αφαίρεσή της.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πυρήνας στο %1.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση του grub2 στο %1</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση του grub στο %1</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Επιλέξτε διανομή ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Επιλέξτε έκδοση ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ήρθατε στο &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, τον ευέλικτο δημιουργό ζωντανών δίσκων. Χρήση:&lt;ol&gt;&lt;li&gt;Επιλέξτε μια διανομή και έκδοση για λήψη από την παραπάνω λίστα ή ορίστε χειροκίνητα τα αρχεία που θα φορτωθούν παρακάτω.&lt;/li&gt;&lt;li&gt;Επιλέξτε τύπο εγκατάστασης και πατήστε «Εντάξει» για να ξεκινήσει η εγκατάσταση.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>Δισκέτα</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>όλοι οι τρόποι</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>μόνιμη αποθήκευση LiveUSB</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διανομή με όνομα «%1». Αποδεκτές τιμές: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν έχει έκδοση «%2». Αποδεκτές τιμές: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστη τιμή επιλογής</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν δόθηκε διεύθυνση λήψης</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>ο διακομιστής έστειλε περισσότερες από %1 διαδοχικές ανακατευθύνσεις ή σελίδες ανανέωσης</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>λαμβάνονται μόνο διευθύνσεις http://, https:// και ftp://</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη αρχείων, παρακαλώ περιμένετε...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Πηγή:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Προορισμός:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ελήφθησαν:&lt;/b&gt; 0 byte</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η μετακίνηση του ληφθέντος αρχείου στο %1 (υπάρχει χώρος για %2 byte;)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>έφτασαν μόνο %1 byte, λιγότερα από τα τουλάχιστον %2 byte που αναμένονταν</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη του %1 %2 από το %3 απέτυχε. Δοκιμάστε να κατεβάσετε το αρχείο ISO απευθείας από τον ιστότοπο και να το δώσετε μέσω της επιλογής diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αιτία: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση στο &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 αντιστοιχίες στο &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η δημιουργία του αρχείου %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ο διακομιστής απάντησε %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ο διακομιστής απάντησε %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η εγγραφή του αρχείου %1: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>η λήψη διακόπηκε</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η σύνδεση με το %1 εντός %2 δευτ.</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ο διακομιστής δεν έστειλε τίποτα για %1 δευτ. (μετά από %2)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 από %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>η σύνδεση έκλεισε μετά από %1 από %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>η σύνδεση έκλεισε μετά από %1</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>η μεταφορά απέτυχε: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσυμπίεση αρχείων, παρακαλώ περιμένετε...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αρχειοθήκη:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Πηγή:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Προορισμός:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αποσυμπιέστηκαν:&lt;/b&gt; 0 από %1 αρχεία</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Πηγή:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Προορισμός:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αποσυμπιέστηκαν:&lt;/b&gt; %1 από %2 αρχεία</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή ρυθμίσεων φορτωτή εκκίνησης</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός αρχείου πυρήνα στο %1</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός αρχείου initrd στο %1</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή αρχείου πυρήνα από το %1</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή αρχείου initrd από το %1</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της εικόνας %1: δεν είναι εικόνα που μπορεί να ανοίξει το 7-Zip ή είναι κατεστραμμένη ή ελλιπής. Δεν άλλαξε τίποτα στο %2.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Το %1 δεν αποσυμπιέζεται:&lt;/b&gt; οι εικόνες αποσυμπιέζονται σε βάθος το πολύ %2 επιπέδων</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αποσυμπίεση συμπιεσμένου iso:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Τρέχον)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Έγινε)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου εκκίνησης memdisk στο %1. Η εγκατάσταση διακόπηκε.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αντιγραφή του %1 στο %2. Η εγκατάσταση διακόπηκε· ελέγξτε ότι το αρχείο είναι αναγνώσιμο και ότι η μονάδα έχει χώρο γι&apos; αυτό.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει λήψη για αυτή τη διανομή και έκδοση.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου εικόνας δίσκου</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου πυρήνα</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου initrd</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου ρυθμίσεων φορτωτή εκκίνησης</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 υπάρχει, να αντικατασταθεί;</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο %1 υπάρχει ήδη. Πατήστε «Ναι σε όλα» για να αντικατασταθεί χωρίς να ερωτηθείτε ξανά, «Ναι» για να αντικαθιστάτε τα αρχεία ένα προς ένα και «Όχι» για να διατηρήσετε την υπάρχουσα έκδοσή σας. Αν έχετε αμφιβολίες, πατήστε «Ναι σε όλα».</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει ελεύθερος χώρος στο %1, να ματαιωθεί η εγκατάσταση;</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει ελεύθερος χώρος στον κατάλογο %1. Πατήστε «Ναι» για να ματαιωθεί η εγκατάσταση, «Όχι» για να αγνοηθεί αυτό το σφάλμα και να γίνει προσπάθεια συνέχισης της εγκατάστασης και «Όχι σε όλα» για να αγνοηθούν όλα τα σφάλματα έλλειψης χώρου.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή αρχείου, παρακαλώ περιμένετε...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αντιγράφηκαν:&lt;/b&gt; 0 byte</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν βρέθηκε</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν βρέθηκε. Απαιτείται για τον τρόπο εγκατάστασης: %2.
+Εγκαταστήστε το πακέτο «%3» ή το αντίστοιχο της διανομής σας.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι κατάλογος, όχι αρχείο.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο %1 είναι κενό.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν προσφέρεται καμία</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>προσφέρονται: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>το %1 δεν προσφέρεται ως προορισμός</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μονάδα προορισμού %1 δεν είναι μία από τις μονάδες που προσφέρονται για τον τύπο εγκατάστασης %2 (%3). Δεν γράφτηκε τίποτα.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια μνήμη flash USB</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν μνήμες flash USB. Αν έχετε ήδη εισαγάγει μια μονάδα USB, δοκιμάστε να τη διαμορφώσετε ξανά ως FAT32.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι προσαρτημένο</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει πρώτα να προσαρτήσετε τη μονάδα USB %1 σε ένα σημείο προσάρτησης. Οι περισσότερες διανομές το κάνουν αυτόματα όταν αφαιρέσετε και εισαγάγετε ξανά τη μονάδα USB.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε διανομή</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να επιλέξετε μια διανομή για φόρτωση.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο εικόνας δίσκου</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να επιλέξετε ένα αρχείο εικόνας δίσκου για φόρτωση.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αρχείο πυρήνα ή/και initrd</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να επιλέξετε ένα αρχείο πυρήνα ή/και initrd για φόρτωση.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εικόνας δίσκου δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το καθορισμένο αρχείο εικόνας δίσκου %1 δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο πυρήνα δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το καθορισμένο αρχείο πυρήνα %1 δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο initrd δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το καθορισμένο αρχείο initrd %1 δεν υπάρχει.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ελήφθησαν:&lt;/b&gt; %1 από %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αντιγράφηκαν:&lt;/b&gt; %1 από %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Μετά την επανεκκίνηση, αγνοήστε τυχόν μηνύματα σφάλματος και επιλέξτε back αν σας ζητηθεί CD, έπειτα μεταβείτε στο κύριο μενού, επιλέξτε &apos;Start Installation&apos;, επιλέξτε &apos;Network&apos; ως πηγή και &apos;HTTP&apos; ως πρωτόκολλο, εισαγάγετε &apos;mirrors.kernel.org&apos; όταν σας ζητηθεί διακομιστής και &apos;/centos/%1/os/%2&apos; όταν σας ζητηθεί φάκελος.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Πριν από την επανεκκίνηση, τοποθετήστε ένα αρχείο iso εγκατάστασης του Debian στον ριζικό κατάλογο του σκληρού δίσκου ή της μονάδας USB. Τέτοια αρχεία διατίθενται από το cdimage.debian.org</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Μετά την επανεκκίνηση, αγνοήστε τυχόν μηνύματα σφάλματος και επιλέξτε back αν σας ζητηθεί CD, έπειτα μεταβείτε στο κύριο μενού, επιλέξτε &apos;Start Installation&apos;, επιλέξτε &apos;Network&apos; ως πηγή και &apos;HTTP&apos; ως πρωτόκολλο, εισαγάγετε &apos;dl.fedoraproject.org&apos; όταν σας ζητηθεί διακομιστής και &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; όταν σας ζητηθεί φάκελος.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Μετά την επανεκκίνηση, αγνοήστε τυχόν μηνύματα σφάλματος και επιλέξτε back αν σας ζητηθεί CD, έπειτα μεταβείτε στο κύριο μενού, επιλέξτε &apos;Start Installation&apos;, επιλέξτε &apos;Network&apos; ως πηγή και &apos;HTTP&apos; ως πρωτόκολλο, εισαγάγετε &apos;dl.fedoraproject.org&apos; όταν σας ζητηθεί διακομιστής και &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; όταν σας ζητηθεί φάκελος.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Μετά την επανεκκίνηση, αγνοήστε τυχόν μηνύματα σφάλματος και επιλέξτε back αν σας ζητηθεί CD, έπειτα μεταβείτε στο κύριο μενού, επιλέξτε &apos;Start Installation&apos;, επιλέξτε &apos;Network&apos; ως πηγή και &apos;HTTP&apos; ως πρωτόκολλο, εισαγάγετε &apos;download.opensuse.org&apos; όταν σας ζητηθεί διακομιστής και &apos;/factory/repo/oss&apos; όταν σας ζητηθεί φάκελος.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Μετά την επανεκκίνηση, αγνοήστε τυχόν μηνύματα σφάλματος και επιλέξτε back αν σας ζητηθεί CD, έπειτα μεταβείτε στο κύριο μενού, επιλέξτε &apos;Start Installation&apos;, επιλέξτε &apos;Network&apos; ως πηγή και &apos;HTTP&apos; ως πρωτόκολλο, εισαγάγετε &apos;ftp5.gwdg.de&apos; όταν σας ζητηθεί διακομιστής και &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; όταν σας ζητηθεί φάκελος.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*ΣΗΜΑΝΤΙΚΟ* Πριν από την επανεκκίνηση, τοποθετήστε ένα αρχείο iso εγκατάστασης Ubuntu alternate (όχι desktop) στον ριζικό κατάλογο του σκληρού δίσκου ή της μονάδας USB. Τέτοια αρχεία διατίθενται από το cdimage.ubuntu.com</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή από λίστα υποστηριζόμενων διανομών</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Διανομή</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή έκδοσης της διανομής</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε ένα αρχείο εικόνας δίσκου για φόρτωση</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εικόνα δίσκου</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε χειροκίνητα πυρήνα και initrd για φόρτωση</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προσαρμογή</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή τύπου εικόνας δίσκου</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε ένα αρχείο πυρήνα για φόρτωση</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Π&amp;υρήνας:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε παραμέτρους και επιλογές που θα περάσουν στον πυρήνα</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επι&amp;λογές:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε ένα αρχείο εικόνας δισκέτας/σκληρού δίσκου ή εικόνας CD (ISO) για φόρτωση</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου πυρήνα</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε ένα αρχείο initrd για φόρτωση</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου εικόνας δίσκου</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου initrd</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου syslinux.cfg ή isolinux.cfg</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χώρος που δεσμεύεται για αρχεία χρήστη που διατηρούνται μεταξύ επανεκκινήσεων. Λειτουργεί μόνο για LiveUSB του Ubuntu και των παραγώγων του. Αν η τιμή υπερβαίνει τη χωρητικότητα της μονάδας, θα χρησιμοποιηθεί ο μέγιστος διαθέσιμος χώρος.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Χώρος για διατήρηση αρχείων μεταξύ επανεκκινήσεων (μόνο Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή τύπου προορισμού εγκατάστασης</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Τύπος:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή μονάδας προορισμού για την εγκατάσταση</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μονάδα:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντάξει</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Λήψη αρχείων</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Αποσυμπίεση και αντιγραφή αρχείων</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Εγκατάσταση φορτωτή εκκίνησης</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Η εγκατάσταση ολοκληρώθηκε</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (άλλαξε μετά την εγκατάσταση· οι καταχωρίσεις του Korvalinth σε αυτό δεν βρέθηκαν και παρέμειναν εκεί)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δεν ήταν δυνατή η αφαίρεση)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δεν ήταν δυνατή η επαναφορά από το %2)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (γραμμή του %2 που δεν ονομάζει διαδρομή κάτω από το %3· δεν αφαιρέθηκε τίποτα γι&apos; αυτήν)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (κατάλογος που περιέχει πλέον άλλα αρχεία)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 απεγκαταστάθηκε.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η πλήρης αφαίρεση του %1. Διατηρήθηκαν τα εξής:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αφαίρεση θα προταθεί ξανά στην επόμενη εκκίνηση.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρέμειναν στη θέση τους:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Η απεγκατάσταση ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται εκτέλεση ως root</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %2 πρέπει να εκτελεστεί ως root. Κλείστε το και εκτελέστε το ξανά με:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;ή:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Απεγκατάσταση του %1</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι ήδη εγκατεστημένο. Να αφαιρεθεί η υπάρχουσα έκδοση;</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにはい(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてにいいえ(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードディスク</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ドライブ</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めませんでした。</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1 にカーネルがありません。ドライブには何もインストールされていません。</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に syslinux をインストールしています</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に extlinux をインストールしています</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に extlinux をインストールできませんでした。</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に syslinux をインストールできませんでした。</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にブートフラグを設定できませんでした。</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にブートフラグを設定できませんでした (fdisk の一覧に表示されません)。</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にマスターブートレコードを書き込めませんでした。</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1 にカーネルがありません。</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブートエントリ「%1」をメニューから除外しました: %3 に %2 がありません。</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き換えられませんでした。</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>永続化を設定しています</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB の永続化ファイルは、%2 の FAT ファイルシステムでは 1 つのファイルに収まりません (最大 %3 MiB)。</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>永続化ファイル %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>永続化ファイル %1 を最後まで書き込めませんでした (%3 MiB 中 %2 MiB)。</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>永続化ファイル %1 をフォーマットできませんでした。</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>システム独自のファイルが既に存在するため、イメージの次のファイルは書き込まれませんでした:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムを同期しています</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージの次のファイルを %1 に配置できませんでした:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動後、Korvalinth のメニュー項目を選択して起動してください。%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動後、BIOS のブートメニューで USB からの起動を選択してください。%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;インストールは完了しませんでした:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(デバイスが見つかりません)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy ではパーティション %1 を名前で指定できません。(hdN,M) 形式の名前が付くのは /dev/sda1 のようなディスク上のパーティションだけで、device-mapper、LVM、RAID のデバイス、/dev/root、ディスク全体には付きません。GRUB メニューには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB はパーティション %1 を見つけられません。(hdN,M) 形式の名前もファイルシステムの UUID もありません。GRUB メニューには何も書き込まれていません。</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB 2 のメニューを変更できませんでした。</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB のメニューを変更できませんでした。</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>後で削除するためのインストール情報を記録できませんでした。</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にカーネルがありません。</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で grub2 を設定しています</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で grub を設定しています</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== ディストリビューションを選択 ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== バージョンを選択 ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt; (Versatile Livedisk Composer) へようこそ。使い方:&lt;ol&gt;&lt;li&gt;上の一覧からダウンロードするディストリビューションとバージョンを選択するか、下で読み込むファイルを手動で指定します。&lt;/li&gt;&lt;li&gt;インストールの種類を選択し、OK を押してインストールを開始します。&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>フロッピー</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>両方</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB 永続化</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」という名前のディストリビューションはありません。使用できる値: %2。</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはバージョン「%2」はありません。使用できる値: %3。</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション値</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードするアドレスが指定されていません</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが %1 回を超えて連続でリダイレクトまたはリフレッシュページを返しました</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるのは http://、https://、ftp:// のアドレスだけです</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをダウンロードしています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ソース:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; 0 バイト</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイルを %1 に移動できませんでした (%2 バイトの空き容量はありますか?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したのは %1 バイトだけで、想定される最小の %2 バイトに足りません</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 からの %1 %2 のダウンロードに失敗しました。Web サイトから ISO ファイルを直接ダウンロードし、diskimage オプションで指定してください。</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>理由: %1。</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; を検索しています</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; で %1/%2 件が一致</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を作成できませんでした: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答は %1 でした</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答は %1 %2 でした</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードは中止されました</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 秒以内に %1 に接続できませんでした</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから %1 秒間データが届きませんでした (%2 の時点)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 の時点で接続が切断されました</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の時点で接続が切断されました</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>転送に失敗しました: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを展開しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;アーカイブ:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ソース:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; 0 / %1 ファイル</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ソース:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ブートローダーの設定を展開しています</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 内のカーネルファイルを探しています</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 内の initrd ファイルを探しています</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からカーネルファイルをコピーしています</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から initrd ファイルをコピーしています</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージ %1 を読み込めませんでした。7-Zip で開けるイメージではないか、破損しているか、途中で切れています。%2 上のものは何も変更されていません。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 は展開しません:&lt;/b&gt; イメージの展開は最大 %2 階層までです</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;圧縮された ISO を展開しています:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(実行中)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(完了)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブートファイル memdisk を %1 に書き込めませんでした。インストールを中止しました。</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピーできませんでした。インストールを中止しました。ファイルが読み取り可能か、ドライブに十分な空き容量があるかを確認してください。</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>このディストリビューションとバージョンのダウンロードはありません。</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージファイルを開く</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルファイルを開く</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd ファイルを開く</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ブートローダー設定ファイルを開く</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に存在します。上書きしますか?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は既に存在します。「すべてにはい」を押すと上書きし、以後は確認しません。「はい」を押すとファイルごとに上書きし、「いいえ」を押すと既存のファイルを残します。迷った場合は「すべてにはい」を押してください。</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の空き容量が足りません。インストールを中止しますか?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ %1 の空き容量が足りません。「はい」を押すとインストールを中止し、「いいえ」を押すとこのエラーを無視してインストールの続行を試み、「すべてにいいえ」を押すと容量不足のエラーをすべて無視します。</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;コピー済み:&lt;/b&gt; 0 バイト</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません。これは%2のインストールモードで必要です。
+「%3」パッケージ、またはお使いのディストリビューションでそれに相当するパッケージをインストールしてください。</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルではなくディレクトリです。</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は空です。</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>選択できるドライブはありません</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択可能: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はインストール先として選択できません</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール先ドライブ %1 は、インストールの種類「%2」で選択できるドライブではありません (%3)。何も書き込まれていません。</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリを挿入してください</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB メモリが見つかりません。既に USB ドライブを挿入している場合は、FAT32 で再フォーマットしてみてください。</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がマウントされていません</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>まず USB ドライブ %1 をマウントポイントにマウントする必要があります。ほとんどのディストリビューションでは、USB ドライブを取り外して挿し直すと自動的にマウントされます。</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>ディストリビューションを選択してください</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むディストリビューションを選択する必要があります。</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージファイルを選択してください</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むディスクイメージファイルを選択する必要があります。</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルまたは initrd ファイルを選択してください</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むカーネルまたは initrd ファイル (あるいはその両方) を選択する必要があります。</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージファイルが見つかりません</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたディスクイメージファイル %1 は存在しません。</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルファイルが見つかりません</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定されたカーネルファイル %1 は存在しません。</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd ファイルが見つかりません</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定された initrd ファイル %1 は存在しません。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1 / %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;コピー済み:&lt;/b&gt; %1 / %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動後、エラーメッセージはすべて無視し、CD を求められたら「Back」を選択してください。次にメインメニューで「Start Installation」を選択し、ソースに「Network」、プロトコルに「HTTP」を選び、サーバーを尋ねられたら「mirrors.kernel.org」、フォルダーを尋ねられたら「/centos/%1/os/%2」を入力してください。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動する前に、Debian のインストール用 ISO ファイルをハードディスクまたは USB ドライブのルートディレクトリに置いてください。ISO ファイルは cdimage.debian.org から入手できます。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動後、エラーメッセージはすべて無視し、CD を求められたら「Back」を選択してください。次にメインメニューで「Start Installation」を選択し、ソースに「Network」、プロトコルに「HTTP」を選び、サーバーを尋ねられたら「dl.fedoraproject.org」、フォルダーを尋ねられたら「/pub/fedora/linux/development/rawhide/Everything/%1/os」を入力してください。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動後、エラーメッセージはすべて無視し、CD を求められたら「Back」を選択してください。次にメインメニューで「Start Installation」を選択し、ソースに「Network」、プロトコルに「HTTP」を選び、サーバーを尋ねられたら「dl.fedoraproject.org」、フォルダーを尋ねられたら「/pub/fedora/linux/releases/%1/Server/%2/os」を入力してください。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動後、エラーメッセージはすべて無視し、CD を求められたら「Back」を選択してください。次にメインメニューで「Start Installation」を選択し、ソースに「Network」、プロトコルに「HTTP」を選び、サーバーを尋ねられたら「download.opensuse.org」、フォルダーを尋ねられたら「/factory/repo/oss」を入力してください。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動後、エラーメッセージはすべて無視し、CD を求められたら「Back」を選択してください。次にメインメニューで「Start Installation」を選択し、ソースに「Network」、プロトコルに「HTTP」を選び、サーバーを尋ねられたら「ftp5.gwdg.de」、フォルダーを尋ねられたら「/pub/opensuse/discontinued/distribution/%1/repo/oss」を入力してください。</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*重要* 再起動する前に、Ubuntu の alternate 版 (デスクトップ版ではありません) のインストール用 ISO ファイルをハードディスクまたは USB ドライブのルートディレクトリに置いてください。ISO ファイルは cdimage.ubuntu.com から入手できます。</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>対応ディストリビューションの一覧から選択します</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>ディストリビューション(&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>ディストリビューションのバージョンを選択します</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むディスクイメージファイルを指定します</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージ(&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むカーネルと initrd を手動で指定します</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム(&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージの種類を選択します</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むカーネルファイルを指定します</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネル(&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルに渡すパラメーターとオプションを指定します</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むフロッピー/ハードディスクのイメージ、または CD イメージ (ISO) ファイルを指定します</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>カーネルファイルを選択</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込む initrd ファイルを指定します</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd(&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクイメージファイルを選択</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd ファイルを選択</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux.cfg または isolinux.cfg ファイルを選択</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動後も保持されるユーザーファイル用に確保する容量です。Ubuntu とその派生ディストリビューションの LiveUSB でのみ機能します。ドライブの容量を超える値を指定した場合は、使用可能な最大の容量が使われます。</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動後もファイルを保持する容量 (Ubuntu のみ):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール先の種類を選択します</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>種類(&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール先のドライブを選択します</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ(&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ファイルのダウンロード</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ファイルの展開とコピー</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ブートローダーのインストール</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. インストール完了</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (インストール後に変更されたため Korvalinth の項目が見つからず、そのまま残しました)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (削除できませんでした)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 から復元できませんでした)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%3 以下のパスを指していない %2 の行のため、これについては何も削除していません)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (現在は他のファイルが入っているディレクトリ)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はアンインストールされました。</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を完全には削除できませんでした。次のものが残っています:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の起動時に改めて削除を確認します。</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>そのまま残したもの:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストール完了</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>root として実行する必要があります</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 は root として実行する必要があります。プログラムを閉じて、次のいずれかの方法で再実行してください:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;または:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 アンインストーラー</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は現在インストールされています。既存のバージョンを削除しますか?</translation>
     </message>
 </context>
 </TS>

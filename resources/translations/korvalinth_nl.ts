@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op &amp;alles</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nee</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee op a&amp;lles</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde schijf</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-station</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen kernel op de locatie %1 op %2. Er is niets op het station geïnstalleerd.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux wordt op %1 geïnstalleerd</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux wordt op %1 geïnstalleerd</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>extlinux kon niet op %1 worden geïnstalleerd.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux kon niet op %1 worden geïnstalleerd.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opstartvlag kon niet worden ingesteld op %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opstartvlag kon niet worden ingesteld op %1: fdisk vermeldt deze partitie niet.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De master boot record kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen kernel op de locatie %1 op %2.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opstartoptie ‘%1’ is uit het menu weggelaten: %2 staat niet op %3.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet opnieuw worden geschreven.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling %1 kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistentie wordt ingesteld</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een persistentiebestand van %1 MiB past niet in één bestand op het FAT-bestandssysteem van %2 (maximaal %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het persistentiebestand %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het persistentiebestand %1 kon niet volledig worden geschreven (%2 van %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het persistentiebestand %1 kon niet worden geformatteerd.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden uit de schijfkopie zijn niet geschreven, omdat het systeem daar eigen bestanden heeft:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandssystemen worden gesynchroniseerd</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden uit de schijfkopie konden niet op %1 worden geplaatst:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies na het herstarten het menu-item ‘Korvalinth’ om op te starten.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies na het herstarten de USB-opstartoptie in het opstartmenu van het BIOS.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;De installatie is niet voltooid:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen apparaat gevonden)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB Legacy kan de partitie %1 geen naam geven: alleen partities van schijven zoals /dev/sda1 krijgen een naam in de vorm (hdN,M), geen device-mapper-, LVM- of RAID-apparaten, /dev/root of hele schijven. Er is niets naar het GRUB-menu geschreven.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB kan de partitie %1 niet vinden: deze heeft geen naam in de vorm (hdN,M) en geen bestandssysteem-UUID. Er is niets naar het GRUB-menu geschreven.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het menu van GRUB 2 kon niet worden gewijzigd.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het GRUB-menu kon niet worden gewijzigd.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De installatie kon niet worden vastgelegd voor latere verwijdering.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen kernel op de locatie %1.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grub2 wordt geconfigureerd op %1</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grub wordt geconfigureerd op %1</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Kies een distributie ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Kies een versie ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, de veelzijdige samensteller van live-schijven. Gebruik:&lt;ol&gt;&lt;li&gt;Kies in de lijst hierboven een distributie en versie om te downloaden, of geef hieronder zelf de bestanden op die geladen moeten worden.&lt;/li&gt;&lt;li&gt;Kies een installatietype en klik op OK om de installatie te starten.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskette</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>beide installatietypen</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB-persistentie</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen distributie met de naam ‘%1’. Toegestane waarden: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen versie ‘%2’. Toegestane waarden: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende optiewaarde</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen downloadadres opgegeven</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>de server stuurde meer dan %1 doorverwijzingen of verversingspagina&apos;s achter elkaar</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen http://-, https://- en ftp://-adressen worden gedownload</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden gedownload, even geduld…</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bron:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Doel:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gedownload:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>het gedownloade bestand kon niet naar %1 worden verplaatst (is er ruimte voor %2 bytes?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>er zijn slechts %1 bytes ontvangen, minder dan de minimaal verwachte %2 bytes</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het downloaden van %1 %2 van %3 is mislukt. Download het ISO-bestand rechtstreeks van de website en geef het op met de optie diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 overeenkomsten in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand %1 kon niet worden aangemaakt: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de server antwoordde %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de server antwoordde %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>de download is gestopt</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon binnen %2 s geen verbinding met %1 worden gemaakt</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>de server stuurde %1 s lang niets (na %2)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbinding werd verbroken na %1 van %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de verbinding werd verbroken na %1</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de overdracht is mislukt: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden uitgepakt, even geduld…</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Archief:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bron:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Doel:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Uitgepakt:&lt;/b&gt; 0 van %1 bestanden</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bron:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Doel:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Uitgepakt:&lt;/b&gt; %1 van %2 bestanden</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloaderconfiguratie wordt uitgepakt</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernelbestand wordt gezocht in %1</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd-bestand wordt gezocht in %1</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernelbestand wordt gekopieerd uit %1</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd-bestand wordt gekopieerd uit %1</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijfkopie %1 kon niet worden gelezen: het is geen schijfkopie die 7-Zip kan openen, of hij is beschadigd of onvolledig. Er is niets gewijzigd op %2.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 wordt niet uitgepakt:&lt;/b&gt; schijfkopieën worden maximaal %2 lagen diep uitgepakt</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gecomprimeerde iso wordt uitgepakt:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Bezig)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Klaar)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opstartbestand memdisk kon niet naar %1 worden geschreven. De installatie is gestopt.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet naar %2 worden gekopieerd. De installatie is gestopt; controleer of het bestand leesbaar is en of er op het station ruimte voor is.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen download voor deze distributie en versie.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfkopiebestand openen</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernelbestand openen</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd-bestand openen</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratiebestand van bootloader openen</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al, overschrijven?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 bestaat al. Klik op ‘Ja op alles’ om het te overschrijven zonder dat u opnieuw wordt gevraagd, op ‘Ja’ om bestanden één voor één te overschrijven, en op ‘Nee’ om uw bestaande versie te behouden. Klik bij twijfel op ‘Ja op alles’.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is vol, installatie afbreken?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 heeft geen ruimte meer. Klik op ‘Ja’ om de installatie af te breken, op ‘Nee’ om deze fout te negeren en te proberen de installatie voort te zetten, en op ‘Nee op alles’ om alle fouten over onvoldoende ruimte te negeren.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand wordt gekopieerd, even geduld…</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gekopieerd:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet gevonden</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet gevonden. Dit is nodig voor: %2.
+Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, geen bestand.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is leeg.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>geen aangeboden</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aangeboden: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt niet als doel aangeboden</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doelstation %1 is niet een van de stations die voor het installatietype %2 worden aangeboden (%3). Er is niets geschreven.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats een USB-stick</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen USB-sticks gevonden. Als u al een USB-station hebt aangesloten, probeer het dan opnieuw te formatteren als FAT32.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet aangekoppeld</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet het USB-station %1 eerst aankoppelen aan een koppelpunt. De meeste distributies doen dit automatisch wanneer u het USB-station verwijdert en opnieuw aansluit.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een distributie</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een distributie kiezen om te laden.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een schijfkopiebestand</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een schijfkopiebestand kiezen om te laden.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een kernel- en/of initrd-bestand</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een kernel- en/of initrd-bestand kiezen om te laden.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfkopiebestand niet gevonden</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgegeven schijfkopiebestand %1 bestaat niet.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernelbestand niet gevonden</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgegeven kernelbestand %1 bestaat niet.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd-bestand niet gevonden</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgegeven initrd-bestand %1 bestaat niet.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gedownload:&lt;/b&gt; %1 van %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gekopieerd:&lt;/b&gt; %1 van %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Negeer na het herstarten alle foutmeldingen en ga terug als om een cd wordt gevraagd. Ga dan naar het hoofdmenu, kies de optie &apos;Start Installation&apos;, kies &apos;Network&apos; als bron en &apos;HTTP&apos; als protocol, voer &apos;mirrors.kernel.org&apos; in wanneer om een server wordt gevraagd, en voer &apos;/centos/%1/os/%2&apos; in wanneer om de map wordt gevraagd.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Plaats vóór het herstarten een iso-bestand voor de installatie van Debian in de hoofdmap van uw harde schijf of USB-station. Deze zijn te verkrijgen via cdimage.debian.org</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Negeer na het herstarten alle foutmeldingen en ga terug als om een cd wordt gevraagd. Ga dan naar het hoofdmenu, kies de optie &apos;Start Installation&apos;, kies &apos;Network&apos; als bron en &apos;HTTP&apos; als protocol, voer &apos;dl.fedoraproject.org&apos; in wanneer om een server wordt gevraagd, en voer &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; in wanneer om de map wordt gevraagd.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Negeer na het herstarten alle foutmeldingen en ga terug als om een cd wordt gevraagd. Ga dan naar het hoofdmenu, kies de optie &apos;Start Installation&apos;, kies &apos;Network&apos; als bron en &apos;HTTP&apos; als protocol, voer &apos;dl.fedoraproject.org&apos; in wanneer om een server wordt gevraagd, en voer &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; in wanneer om de map wordt gevraagd.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Negeer na het herstarten alle foutmeldingen en ga terug als om een cd wordt gevraagd. Ga dan naar het hoofdmenu, kies de optie &apos;Start Installation&apos;, kies &apos;Network&apos; als bron en &apos;HTTP&apos; als protocol, voer &apos;download.opensuse.org&apos; in wanneer om een server wordt gevraagd, en voer &apos;/factory/repo/oss&apos; in wanneer om de map wordt gevraagd.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Negeer na het herstarten alle foutmeldingen en ga terug als om een cd wordt gevraagd. Ga dan naar het hoofdmenu, kies de optie &apos;Start Installation&apos;, kies &apos;Network&apos; als bron en &apos;HTTP&apos; als protocol, voer &apos;ftp5.gwdg.de&apos; in wanneer om een server wordt gevraagd, en voer &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; in wanneer om de map wordt gevraagd.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*BELANGRIJK* Plaats vóór het herstarten een iso-bestand voor de installatie van Ubuntu alternate (niet desktop) in de hoofdmap van uw harde schijf of USB-station. Deze zijn te verkrijgen via cdimage.ubuntu.com</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uit een lijst met ondersteunde distributies</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distributie</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de versie van de distributie</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een schijfkopiebestand op om te laden</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chijfkopie</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef zelf een kernel en initrd op om te laden</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aangepast</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het type schijfkopie</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een kernelbestand op om te laden</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kernel:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef parameters en opties op die aan de kernel worden doorgegeven</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een schijfkopiebestand van een diskette of harde schijf, of een cd-schijfkopie (ISO) op om te laden</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een kernelbestand</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een initrd-bestand op om te laden</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een schijfkopiebestand</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een initrd-bestand</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een bestand syslinux.cfg of isolinux.cfg</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte die wordt gereserveerd voor gebruikersbestanden die bewaard blijven na het herstarten. Werkt alleen voor LiveUSB&apos;s van Ubuntu en afgeleiden. Als de waarde groter is dan de capaciteit van het station, wordt de maximaal beschikbare ruimte gebruikt.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruimte om bestanden te bewaren na herstarten (alleen Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het type installatiedoel</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het doelstation voor de installatie</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Station:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bestanden downloaden</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Bestanden uitpakken en kopiëren</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Bootloader installeren</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Installatie voltooid</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gewijzigd sinds de installatie; de items van Korvalinth werden er niet in gevonden en zijn blijven staan)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kon niet worden verwijderd)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kon niet worden hersteld uit %2)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (een regel van %2 die geen pad onder %3 noemt; hiervoor is niets verwijderd)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (een map die nu andere bestanden bevat)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verwijderd.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet volledig worden verwijderd. Dit is bewaard gebleven:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verwijdering wordt bij de volgende start opnieuw aangeboden.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijven staan:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen voltooid</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>Moet als root worden uitgevoerd</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 moet als root worden uitgevoerd. Sluit het programma en start het opnieuw met:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;of:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderprogramma voor %1</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is momenteel geïnstalleerd. De bestaande versie verwijderen?</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim para &amp;todos</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Não para t&amp;odos</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco rígido</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade USB</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há kernel em %1 de %2. Nada foi instalado na unidade.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando o syslinux em %1</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando o extlinux em %1</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o extlinux em %1.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o syslinux em %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir o sinalizador de inicialização em %1.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir o sinalizador de inicialização em %1: o fdisk não a lista.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o registro mestre de inicialização (MBR) em %1.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há kernel em %1 de %2.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada de inicialização “%1” foi deixada fora do menu: %2 não está em %3.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível regravar %1.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o link %1.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando a persistência</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de persistência de %1 MiB não cabe em um único arquivo no sistema de arquivos FAT de %2 (no máximo %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de persistência %1.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar por completo o arquivo de persistência %1 (%2 de %3 MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível formatar o arquivo de persistência %1.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos da imagem não foram gravados porque o sistema já tem arquivos próprios nesses locais:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando os sistemas de arquivos</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar estes arquivos da imagem em %1:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Após reiniciar, selecione a entrada Korvalinth no menu para inicializar.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Após reiniciar, selecione a opção de inicialização por USB no menu de inicialização da BIOS.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;A instalação não foi concluída:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum dispositivo encontrado)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GRUB legacy não consegue nomear a partição %1: somente partições de discos como /dev/sda1 recebem um nome no formato (hdN,M); dispositivos device-mapper, LVM ou RAID, /dev/root e discos inteiros não. Nada foi gravado no menu do GRUB.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GRUB não consegue encontrar a partição %1: ela não tem nome no formato (hdN,M) nem UUID de sistema de arquivos. Nada foi gravado no menu do GRUB.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar o menu do GRUB 2.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar o menu do GRUB.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar a instalação para sua remoção posterior.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há kernel em %1.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando o grub2 em %1</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando o grub em %1</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Selecione a distribuição ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== Selecione a versão ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, o compositor versátil de discos live. Como usar:&lt;ol&gt;&lt;li&gt;Selecione na lista acima uma distribuição e uma versão para baixar, ou especifique manualmente abaixo os arquivos a carregar.&lt;/li&gt;&lt;li&gt;Selecione um tipo de instalação e pressione OK para iniciar a instalação.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>Disquete</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>disco rígido ou USB</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>persistência LiveUSB</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma distribuição se chama “%1”. Valores aceitos: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem a versão “%2”. Valores aceitos: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de opção desconhecido</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum endereço de download foi informado</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor enviou mais de %1 redirecionamentos ou páginas de atualização seguidos</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>somente endereços http://, https:// e ftp:// são baixados</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando arquivos, aguarde...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Baixado:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível mover o arquivo baixado para %1 (há espaço para %2 bytes?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>chegaram apenas %1 bytes, menos que os %2 bytes esperados no mínimo</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar %1 %2 de %3. Tente baixar o arquivo ISO diretamente do site e forneça-o por meio da opção diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando em &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 correspondências em &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>o download foi interrompido</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível estabelecer conexão com %1 em %2 s</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor não enviou nada por %1 s (após %2)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a conexão foi encerrada após %1 de %2</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a conexão foi encerrada após %1</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a transferência falhou: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo arquivos, aguarde...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Arquivo compactado:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; 0 de %1 arquivos</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 arquivos</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo a configuração do carregador de inicialização</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizando o arquivo do kernel em %1</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizando o arquivo initrd em %1</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando o arquivo do kernel de %1</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando o arquivo initrd de %1</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem %1: não é uma imagem que o 7-Zip consiga abrir, ou está danificada ou incompleta. Nada foi alterado em %2.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 não será descompactado:&lt;/b&gt; as imagens são descompactadas em no máximo %2 níveis de profundidade</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Extraindo ISO compactada:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Em andamento)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Concluído)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de inicialização memdisk em %1. A instalação foi interrompida.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar %1 para %2. A instalação foi interrompida; verifique se o arquivo pode ser lido e se há espaço para ele na unidade.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há download disponível para esta distribuição e versão.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de imagem de disco</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo do kernel</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo initrd</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de configuração do carregador de inicialização</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe. Sobrescrever?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe. Pressione “Sim para todos” para sobrescrevê-lo sem ser perguntado novamente, “Sim” para sobrescrever os arquivos um a um, ou “Não” para manter a versão existente. Em caso de dúvida, pressione “Sim para todos”.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está sem espaço. Cancelar a instalação?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório %1 está sem espaço. Pressione “Sim” para cancelar a instalação, “Não” para ignorar este erro e tentar continuar a instalação, ou “Não para todos” para ignorar todos os erros de falta de espaço.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando arquivo, aguarde...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Copiado:&lt;/b&gt; 0 bytes</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontrado</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontrado. Ele é necessário para instalar no modo %2.
+Instale o pacote “%3” ou o equivalente da sua distribuição.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um diretório, não um arquivo.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 está vazio.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma é oferecida</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oferecidas: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é oferecida como destino</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade de destino %1 não está entre as unidades oferecidas para o tipo de instalação %2 (%3). Nada foi gravado.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um pendrive</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pendrive foi encontrado. Se você já inseriu uma unidade USB, tente formatá-la novamente como FAT32.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não montada</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa primeiro montar a unidade USB %1 em um ponto de montagem. A maioria das distribuições faz isso automaticamente quando você remove e insere novamente a unidade USB.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma distribuição</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa selecionar uma distribuição para carregar.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de imagem de disco</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa selecionar um arquivo de imagem de disco para carregar.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo do kernel e/ou initrd</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa selecionar um arquivo do kernel e/ou initrd para carregar.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de imagem de disco não encontrado</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de imagem de disco especificado, %1, não existe.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo do kernel não encontrado</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do kernel especificado, %1, não existe.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo initrd não encontrado</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo initrd especificado, %1, não existe.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Baixado:&lt;/b&gt; %1 de %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Copiado:&lt;/b&gt; %1 de %2</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Após reiniciar, ignore as mensagens de erro que aparecerem e volte se for solicitado um CD; em seguida, vá ao menu principal, selecione a opção “Start Installation”, escolha “Network” como origem e “HTTP” como protocolo, digite “mirrors.kernel.org” quando for solicitado um servidor e “/centos/%1/os/%2” quando for solicitada a pasta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Antes de reiniciar, coloque um arquivo ISO de instalação do Debian no diretório raiz do seu disco rígido ou unidade USB. Eles podem ser obtidos em cdimage.debian.org</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Após reiniciar, ignore as mensagens de erro que aparecerem e volte se for solicitado um CD; em seguida, vá ao menu principal, selecione a opção “Start Installation”, escolha “Network” como origem e “HTTP” como protocolo, digite “dl.fedoraproject.org” quando for solicitado um servidor e “/pub/fedora/linux/development/rawhide/Everything/%1/os” quando for solicitada a pasta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Após reiniciar, ignore as mensagens de erro que aparecerem e volte se for solicitado um CD; em seguida, vá ao menu principal, selecione a opção “Start Installation”, escolha “Network” como origem e “HTTP” como protocolo, digite “dl.fedoraproject.org” quando for solicitado um servidor e “/pub/fedora/linux/releases/%1/Server/%2/os” quando for solicitada a pasta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Após reiniciar, ignore as mensagens de erro que aparecerem e volte se for solicitado um CD; em seguida, vá ao menu principal, selecione a opção “Start Installation”, escolha “Network” como origem e “HTTP” como protocolo, digite “download.opensuse.org” quando for solicitado um servidor e “/factory/repo/oss” quando for solicitada a pasta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Após reiniciar, ignore as mensagens de erro que aparecerem e volte se for solicitado um CD; em seguida, vá ao menu principal, selecione a opção “Start Installation”, escolha “Network” como origem e “HTTP” como protocolo, digite “ftp5.gwdg.de” quando for solicitado um servidor e “/pub/opensuse/discontinued/distribution/%1/repo/oss” quando for solicitada a pasta.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*IMPORTANTE* Antes de reiniciar, coloque um arquivo ISO de instalação do Ubuntu “alternate” (não “desktop”) no diretório raiz do seu disco rígido ou unidade USB. Eles podem ser obtidos em cdimage.ubuntu.com</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar de uma lista de distribuições suportadas</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribuição</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a versão da distribuição</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar um arquivo de imagem de disco para carregar</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem de disco</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar manualmente um kernel e um initrd para carregar</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de imagem de disco</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar um arquivo do kernel para carregar</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kernel:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar parâmetros e opções a passar ao kernel</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar um arquivo de imagem de disquete ou disco rígido, ou de imagem de CD (ISO), para carregar</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o arquivo do kernel</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar um arquivo initrd para carregar</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o arquivo de imagem de disco</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o arquivo initrd</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o arquivo syslinux.cfg ou isolinux.cfg</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço a reservar para arquivos do usuário, que são preservados entre reinicializações. Funciona somente em LiveUSBs do Ubuntu e derivados. Se o valor exceder a capacidade da unidade, será usado o espaço máximo disponível.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço para preservar arquivos entre reinicializações (somente Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de destino da instalação</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a unidade de destino da instalação</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidade:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Baixando arquivos</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Extraindo e copiando arquivos</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Instalando o carregador de inicialização</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Instalação concluída</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (alterado desde a instalação; suas entradas do Korvalinth não foram encontradas e permaneceram nele)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não foi possível remover)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não foi possível restaurar a partir de %2)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (uma linha de %2 que não indica nenhum caminho abaixo de %3; nada foi removido por ela)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (um diretório que agora contém outros arquivos)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi desinstalado.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1 por completo. Foram mantidos:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>A remoção será oferecida novamente na próxima vez que o programa for iniciado.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixados no lugar:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalação concluída</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário executar como root</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 precisa ser executado como root. Feche-o e execute-o novamente usando:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;ou:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador do %1</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está instalado no momento. Remover a versão existente?</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>හරි</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>අවලංගු කරන්න</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ඔව්(&amp;Y)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>සියල්ලට ඔව්(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>නැත(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>සියල්ලට නැත(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>දෘඪ තැටිය</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ධාවකය</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ලිවිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 මත %1 හි කර්නලයක් නැත. ධාවකය මත කිසිවක් ස්ථාපනය නොකෙරිණි.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 වෙත syslinux ස්ථාපනය කරමින්</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 වෙත extlinux ස්ථාපනය කරමින්</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත extlinux ස්ථාපනය කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත syslinux ස්ථාපනය කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත ආරම්භක ධජය (boot flag) සැකසිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත ආරම්භක ධජය (boot flag) සැකසිය නොහැකි විය: fdisk එය ලැයිස්තුගත නොකරයි.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 වෙත ප්‍රධාන ආරම්භක වාර්තාව (MBR) ලිවිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 මත %1 හි කර්නලයක් නැත.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ආරම්භක ඇතුළත් කිරීම මෙනුවෙන් ඉවත් කරන ලදී: %2, %3 මත නැත.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 නැවත ලිවිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 සබැඳිය සෑදිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>ස්ථිරභාවය (persistence) සකසමින්</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>MiB %1 ක ස්ථිරභාව ගොනුවක් %2 හි FAT ගොනු පද්ධතියේ එක් ගොනුවකට නොගැළපේ (උපරිම MiB %3).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ස්ථිරභාව ගොනුව සෑදිය නොහැකි විය.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ස්ථිරභාව ගොනුව සම්පූර්ණයෙන් ලිවිය නොහැකි විය (MiB %3 න් %2).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ස්ථිරභාව ගොනුව හැඩසවි (format) කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>රූපයේ මෙම ගොනු ලියා නැත, මන්ද පද්ධතියට එහි එහිම ගොනු ඇත:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>ගොනු පද්ධති සමමුහුර්ත කරමින්</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>රූපයේ මෙම ගොනු %1 මත තැබිය නොහැකි විය:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>නැවත ආරම්භ කිරීමෙන් පසු, ආරම්භ කිරීමට Korvalinth මෙනු ඇතුළත් කිරීම තෝරන්න.%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>නැවත ආරම්භ කිරීමෙන් පසු, BIOS ආරම්භක මෙනුවේ USB ආරම්භක විකල්පය තෝරන්න.%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ස්ථාපනය සම්පූර්ණ නොවීය:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(උපාංගයක් හමු නොවීය)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy හට %1 කොටසට නමක් දිය නොහැක: (hdN,M) ආකාරයේ නමක් ලැබෙන්නේ /dev/sda1 වැනි තැටිවල කොටස්වලට පමණි; device-mapper, LVM හෝ RAID උපාංග, /dev/root හෝ සම්පූර්ණ තැටිවලට නොවේ. GRUB මෙනුවට කිසිවක් ලියා නැත.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB හට %1 කොටස සොයාගත නොහැක: එයට (hdN,M) ආකාරයේ නමක් හෝ ගොනු පද්ධති UUID එකක් නැත. GRUB මෙනුවට කිසිවක් ලියා නැත.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB 2 මෙනුව වෙනස් කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB මෙනුව වෙනස් කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>පසුව ඉවත් කිරීම සඳහා ස්ථාපනය සටහන් කළ නොහැකි විය.</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 හි කර්නලයක් නැත.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත grub2 වින්‍යාස කරමින්</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 මත grub වින්‍යාස කරමින්</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== බෙදාහැරීම තෝරන්න ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== අනුවාදය තෝරන්න ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>බහුකාර්ය සජීවී තැටි නිර්මාපකය වන &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt; වෙත සාදරයෙන් පිළිගනිමු. භාවිතය:&lt;ol&gt;&lt;li&gt;ඉහත ලැයිස්තුවෙන් බාගැනීමට බෙදාහැරීමක් සහ අනුවාදයක් තෝරන්න, නැතහොත් පූරණය කළ යුතු ගොනු පහතින් අතින් සඳහන් කරන්න.&lt;/li&gt;&lt;li&gt;ස්ථාපන වර්ගයක් තෝරා, ස්ථාපනය ආරම්භ කිරීමට හරි ඔබන්න.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>නම්‍ය තැටිය</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>ඕනෑම</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB ස්ථිරභාවය</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; නමින් බෙදාහැරීමක් නැත. පිළිගත හැකි අගයන්: %2.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 හට &quot;%2&quot; අනුවාදයක් නැත. පිළිගත හැකි අගයන්: %3.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>නොදන්නා විකල්ප අගයකි</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>බාගැනීමේ ලිපිනයක් ලබා දී නැත</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>සේවාදායකය අඛණ්ඩව යළි-යොමු කිරීම් හෝ නැවුම් කිරීමේ පිටු %1 කට වඩා එවීය</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>බාගනු ලබන්නේ http://, https:// සහ ftp:// ලිපින පමණි</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ගොනු බාගනිමින්, කරුණාකර රැඳී සිටින්න...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;මූලාශ්‍රය:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ගමනාන්තය:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;බාගත්:&lt;/b&gt; බයිට 0</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>බාගත් ගොනුව %1 වෙත ගෙන යා නොහැකි විය (බයිට %2 සඳහා ඉඩ තිබේද?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>ලැබුණේ බයිට %1 ක් පමණි, අවම වශයෙන් අපේක්ෂිත බයිට %2 ට වඩා අඩුය</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 වෙතින් %1 %2 බාගැනීම අසාර්ථක විය. කරුණාකර ISO ගොනුව වෙබ් අඩවියෙන් සෘජුවම බාගෙන diskimage විකල්පය හරහා ලබා දීමට උත්සාහ කරන්න.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>හේතුව: %1.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; තුළ සොයමින්</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; තුළ ගැළපීම් %1/%2</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ගොනුව සෑදිය නොහැකි විය: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>සේවාදායකය %1 ලෙස පිළිතුරු දුන්නේය</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>සේවාදායකය %1 %2 ලෙස පිළිතුරු දුන්නේය</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ගොනුව ලිවිය නොහැකි විය: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>බාගැනීම නවත්වන ලදී</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>තත්පර %2 ක් ඇතුළත %1 වෙත සම්බන්ධතාවයක් ඇති කළ නොහැකි විය</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>සේවාදායකය තත්පර %1 ක් කිසිවක් එවූයේ නැත (%2 න් පසු)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 න් %1</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 න් %1 කට පසු සම්බන්ධතාවය වැසිණි</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 කට පසු සම්බන්ධතාවය වැසිණි</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>හුවමාරුව අසාර්ථක විය: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ගොනු උකහා ගනිමින්, කරුණාකර රැඳී සිටින්න...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;සංරක්ෂිතය:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;මූලාශ්‍රය:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ගමනාන්තය:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;උකහා ගත්:&lt;/b&gt; ගොනු %1 න් 0</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;මූලාශ්‍රය:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ගමනාන්තය:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;උකහා ගත්:&lt;/b&gt; ගොනු %2 න් %1</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ආරම්භක පූරකයේ (bootloader) වින්‍යාසය උකහා ගනිමින්</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 තුළ කර්නල ගොනුව සොයමින්</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 තුළ initrd ගොනුව සොයමින්</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 වෙතින් කර්නල ගොනුව පිටපත් කරමින්</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 වෙතින් initrd ගොනුව පිටපත් කරමින්</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 රූපය කියවිය නොහැකි විය: එය 7-Zip හට විවෘත කළ හැකි රූපයක් නොවේ, නැතහොත් හානි වී හෝ අසම්පූර්ණ වී ඇත. %2 මත කිසිවක් වෙනස් නොකෙරිණි.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 දිග හරින්නේ නැත:&lt;/b&gt; රූප දිග හරිනු ලබන්නේ උපරිම ස්තර %2 ක ගැඹුරකට පමණි</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;සම්පීඩිත ISO උකහා ගනිමින්:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(වත්මන්)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(නිමයි)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>memdisk ආරම්භක ගොනුව %1 වෙත ලිවිය නොහැකි විය. ස්ථාපනය නවත්වන ලදී.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 වෙත පිටපත් කළ නොහැකි විය. ස්ථාපනය නවත්වන ලදී; ගොනුව කියවිය හැකිදැයි සහ ධාවකයේ ඒ සඳහා ඉඩ ඇත්දැයි පරීක්ෂා කරන්න.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>මෙම බෙදාහැරීම සහ අනුවාදය සඳහා බාගැනීමක් නැත.</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>සියලු ගොනු</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූප ගොනුව විවෘත කරන්න</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නල ගොනුව විවෘත කරන්න</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>සියලු ගොනු (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd ගොනුව විවෘත කරන්න</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ආරම්භක පූරක වින්‍යාස ගොනුව විවෘත කරන්න</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 දැනටමත් පවතී, උඩින් ලියන්නද?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ගොනුව දැනටමත් පවතී. එය උඩින් ලියා නැවත නොවිමසීමට &apos;සියල්ලට ඔව්&apos; ඔබන්න, ගොනු එකින් එක උඩින් ලිවීමට &apos;ඔව්&apos; ඔබන්න, සහ ඔබගේ පවතින අනුවාදය තබා ගැනීමට &apos;නැත&apos; ඔබන්න. සැකයක් ඇත්නම්, &apos;සියල්ලට ඔව්&apos; ඔබන්න.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 හි ඉඩ නැත, ස්ථාපනය නවත්වන්නද?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 නාමාවලියෙහි ඉඩ නැත. ස්ථාපනය නවත්වා දැමීමට &apos;ඔව්&apos; ඔබන්න, මෙම දෝෂය නොසලකා ස්ථාපනය දිගටම කරගෙන යාමට උත්සාහ කිරීමට &apos;නැත&apos; ඔබන්න, සහ ඉඩ නොමැතිකමේ සියලු දෝෂ නොසලකා හැරීමට &apos;සියල්ලට නැත&apos; ඔබන්න.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ගොනුව පිටපත් කරමින්, කරුණාකර රැඳී සිටින්න...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;පිටපත් කළ:&lt;/b&gt; බයිට 0</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 හමු නොවීය</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 හමු නොවීය. %2 ස්ථාපන ප්‍රකාරය සඳහා මෙය අවශ්‍යයි.
+&quot;%3&quot; පැකේජය හෝ ඔබගේ බෙදාහැරීමේ සමාන පැකේජය ස්ථාපනය කරන්න.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 යනු නාමාවලියකි, ගොනුවක් නොවේ.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ගොනුව හිස්ය.</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>කිසිවක් ඉදිරිපත් කර නැත</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ඉදිරිපත් කළ: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ඉලක්කයක් ලෙස ඉදිරිපත් කර නැත</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ඉලක්ක ධාවකය, %2 (%3) ස්ථාපන වර්ගය සඳහා ඉදිරිපත් කළ ධාවකවලින් එකක් නොවේ. කිසිවක් ලියා නැත.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ෆ්ලෑෂ් ධාවකයක් ඇතුළු කරන්න</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ෆ්ලෑෂ් ධාවක හමු නොවීය. ඔබ දැනටමත් USB ධාවකයක් ඇතුළු කර ඇත්නම්, එය FAT32 ලෙස නැවත හැඩසවි කිරීමට උත්සාහ කරන්න.</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 සවි කර නැත</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ඔබ මුලින්ම %1 USB ධාවකය සවිකිරීමේ ස්ථානයකට සවි කළ යුතුය. ඔබ USB ධාවකය ඉවත් කර නැවත ඇතුළු කළ පසු බොහෝ බෙදාහැරීම් මෙය ස්වයංක්‍රීයව සිදු කරයි.</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>බෙදාහැරීමක් තෝරන්න</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට ඔබ බෙදාහැරීමක් තෝරාගත යුතුය.</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූප ගොනුවක් තෝරන්න</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට ඔබ තැටි රූප ගොනුවක් තෝරාගත යුතුය.</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නලයක් සහ/හෝ initrd ගොනුවක් තෝරන්න</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට ඔබ කර්නලයක් සහ/හෝ initrd ගොනුවක් තෝරාගත යුතුය.</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූප ගොනුව හමු නොවීය</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>සඳහන් කළ තැටි රූප ගොනුව %1 නොපවතී.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නල ගොනුව හමු නොවීය</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>සඳහන් කළ කර්නල ගොනුව %1 නොපවතී.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd ගොනුව හමු නොවීය</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>සඳහන් කළ initrd ගොනුව %1 නොපවතී.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;බාගත්:&lt;/b&gt; %2 න් %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;පිටපත් කළ:&lt;/b&gt; %2 න් %1</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමෙන් පසු, ඕනෑම දෝෂ පණිවිඩයක් නොසලකා හැර CD එකක් ඉල්ලුවහොත් ආපසු (back) තෝරන්න, ඉන්පසු ප්‍රධාන මෙනුවට ගොස් &apos;Start Installation&apos; විකල්පය තෝරන්න, මූලාශ්‍රය ලෙස &apos;Network&apos; තෝරන්න, ප්‍රොටෝකෝලය ලෙස &apos;HTTP&apos; තෝරන්න, සේවාදායකයක් ඉල්ලූ විට &apos;mirrors.kernel.org&apos; ඇතුළත් කරන්න, සහ ෆෝල්ඩරය ඇසූ විට &apos;/centos/%1/os/%2&apos; ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමට පෙර, ඔබගේ දෘඪ තැටියේ හෝ USB ධාවකයේ මූල නාමාවලියෙහි Debian ස්ථාපන ISO ගොනුවක් තබන්න. මේවා cdimage.debian.org වෙතින් ලබා ගත හැක</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමෙන් පසු, ඕනෑම දෝෂ පණිවිඩයක් නොසලකා හැර CD එකක් ඉල්ලුවහොත් ආපසු (back) තෝරන්න, ඉන්පසු ප්‍රධාන මෙනුවට ගොස් &apos;Start Installation&apos; විකල්පය තෝරන්න, මූලාශ්‍රය ලෙස &apos;Network&apos; තෝරන්න, ප්‍රොටෝකෝලය ලෙස &apos;HTTP&apos; තෝරන්න, සේවාදායකයක් ඉල්ලූ විට &apos;dl.fedoraproject.org&apos; ඇතුළත් කරන්න, සහ ෆෝල්ඩරය ඇසූ විට &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමෙන් පසු, ඕනෑම දෝෂ පණිවිඩයක් නොසලකා හැර CD එකක් ඉල්ලුවහොත් ආපසු (back) තෝරන්න, ඉන්පසු ප්‍රධාන මෙනුවට ගොස් &apos;Start Installation&apos; විකල්පය තෝරන්න, මූලාශ්‍රය ලෙස &apos;Network&apos; තෝරන්න, ප්‍රොටෝකෝලය ලෙස &apos;HTTP&apos; තෝරන්න, සේවාදායකයක් ඉල්ලූ විට &apos;dl.fedoraproject.org&apos; ඇතුළත් කරන්න, සහ ෆෝල්ඩරය ඇසූ විට &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමෙන් පසු, ඕනෑම දෝෂ පණිවිඩයක් නොසලකා හැර CD එකක් ඉල්ලුවහොත් ආපසු (back) තෝරන්න, ඉන්පසු ප්‍රධාන මෙනුවට ගොස් &apos;Start Installation&apos; විකල්පය තෝරන්න, මූලාශ්‍රය ලෙස &apos;Network&apos; තෝරන්න, ප්‍රොටෝකෝලය ලෙස &apos;HTTP&apos; තෝරන්න, සේවාදායකයක් ඉල්ලූ විට &apos;download.opensuse.org&apos; ඇතුළත් කරන්න, සහ ෆෝල්ඩරය ඇසූ විට &apos;/factory/repo/oss&apos; ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමෙන් පසු, ඕනෑම දෝෂ පණිවිඩයක් නොසලකා හැර CD එකක් ඉල්ලුවහොත් ආපසු (back) තෝරන්න, ඉන්පසු ප්‍රධාන මෙනුවට ගොස් &apos;Start Installation&apos; විකල්පය තෝරන්න, මූලාශ්‍රය ලෙස &apos;Network&apos; තෝරන්න, ප්‍රොටෝකෝලය ලෙස &apos;HTTP&apos; තෝරන්න, සේවාදායකයක් ඉල්ලූ විට &apos;ftp5.gwdg.de&apos; ඇතුළත් කරන්න, සහ ෆෝල්ඩරය ඇසූ විට &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; ඇතුළත් කරන්න.</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*වැදගත්* නැවත ආරම්භ කිරීමට පෙර, ඔබගේ දෘඪ තැටියේ හෝ USB ධාවකයේ මූල නාමාවලියෙහි Ubuntu alternate (desktop නොවන) ස්ථාපන ISO ගොනුවක් තබන්න. මේවා cdimage.ubuntu.com වෙතින් ලබා ගත හැක</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>සහාය දක්වන බෙදාහැරීම් ලැයිස්තුවකින් තෝරන්න</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>බෙදාහැරීම(&amp;D)</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>බෙදාහැරීමේ අනුවාදය තෝරන්න</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට තැටි රූප ගොනුවක් සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූපය(&amp;I)</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට කර්නලයක් සහ initrd එකක් අතින් සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>අභිරුචි(&amp;C)</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූපයේ වර්ගය තෝරන්න</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට කර්නල ගොනුවක් සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නලය(&amp;K):</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නලයට යැවිය යුතු පරාමිති සහ විකල්ප සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>විකල්ප(&amp;O):</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට නම්‍ය/දෘඪ තැටි රූපයක්, හෝ CD රූප (ISO) ගොනුවක් සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>කර්නල ගොනුව තෝරන්න</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>පූරණය කිරීමට initrd ගොනුවක් සඳහන් කරන්න</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd(&amp;R):</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>තැටි රූප ගොනුව තෝරන්න</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd ගොනුව තෝරන්න</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux.cfg හෝ isolinux.cfg ගොනුව තෝරන්න</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>නැවත ආරම්භ කිරීම් අතර සුරැකෙන පරිශීලක ගොනු සඳහා වෙන් කළ යුතු ඉඩ. Ubuntu සහ එයින් ව්‍යුත්පන්න බෙදාහැරීම්වල LiveUSB සඳහා පමණක් ක්‍රියා කරයි. අගය ධාවකයේ ධාරිතාව ඉක්මවන්නේ නම්, ලබා ගත හැකි උපරිම ඉඩ භාවිත කෙරේ.</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>නැවත ආරම්භ කිරීම් අතර ගොනු සුරැකීමට භාවිත ඉඩ (Ubuntu පමණි):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>ස්ථාපන ඉලක්කයේ වර්ගය තෝරන්න</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>වර්ගය(&amp;T):</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>ස්ථාපනය කළ යුතු ඉලක්ක ධාවකය තෝරන්න</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>ධාවකය(&amp;V):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>හරි</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>අවලංගු කරන්න</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>පිටවන්න</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ගොනු බාගනිමින්</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ගොනු උකහා ගනිමින් සහ පිටපත් කරමින්</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ආරම්භක පූරකය ස්ථාපනය කරමින්</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. ස්ථාපනය සම්පූර්ණයි</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ස්ථාපනයෙන් පසු වෙනස් වී ඇත; එහි Korvalinth ඇතුළත් කිරීම් හමු නොවූ අතර ඒවා එහිම ඉතිරි කරන ලදී)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ඉවත් කළ නොහැකි විය)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 වෙතින් ප්‍රතිසාධනය කළ නොහැකි විය)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%3 යටතේ කිසිදු මාර්ගයක් නම් නොකරන %2 හි පේළියක්; ඒ සඳහා කිසිවක් ඉවත් නොකෙරිණි)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (දැන් වෙනත් ගොනු අඩංගු නාමාවලියක්)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 අස්ථාපනය කරන ලදී.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 සම්පූර්ණයෙන් ඉවත් කළ නොහැකි විය. මේවා තබා ගන්නා ලදී:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ඊළඟ ආරම්භයේදී ඉවත් කිරීම නැවත ඉදිරිපත් කෙරේ.</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>ඉතිරි කළ දෑ:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>අස්ථාපනය සම්පූර්ණයි</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>root ලෙස ධාවනය කළ යුතුය</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 root ලෙස ධාවනය කළ යුතුය. එය වසා, මෙයින් එකක් භාවිතයෙන් නැවත ධාවනය කරන්න:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;හෝ:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 අස්ථාපකය</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 දැනට ස්ථාපනය කර ඇත. පවතින අනුවාදය ඉවත් කරන්නද?</translation>
     </message>
 </context>
 </TS>

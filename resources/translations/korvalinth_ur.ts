@@ -12,27 +12,27 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ہاں</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>سب کے لیے ہا&amp;ں</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نہیں</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>سب کے لیے نہی&amp;ں</translation>
     </message>
 </context>
 <context>
@@ -1570,155 +1570,155 @@
     <name>korvalinth</name>
     <message>
         <source>Hard Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ہارڈ ڈسک</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ڈرائیو</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 لکھی نہیں جا سکی۔</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 پر %1 میں کوئی کرنل نہیں ہے۔ ڈرائیو پر کچھ بھی انسٹال نہیں کیا گیا۔</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر syslinux انسٹال کیا جا رہا ہے</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر extlinux انسٹال کیا جا رہا ہے</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر extlinux انسٹال نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر syslinux انسٹال نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر بوٹ فلیگ سیٹ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر بوٹ فلیگ سیٹ نہیں کیا جا سکا: fdisk اسے فہرست میں نہیں دکھاتا۔</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ماسٹر بوٹ ریکارڈ (MBR) کو %1 پر نہیں لکھا جا سکا۔</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 پر %1 میں کوئی کرنل نہیں ہے۔</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>بوٹ اندراج &quot;%1&quot; کو مینو سے نکال دیا گیا: %2، %3 پر موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو دوبارہ نہیں لکھا جا سکا۔</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک %1 نہیں بنایا جا سکا۔</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>پرسسٹنس ترتیب دی جا رہی ہے</translation>
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB کی پرسسٹنس فائل %2 کے FAT فائل سسٹم پر ایک فائل میں نہیں سما سکتی (زیادہ سے زیادہ %3 MiB)۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرسسٹنس فائل %1 نہیں بنائی جا سکی۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>پرسسٹنس فائل %1 پوری نہیں لکھی جا سکی (%3 میں سے %2 MiB)۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرسسٹنس فائل %1 کو فارمیٹ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
-        <translation type="unfinished"></translation>
+        <translation>امیج کی یہ فائلیں نہیں لکھی گئیں، کیونکہ وہاں سسٹم کی اپنی فائلیں موجود ہیں:</translation>
     </message>
     <message>
         <source>Syncing filesystems</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل سسٹمز ہم آہنگ کیے جا رہے ہیں</translation>
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>امیج کی یہ فائلیں %1 پر نہیں رکھی جا سکیں:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ری بوٹ کرنے کے بعد، بوٹ کرنے کے لیے Korvalinth مینو اندراج منتخب کریں۔%1</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ری بوٹ کرنے کے بعد، BIOS بوٹ مینو میں USB بوٹ کا اختیار منتخب کریں۔%1</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تنصیب مکمل نہیں ہوئی:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>(no device found)</source>
-        <translation type="unfinished"></translation>
+        <translation>(کوئی آلہ نہیں ملا)</translation>
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB legacy پارٹیشن %1 کو نام نہیں دے سکتا: (hdN,M) کی شکل کا نام صرف ‎/dev/sda1 جیسی ڈسکوں کے پارٹیشنز کو ملتا ہے، device-mapper، LVM یا RAID آلات، ‎/dev/root یا پوری ڈسکوں کو نہیں۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB پارٹیشن %1 کو نہیں ڈھونڈ سکتا: اس کا نہ تو (hdN,M) کی شکل کا نام ہے اور نہ ہی فائل سسٹم UUID۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB 2 مینو تبدیل نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The GRUB menu could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB مینو تبدیل نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The installation could not be recorded for its later removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنصیب کو بعد میں ہٹانے کے لیے ریکارڈ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں کوئی کرنل نہیں ہے۔</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر grub2 کی تشکیل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر grub کی تشکیل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== ڈسٹری بیوشن منتخب کریں ==</translation>
     </message>
     <message>
         <source>== Select Version ==</source>
-        <translation type="unfinished"></translation>
+        <translation>== ورژن منتخب کریں ==</translation>
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt;, the Versatile Livedisk Composer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;http://korvalinth.sourceforge.net/&quot;&gt;Korvalinth&lt;/a&gt; میں خوش آمدید، جو ہمہ گیر لائیو ڈسک ساز ہے۔ استعمال کا طریقہ:&lt;ol&gt;&lt;li&gt;اوپر کی فہرست سے ڈاؤن لوڈ کرنے کے لیے ڈسٹری بیوشن اور ورژن منتخب کریں، یا نیچے لوڈ کرنے کے لیے فائلیں دستی طور پر متعین کریں۔&lt;/li&gt;&lt;li&gt;تنصیب کی قسم منتخب کریں، اور انسٹال شروع کرنے کے لیے &quot;ٹھیک ہے&quot; دبائیں۔&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;http://www.archlinux.org/&quot;&gt;http://www.archlinux.org/&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Arch Linux is a lightweight distribution optimized for speed and flexibility.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The default version allows for installation over the internet (FTP).</source>
@@ -1890,609 +1890,617 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Floppy</source>
-        <translation type="unfinished"></translation>
+        <translation>فلاپی</translation>
     </message>
     <message>
         <source>either</source>
-        <translation type="unfinished"></translation>
+        <translation>دونوں طریقے</translation>
     </message>
     <message>
         <source>LiveUSB persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>LiveUSB پرسسٹنس</translation>
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; نام کی کوئی ڈسٹری بیوشن نہیں ہے۔ قابل قبول قدریں: %2۔</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کا کوئی ورژن &quot;%2&quot; نہیں ہے۔ قابل قبول قدریں: %3۔</translation>
     </message>
     <message>
         <source>Unknown option value</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم اختیار کی قدر</translation>
     </message>
     <message>
         <source>no download address was given</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈاؤن لوڈ کا کوئی پتہ نہیں دیا گیا</translation>
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور نے لگاتار %1 سے زیادہ ری ڈائریکٹ یا ریفریش صفحات بھیجے</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف http://‎، https://‎ اور ftp://‎ پتے ڈاؤن لوڈ کیے جاتے ہیں</translation>
     </message>
     <message>
         <source>Downloading files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>فائلیں ڈاؤن لوڈ ہو رہی ہیں، براہ کرم انتظار کریں...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;منزل:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; 0 بائٹ</translation>
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈاؤن لوڈ شدہ فائل کو %1 میں منتقل نہیں کیا جا سکا (کیا %2 بائٹ کے لیے جگہ ہے؟)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف %1 بائٹ موصول ہوئے، جو کم از کم متوقع %2 بائٹ سے کم ہیں</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 سے %1 %2 کا ڈاؤن لوڈ ناکام ہو گیا۔ براہ کرم ISO فائل براہ راست ویب سائٹ سے ڈاؤن لوڈ کرنے کی کوشش کریں اور اسے diskimage اختیار کے ذریعے فراہم کریں۔</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>وجہ: %1۔</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; میں تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; میں %1/%2 مماثلتیں</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 نہیں بنائی جا سکی: %2</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور نے جواب دیا %1</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور نے جواب دیا %1 %2</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 نہیں لکھی جا سکی: %2</translation>
     </message>
     <message>
         <source>the download was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈاؤن لوڈ روک دیا گیا</translation>
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 سیکنڈ میں %1 سے کوئی کنکشن نہیں بن سکا</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور نے %1 سیکنڈ تک کچھ نہیں بھیجا (%2 کے بعد)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 میں سے %1</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 میں سے %1 کے بعد کنکشن بند ہو گیا</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے بعد کنکشن بند ہو گیا</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>منتقلی ناکام ہو گئی: %1</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>فائلیں نکالی جا رہی ہیں، براہ کرم انتظار کریں...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;آرکائیو:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ماخذ:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;منزل:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; %1 میں سے 0 فائلیں</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; %1 (%2)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;منزل:&lt;/b&gt; %1%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; %2 میں سے %1 فائلیں</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>بوٹ لوڈر کی تشکیل نکالی جا رہی ہے</translation>
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں کرنل فائل تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں initrd فائل تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے کرنل فائل نقل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے initrd فائل نقل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>امیج %1 پڑھی نہیں جا سکی: یہ ایسی امیج نہیں جسے 7-Zip کھول سکے، یا یہ خراب یا ادھوری ہے۔ %2 پر کچھ بھی تبدیل نہیں کیا گیا۔</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 کو نہیں کھولا جا رہا:&lt;/b&gt; امیجز زیادہ سے زیادہ %2 تہوں کی گہرائی تک کھولی جاتی ہیں</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;کمپریس شدہ iso نکالی جا رہی ہے:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <source>(Current)</source>
-        <translation type="unfinished"></translation>
+        <translation>(جاری)</translation>
     </message>
     <message>
         <source>(Done)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مکمل)</translation>
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>بوٹ فائل memdisk کو %1 پر نہیں لکھا جا سکا۔ تنصیب روک دی گئی۔</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو %2 میں نقل نہیں کیا جا سکا۔ تنصیب روک دی گئی؛ جانچ لیں کہ فائل پڑھی جا سکتی ہے اور ڈرائیو پر اس کے لیے جگہ ہے۔</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس ڈسٹری بیوشن اور ورژن کے لیے کوئی ڈاؤن لوڈ نہیں ہے۔</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام فائلیں</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک امیج فائل کھولیں</translation>
     </message>
     <message>
         <source>Open Kernel File</source>
-        <translation type="unfinished"></translation>
+        <translation>کرنل فائل کھولیں</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام فائلیں (*)</translation>
     </message>
     <message>
         <source>Open Initrd File</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd فائل کھولیں</translation>
     </message>
     <message>
         <source>Open Bootloader Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>بوٹ لوڈر تشکیل فائل کھولیں</translation>
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود ہے، اوور رائٹ کریں؟</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 پہلے سے موجود ہے۔ اسے اوور رائٹ کرنے اور دوبارہ نہ پوچھے جانے کے لیے &quot;سب کے لیے ہاں&quot;، فائلوں کو ایک ایک کر کے اوور رائٹ کرنے کے لیے &quot;ہاں&quot;، اور اپنا موجودہ ورژن رکھنے کے لیے &quot;نہیں&quot; دبائیں۔ اگر شک ہو تو &quot;سب کے لیے ہاں&quot; دبائیں۔</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں جگہ ختم ہو گئی ہے، تنصیب منسوخ کریں؟</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹری %1 میں جگہ ختم ہو گئی ہے۔ تنصیب منسوخ کرنے کے لیے &quot;ہاں&quot;، اس خرابی کو نظر انداز کر کے تنصیب جاری رکھنے کی کوشش کے لیے &quot;نہیں&quot;، اور جگہ ختم ہونے کی تمام خرابیوں کو نظر انداز کرنے کے لیے &quot;سب کے لیے نہیں&quot; دبائیں۔</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل نقل کی جا رہی ہے، براہ کرم انتظار کریں...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;نقل شدہ:&lt;/b&gt; 0 بائٹ</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نہیں ملا</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نہیں ملا۔ یہ تنصیب کے اس طریقے کے لیے ضروری ہے: %2۔
+&quot;%3&quot; پیکیج یا اپنی ڈسٹری بیوشن میں اس کا متبادل انسٹال کریں۔</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ایک ڈائریکٹری ہے، فائل نہیں۔</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 خالی ہے۔</translation>
     </message>
     <message>
         <source>none is offered</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی بھی پیش نہیں کی گئی</translation>
     </message>
     <message>
         <source>offered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش کردہ: %1</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بطور منزل پیش نہیں کی گئی</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>منزل ڈرائیو %1 تنصیب کی قسم %2 کے لیے پیش کردہ ڈرائیوز میں سے نہیں ہے (%3)۔ کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB فلیش ڈرائیو لگائیں</translation>
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی USB فلیش ڈرائیو نہیں ملی۔ اگر آپ USB ڈرائیو پہلے ہی لگا چکے ہیں تو اسے FAT32 کے طور پر دوبارہ فارمیٹ کرنے کی کوشش کریں۔</translation>
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ماؤنٹ نہیں ہے</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو پہلے USB ڈرائیو %1 کو کسی ماؤنٹ پوائنٹ پر ماؤنٹ کرنا ہوگا۔ زیادہ تر ڈسٹری بیوشنز USB ڈرائیو نکال کر دوبارہ لگانے پر یہ خود بخود کر دیتی ہیں۔</translation>
     </message>
     <message>
         <source>Select a distro</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسٹری بیوشن منتخب کریں</translation>
     </message>
     <message>
         <source>You must select a distribution to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو لوڈ کرنے کے لیے ایک ڈسٹری بیوشن منتخب کرنی ہوگی۔</translation>
     </message>
     <message>
         <source>Select a disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک امیج فائل منتخب کریں</translation>
     </message>
     <message>
         <source>You must select a disk image file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو لوڈ کرنے کے لیے ایک ڈسک امیج فائل منتخب کرنی ہوگی۔</translation>
     </message>
     <message>
         <source>Select a kernel and/or initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>کرنل اور/یا initrd فائل منتخب کریں</translation>
     </message>
     <message>
         <source>You must select a kernel and/or initrd file to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو لوڈ کرنے کے لیے کرنل اور/یا initrd فائل منتخب کرنی ہوگی۔</translation>
     </message>
     <message>
         <source>Diskimage file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک امیج فائل نہیں ملی</translation>
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>متعین کردہ ڈسک امیج فائل %1 موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>کرنل فائل نہیں ملی</translation>
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>متعین کردہ کرنل فائل %1 موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Initrd فائل نہیں ملی</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>متعین کردہ initrd فائل %1 موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; %2 میں سے %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;نقل شدہ:&lt;/b&gt; %2 میں سے %1</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;mirrors.kernel.org&apos; when prompted for a server, and enter &apos;/centos/%1/os/%2&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے کے بعد، خرابی کے کسی بھی پیغام کو نظر انداز کریں اور اگر CD مانگی جائے تو back منتخب کریں، پھر مرکزی مینو پر جائیں، &apos;Start Installation&apos; کا اختیار منتخب کریں، ماخذ کے طور پر &apos;Network&apos; اور پروٹوکول کے طور پر &apos;HTTP&apos; چنیں، سرور پوچھے جانے پر &apos;mirrors.kernel.org&apos; اور فولڈر پوچھے جانے پر &apos;/centos/%1/os/%2&apos; درج کریں۔</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.debian.org</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے سے پہلے، اپنی ہارڈ ڈرائیو یا USB ڈرائیو کی روٹ ڈائریکٹری میں Debian کی تنصیبی iso فائل رکھیں۔ یہ cdimage.debian.org سے حاصل کی جا سکتی ہیں</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے کے بعد، خرابی کے کسی بھی پیغام کو نظر انداز کریں اور اگر CD مانگی جائے تو back منتخب کریں، پھر مرکزی مینو پر جائیں، &apos;Start Installation&apos; کا اختیار منتخب کریں، ماخذ کے طور پر &apos;Network&apos; اور پروٹوکول کے طور پر &apos;HTTP&apos; چنیں، سرور پوچھے جانے پر &apos;dl.fedoraproject.org&apos; اور فولڈر پوچھے جانے پر &apos;/pub/fedora/linux/development/rawhide/Everything/%1/os&apos; درج کریں۔</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;dl.fedoraproject.org&apos; when prompted for a server, and enter &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے کے بعد، خرابی کے کسی بھی پیغام کو نظر انداز کریں اور اگر CD مانگی جائے تو back منتخب کریں، پھر مرکزی مینو پر جائیں، &apos;Start Installation&apos; کا اختیار منتخب کریں، ماخذ کے طور پر &apos;Network&apos; اور پروٹوکول کے طور پر &apos;HTTP&apos; چنیں، سرور پوچھے جانے پر &apos;dl.fedoraproject.org&apos; اور فولڈر پوچھے جانے پر &apos;/pub/fedora/linux/releases/%1/Server/%2/os&apos; درج کریں۔</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;download.opensuse.org&apos; when prompted for a server, and enter &apos;/factory/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے کے بعد، خرابی کے کسی بھی پیغام کو نظر انداز کریں اور اگر CD مانگی جائے تو back منتخب کریں، پھر مرکزی مینو پر جائیں، &apos;Start Installation&apos; کا اختیار منتخب کریں، ماخذ کے طور پر &apos;Network&apos; اور پروٹوکول کے طور پر &apos;HTTP&apos; چنیں، سرور پوچھے جانے پر &apos;download.opensuse.org&apos; اور فولڈر پوچھے جانے پر &apos;/factory/repo/oss&apos; درج کریں۔</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;ftp5.gwdg.de&apos; when prompted for a server, and enter &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; when asked for the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے کے بعد، خرابی کے کسی بھی پیغام کو نظر انداز کریں اور اگر CD مانگی جائے تو back منتخب کریں، پھر مرکزی مینو پر جائیں، &apos;Start Installation&apos; کا اختیار منتخب کریں، ماخذ کے طور پر &apos;Network&apos; اور پروٹوکول کے طور پر &apos;HTTP&apos; چنیں، سرور پوچھے جانے پر &apos;ftp5.gwdg.de&apos; اور فولڈر پوچھے جانے پر &apos;/pub/opensuse/discontinued/distribution/%1/repo/oss&apos; درج کریں۔</translation>
     </message>
     <message>
         <source>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from cdimage.ubuntu.com</source>
-        <translation type="unfinished"></translation>
+        <translation>
+*اہم* ری بوٹ کرنے سے پہلے، اپنی ہارڈ ڈرائیو یا USB ڈرائیو کی روٹ ڈائریکٹری میں Ubuntu alternate (desktop نہیں) کی تنصیبی iso فائل رکھیں۔ یہ cdimage.ubuntu.com سے حاصل کی جا سکتی ہیں</translation>
     </message>
 </context>
 <context>
     <name>korvalinthui</name>
     <message>
         <source>Korvalinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinth</translation>
     </message>
     <message>
         <source>Select from a list of supported distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>معاون ڈسٹری بیوشنز کی فہرست سے منتخب کریں</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ڈسٹری بیوشن</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسٹری بیوشن کا ورژن منتخب کریں</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>لوڈ کرنے کے لیے ڈسک امیج فائل متعین کریں</translation>
     </message>
     <message>
         <source>Disk&amp;image</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک ا&amp;میج</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
-        <translation type="unfinished"></translation>
+        <translation>لوڈ کرنے کے لیے کرنل اور initrd دستی طور پر متعین کریں</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حسب منشا</translation>
     </message>
     <message>
         <source>Select the disk image type</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک امیج کی قسم منتخب کریں</translation>
     </message>
     <message>
         <source>Specify a kernel file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>لوڈ کرنے کے لیے کرنل فائل متعین کریں</translation>
     </message>
     <message>
         <source>&amp;Kernel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;کرنل:</translation>
     </message>
     <message>
         <source>Specify parameters and options to pass to the kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>کرنل کو دیے جانے والے پیرامیٹرز اور اختیارات متعین کریں</translation>
     </message>
     <message>
         <source>&amp;Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اختیارات:</translation>
     </message>
     <message>
         <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>لوڈ کرنے کے لیے فلاپی/ہارڈ ڈسک امیج، یا CD امیج (ISO) فائل متعین کریں</translation>
     </message>
     <message>
         <source>Select kernel file</source>
-        <translation type="unfinished"></translation>
+        <translation>کرنل فائل منتخب کریں</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
-        <translation type="unfinished"></translation>
+        <translation>لوڈ کرنے کے لیے initrd فائل متعین کریں</translation>
     </message>
     <message>
         <source>Init&amp;rd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Init&amp;rd:</translation>
     </message>
     <message>
         <source>Select disk image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک امیج فائل منتخب کریں</translation>
     </message>
     <message>
         <source>Select initrd file</source>
-        <translation type="unfinished"></translation>
+        <translation>initrd فائل منتخب کریں</translation>
     </message>
     <message>
         <source>Select syslinux.cfg or isolinux.cfg file</source>
-        <translation type="unfinished"></translation>
+        <translation>syslinux.cfg یا isolinux.cfg فائل منتخب کریں</translation>
     </message>
     <message>
         <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف کی فائلوں کے لیے مختص کی جانے والی جگہ جو ری بوٹ کے بعد بھی محفوظ رہتی ہیں۔ صرف Ubuntu اور اس سے ماخوذ ڈسٹری بیوشنز کی LiveUSB کے لیے کام کرتی ہے۔ اگر قدر ڈرائیو کی گنجائش سے زیادہ ہو تو دستیاب زیادہ سے زیادہ جگہ استعمال کی جائے گی۔</translation>
     </message>
     <message>
         <source>Space used to preserve files across reboots (Ubuntu only):</source>
-        <translation type="unfinished"></translation>
+        <translation>ری بوٹ کے بعد فائلیں محفوظ رکھنے کی جگہ (صرف Ubuntu):</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
-        <translation type="unfinished"></translation>
+        <translation>تنصیب کی منزل کی قسم منتخب کریں</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قسم:</translation>
     </message>
     <message>
         <source>Select the target drive to install to</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹال کرنے کے لیے منزل ڈرائیو منتخب کریں</translation>
     </message>
     <message>
         <source>Dri&amp;ve:</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈرائی&amp;و:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>باہر نکلیں</translation>
     </message>
     <message>
         <source>1. Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. فائلیں ڈاؤن لوڈ ہو رہی ہیں</translation>
     </message>
     <message>
         <source>2. Extracting and Copying Files</source>
-        <translation type="unfinished"></translation>
+        <translation>2. فائلیں نکالی اور نقل کی جا رہی ہیں</translation>
     </message>
     <message>
         <source>3. Installing Bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>3. بوٹ لوڈر انسٹال ہو رہا ہے</translation>
     </message>
     <message>
         <source>4. Installation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>4. تنصیب مکمل</translation>
     </message>
 </context>
 <context>
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (تنصیب کے بعد سے تبدیل ہو چکی ہے؛ اس میں Korvalinth کے اندراجات نہیں ملے اور اسی میں چھوڑ دیے گئے)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ہٹایا نہیں جا سکا)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 سے بحال نہیں کیا جا سکا)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 کی ایک سطر جو %3 کے نیچے کسی راستے کا نام نہیں لیتی؛ اس کے لیے کچھ نہیں ہٹایا گیا)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ایک ڈائریکٹری جس میں اب دوسری فائلیں ہیں)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ان انسٹال ہو گیا ہے۔</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو مکمل طور پر ہٹایا نہیں جا سکا۔ یہ رکھے گئے:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹانے کی پیشکش اگلی بار شروع کرنے پر دوبارہ کی جائے گی۔</translation>
     </message>
     <message>
         <source>Left in place:</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی جگہ چھوڑ دیے گئے:</translation>
     </message>
     <message>
         <source>Uninstallation Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ان انسٹال مکمل</translation>
     </message>
     <message>
         <source>Must run as root</source>
-        <translation type="unfinished"></translation>
+        <translation>root کے طور پر چلانا ضروری ہے</translation>
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 کو root کے طور پر چلانا ضروری ہے۔ اسے بند کریں، اور ان میں سے کسی ایک کے ذریعے دوبارہ چلائیں:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;یا:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ان انسٹالر</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 اس وقت انسٹال ہے۔ موجودہ ورژن ہٹا دیں؟</translation>
     </message>
 </context>
 </TS>
