@@ -1578,55 +1578,55 @@
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>تعذّرت كتابة %1.</translation>
+        <translation>تعذّرت كتابة ⁨%1⁩.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>لا توجد نواة في %1 على %2. لم يُثبَّت أي شيء على المشغّل.</translation>
+        <translation>لا توجد نواة في ⁨%1⁩ على ⁨%2⁩. لم يُثبَّت أي شيء على المشغّل.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation>يجري تثبيت syslinux على %1</translation>
+        <translation>يجري تثبيت syslinux على ⁨%1⁩</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation>يجري تثبيت extlinux على %1</translation>
+        <translation>يجري تثبيت extlinux على ⁨%1⁩</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation>تعذّر تثبيت extlinux على %1.</translation>
+        <translation>تعذّر تثبيت extlinux على ⁨%1⁩.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation>تعذّر تثبيت syslinux على %1.</translation>
+        <translation>تعذّر تثبيت syslinux على ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation>تعذّر تعيين علَم الإقلاع على %1.</translation>
+        <translation>تعذّر تعيين علَم الإقلاع على ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation>تعذّر تعيين علَم الإقلاع على %1: ‏fdisk لا يُدرجه.</translation>
+        <translation>تعذّر تعيين علَم الإقلاع على ⁨%1⁩: ‏fdisk لا يُدرجه.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation>تعذّرت كتابة سجل الإقلاع الرئيسي (MBR) على %1.</translation>
+        <translation>تعذّرت كتابة سجل الإقلاع الرئيسي (MBR) على ⁨%1⁩.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation>لا توجد نواة في %1 على %2.</translation>
+        <translation>لا توجد نواة في ⁨%1⁩ على ⁨%2⁩.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation>أُسقط مدخل الإقلاع &quot;%1&quot; من القائمة: %2 غير موجود على %3.</translation>
+        <translation>أُسقط مدخل الإقلاع &quot;⁨%1⁩&quot; من القائمة: ⁨%2⁩ غير موجود على ⁨%3⁩.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation>تعذّرت إعادة كتابة %1.</translation>
+        <translation>تعذّرت إعادة كتابة ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation>تعذّر إنشاء الوصلة %1.</translation>
+        <translation>تعذّر إنشاء الوصلة ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
@@ -1634,19 +1634,19 @@
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation>ملف استمرارية بحجم %1 م.بايت لا يتّسع في ملف واحد على نظام ملفات FAT في %2 (%3 م.بايت على الأكثر).</translation>
+        <translation>ملف استمرارية بحجم ⁨%1⁩ م.بايت لا يتّسع في ملف واحد على نظام ملفات FAT في ⁨%2⁩ (⁨%3⁩ م.بايت على الأكثر).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation>تعذّر إنشاء ملف الاستمرارية %1.</translation>
+        <translation>تعذّر إنشاء ملف الاستمرارية ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation>تعذّرت كتابة ملف الاستمرارية %1 كاملًا (%2 من %3 م.بايت).</translation>
+        <translation>تعذّرت كتابة ملف الاستمرارية ⁨%1⁩ كاملًا (⁨%2⁩ من ⁨%3⁩ م.بايت).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation>تعذّرت تهيئة ملف الاستمرارية %1.</translation>
+        <translation>تعذّرت تهيئة ملف الاستمرارية ⁨%1⁩.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation>تعذّر وضع ملفات الصورة هذه على %1:</translation>
+        <translation>تعذّر وضع ملفات الصورة هذه على ⁨%1⁩:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation>لا يستطيع GRUB legacy تسمية القسم %1: وحدها أقسام الأقراص مثل ‎/dev/sda1 تحصل على اسم بالصيغة ‎(hdN,M)‎، لا أجهزة device-mapper أو LVM أو RAID، ولا ‎/dev/root ولا الأقراص الكاملة. لم يُكتب أي شيء في قائمة GRUB.</translation>
+        <translation>لا يستطيع GRUB legacy تسمية القسم ⁨%1⁩: وحدها أقسام الأقراص مثل ‎/dev/sda1 تحصل على اسم بالصيغة ‎(hdN,M)‎، لا أجهزة device-mapper أو LVM أو RAID، ولا ‎/dev/root ولا الأقراص الكاملة. لم يُكتب أي شيء في قائمة GRUB.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation>لا يستطيع GRUB العثور على القسم %1: ليس له اسم بالصيغة ‎(hdN,M)‎ ولا معرّف UUID لنظام الملفات. لم يُكتب أي شيء في قائمة GRUB.</translation>
+        <translation>لا يستطيع GRUB العثور على القسم ⁨%1⁩: ليس له اسم بالصيغة ‎(hdN,M)‎ ولا معرّف UUID لنظام الملفات. لم يُكتب أي شيء في قائمة GRUB.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
@@ -1698,15 +1698,15 @@
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation>لا توجد نواة في %1.</translation>
+        <translation>لا توجد نواة في ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation>يجري إعداد grub2 على %1</translation>
+        <translation>يجري إعداد grub2 على ⁨%1⁩</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation>يجري إعداد grub على %1</translation>
+        <translation>يجري إعداد grub على ⁨%1⁩</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
@@ -1906,11 +1906,11 @@
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation>لا توجد توزيعة باسم &quot;%1&quot;. القيم المقبولة: %2.</translation>
+        <translation>لا توجد توزيعة باسم &quot;⁨%1⁩&quot;. القيم المقبولة: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation>ليس لـ%1 إصدار &quot;%2&quot;. القيم المقبولة: %3.</translation>
+        <translation>ليس لـ%1 إصدار &quot;⁨%2⁩&quot;. القيم المقبولة: ⁨%3⁩.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation>أرسل الخادم أكثر من %1 من عمليات إعادة التوجيه أو صفحات التحديث على التوالي</translation>
+        <translation>أرسل الخادم أكثر من ⁨%1⁩ من عمليات إعادة التوجيه أو صفحات التحديث على التوالي</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
@@ -1934,11 +1934,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>&lt;b&gt;المصدر:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>&lt;b&gt;المصدر:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;الوجهة:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;الوجهة:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
@@ -1946,43 +1946,43 @@
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation>تعذّر نقل الملف المُنزَّل إلى %1 (هل توجد مساحة لـ%2 بايت؟)</translation>
+        <translation>تعذّر نقل الملف المُنزَّل إلى ⁨%1⁩ (هل توجد مساحة لـ%2 بايت؟)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation>وصل %1 بايت فقط، وهو أقل من %2 بايت المتوقعة على الأقل</translation>
+        <translation>وصل ⁨%1⁩ بايت فقط، وهو أقل من ⁨%2⁩ بايت المتوقعة على الأقل</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation>فشل تنزيل %1 %2 من %3. يُرجى محاولة تنزيل ملف ISO من الموقع مباشرة وتقديمه عبر الخيار diskimage.</translation>
+        <translation>فشل تنزيل ⁨%1⁩ ⁨%2⁩ من ⁨%3⁩. يُرجى محاولة تنزيل ملف ISO من الموقع مباشرة وتقديمه عبر الخيار diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation>السبب: %1.</translation>
+        <translation>السبب: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>يجري البحث في &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>يجري البحث في &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation>%1/%2 من التطابقات في &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
+        <translation>%1/%2 من التطابقات في &lt;a href=&quot;%3&quot;&gt;⁨%3⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation>تعذّر إنشاء الملف %1: ‏%2</translation>
+        <translation>تعذّر إنشاء الملف ⁨%1⁩: ‏⁨%2⁩</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation>أجاب الخادم %1</translation>
+        <translation>أجاب الخادم ⁨%1⁩</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation>أجاب الخادم %1 %2</translation>
+        <translation>أجاب الخادم ⁨%1⁩ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation>تعذّرت كتابة الملف %1: ‏%2</translation>
+        <translation>تعذّرت كتابة الملف ⁨%1⁩: ‏⁨%2⁩</translation>
     </message>
     <message>
         <source>the download was stopped</source>
@@ -1990,27 +1990,27 @@
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation>تعذّر إنشاء اتصال بـ%1 خلال %2 ثانية</translation>
+        <translation>تعذّر إنشاء اتصال بـ%1 خلال ⁨%2⁩ ثانية</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation>لم يُرسل الخادم شيئًا لمدة %1 ثانية (بعد %2)</translation>
+        <translation>لم يُرسل الخادم شيئًا لمدة ⁨%1⁩ ثانية (بعد ⁨%2⁩)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 من %2</translation>
+        <translation>⁨%1⁩ من ⁨%2⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation>أُغلق الاتصال بعد %1 من %2</translation>
+        <translation>أُغلق الاتصال بعد ⁨%1⁩ من ⁨%2⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation>أُغلق الاتصال بعد %1</translation>
+        <translation>أُغلق الاتصال بعد ⁨%1⁩</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation>فشل النقل: %1</translation>
+        <translation>فشل النقل: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;الأرشيف:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;الأرشيف:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
@@ -2030,19 +2030,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation>&lt;b&gt;استُخرج:&lt;/b&gt; 0 من %1 ملف</translation>
+        <translation>&lt;b&gt;استُخرج:&lt;/b&gt; 0 من ⁨%1⁩ ملف</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation>&lt;b&gt;المصدر:&lt;/b&gt; %1 (%2)</translation>
+        <translation>&lt;b&gt;المصدر:&lt;/b&gt; ⁨%1⁩ (⁨%2⁩)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation>&lt;b&gt;الوجهة:&lt;/b&gt; %1%2</translation>
+        <translation>&lt;b&gt;الوجهة:&lt;/b&gt; ⁨%1%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation>&lt;b&gt;استُخرج:&lt;/b&gt; %1 من %2 ملف</translation>
+        <translation>&lt;b&gt;استُخرج:&lt;/b&gt; ⁨%1⁩ من ⁨%2⁩ ملف</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
@@ -2050,31 +2050,31 @@
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation>يجري البحث عن ملف النواة في %1</translation>
+        <translation>يجري البحث عن ملف النواة في ⁨%1⁩</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation>يجري البحث عن ملف initrd في %1</translation>
+        <translation>يجري البحث عن ملف initrd في ⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation>يجري نسخ ملف النواة من %1</translation>
+        <translation>يجري نسخ ملف النواة من ⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation>يجري نسخ ملف initrd من %1</translation>
+        <translation>يجري نسخ ملف initrd من ⁨%1⁩</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation>تعذّرت قراءة الصورة %1: إنها ليست صورة يستطيع 7-Zip فتحها، أو أنها تالفة أو مبتورة. لم يُغيَّر أي شيء على %2.</translation>
+        <translation>تعذّرت قراءة الصورة ⁨%1⁩: إنها ليست صورة يستطيع 7-Zip فتحها، أو أنها تالفة أو مبتورة. لم يُغيَّر أي شيء على ⁨%2⁩.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation>&lt;b&gt;لن يُفك %1:&lt;/b&gt; تُفك الصور حتى عمق %2 من الطبقات على الأكثر</translation>
+        <translation>&lt;b&gt;لن يُفك ⁨%1⁩:&lt;/b&gt; تُفك الصور حتى عمق ⁨%2⁩ من الطبقات على الأكثر</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;يجري استخراج ملف iso مضغوط:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;يجري استخراج ملف iso مضغوط:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>(Current)</source>
@@ -2086,11 +2086,11 @@
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation>تعذّرت كتابة ملف الإقلاع memdisk على %1. أُوقف التثبيت.</translation>
+        <translation>تعذّرت كتابة ملف الإقلاع memdisk على ⁨%1⁩. أُوقف التثبيت.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation>تعذّر نسخ %1 إلى %2. أُوقف التثبيت؛ تحقّق من أن الملف قابل للقراءة ومن وجود مساحة له على المشغّل.</translation>
+        <translation>تعذّر نسخ ⁨%1⁩ إلى ⁨%2⁩. أُوقف التثبيت؛ تحقّق من أن الملف قابل للقراءة ومن وجود مساحة له على المشغّل.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
@@ -2122,19 +2122,19 @@
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation>%1 موجود، أأكتب فوقه؟</translation>
+        <translation>⁨%1⁩ موجود، أأكتب فوقه؟</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation>الملف %1 موجود مسبقًا. اضغط «نعم للكل» للكتابة فوقه وعدم السؤال مجددًا، أو «نعم» للكتابة فوق الملفات كلٍّ على حدة، أو «لا» للإبقاء على نسختك الحالية. إن لم تكن متأكدًا، فاضغط «نعم للكل».</translation>
+        <translation>الملف ⁨%1⁩ موجود مسبقًا. اضغط «نعم للكل» للكتابة فوقه وعدم السؤال مجددًا، أو «نعم» للكتابة فوق الملفات كلٍّ على حدة، أو «لا» للإبقاء على نسختك الحالية. إن لم تكن متأكدًا، فاضغط «نعم للكل».</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation>لا توجد مساحة كافية في %1، أأُجهض التثبيت؟</translation>
+        <translation>لا توجد مساحة كافية في ⁨%1⁩، أأُجهض التثبيت؟</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation>لا توجد مساحة كافية في الدليل %1. اضغط «نعم» لإجهاض التثبيت، أو «لا» لتجاهل هذا الخطأ ومحاولة متابعة التثبيت، أو «لا للكل» لتجاهل كل أخطاء نفاد المساحة.</translation>
+        <translation>لا توجد مساحة كافية في الدليل ⁨%1⁩. اضغط «نعم» لإجهاض التثبيت، أو «لا» لتجاهل هذا الخطأ ومحاولة متابعة التثبيت، أو «لا للكل» لتجاهل كل أخطاء نفاد المساحة.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
@@ -2146,21 +2146,21 @@
     </message>
     <message>
         <source>%1 not found</source>
-        <translation>لم يُعثر على %1</translation>
+        <translation>لم يُعثر على ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation>لم يُعثر على %1. إنه مطلوب لنمط التثبيت: %2.
-ثبّت الحزمة &quot;%3&quot; أو ما يقابلها في توزيعتك.</translation>
+        <translation>لم يُعثر على ⁨%1⁩. إنه مطلوب لنمط التثبيت: ⁨%2⁩.
+ثبّت الحزمة &quot;⁨%3⁩&quot; أو ما يقابلها في توزيعتك.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation>%1 دليل وليس ملفًا.</translation>
+        <translation>⁨%1⁩ دليل وليس ملفًا.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation>الملف %1 فارغ.</translation>
+        <translation>الملف ⁨%1⁩ فارغ.</translation>
     </message>
     <message>
         <source>none is offered</source>
@@ -2168,15 +2168,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>offered: %1</source>
-        <translation>المعروض: %1</translation>
+        <translation>المعروض: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation>%1 ليس من الوجهات المعروضة</translation>
+        <translation>⁨%1⁩ ليس من الوجهات المعروضة</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation>مشغّل الوجهة %1 ليس من المشغّلات المعروضة لنوع التثبيت %2 (%3). لم يُكتب أي شيء.</translation>
+        <translation>مشغّل الوجهة ⁨%1⁩ ليس من المشغّلات المعروضة لنوع التثبيت ⁨%2⁩ (⁨%3⁩). لم يُكتب أي شيء.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
@@ -2188,11 +2188,11 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation>%1 غير موصول</translation>
+        <translation>⁨%1⁩ غير موصول</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation>يجب أولًا وصل مشغّل USB ‏%1 بنقطة وصل. تقوم معظم التوزيعات بذلك تلقائيًا بعد نزع مشغّل USB وإعادة إدخاله.</translation>
+        <translation>يجب أولًا وصل مشغّل USB ‏⁨%1⁩ بنقطة وصل. تقوم معظم التوزيعات بذلك تلقائيًا بعد نزع مشغّل USB وإعادة إدخاله.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -2224,7 +2224,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation>ملف صورة القرص المحدد %1 غير موجود.</translation>
+        <translation>ملف صورة القرص المحدد ⁨%1⁩ غير موجود.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
@@ -2232,7 +2232,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation>ملف النواة المحدد %1 غير موجود.</translation>
+        <translation>ملف النواة المحدد ⁨%1⁩ غير موجود.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
@@ -2240,15 +2240,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation>ملف initrd المحدد %1 غير موجود.</translation>
+        <translation>ملف initrd المحدد ⁨%1⁩ غير موجود.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;نُزِّل:&lt;/b&gt; %1 من %2</translation>
+        <translation>&lt;b&gt;نُزِّل:&lt;/b&gt; ⁨%1⁩ من ⁨%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;نُسخ:&lt;/b&gt; %1 من %2</translation>
+        <translation>&lt;b&gt;نُسخ:&lt;/b&gt; ⁨%1⁩ من ⁨%2⁩</translation>
     </message>
     <message>
         <source>
@@ -2448,31 +2448,31 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation>%1 (تغيّر منذ التثبيت؛ تعذّر العثور على مدخلات Korvalinth فيه فتُركت فيه)</translation>
+        <translation>⁨%1⁩ (تغيّر منذ التثبيت؛ تعذّر العثور على مدخلات Korvalinth فيه فتُركت فيه)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation>%1 (تعذّرت إزالته)</translation>
+        <translation>⁨%1⁩ (تعذّرت إزالته)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation>%1 (تعذّرت استعادته من %2)</translation>
+        <translation>⁨%1⁩ (تعذّرت استعادته من ⁨%2⁩)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (سطر في %2 لا يسمّي أي مسار تحت %3؛ لم يُزل أي شيء بسببه)</translation>
+        <translation>⁨%1⁩ (سطر في ⁨%2⁩ لا يسمّي أي مسار تحت ⁨%3⁩؛ لم يُزل أي شيء بسببه)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation>%1 (دليل يحوي الآن ملفات أخرى)</translation>
+        <translation>⁨%1⁩ (دليل يحوي الآن ملفات أخرى)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation>أُزيل تثبيت %1.</translation>
+        <translation>أُزيل تثبيت ⁨%1⁩.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation>تعذّرت إزالة %1 بالكامل. أُبقي على ما يلي:</translation>
+        <translation>تعذّرت إزالة ⁨%1⁩ بالكامل. أُبقي على ما يلي:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
@@ -2492,15 +2492,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation>يجب تشغيل %2 بصلاحيات root. أغلقه، وأعد تشغيله باستخدام:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;أو:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+        <translation>يجب تشغيل ⁨%2⁩ بصلاحيات root. أغلقه، وأعد تشغيله باستخدام:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 ⁨%1⁩&lt;/b&gt;&lt;br/&gt;أو:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 ⁨%1⁩&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation>مزيل تثبيت %1</translation>
+        <translation>مزيل تثبيت ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation>%1 مثبّت حاليًا. أأُزيل النسخة الموجودة؟</translation>
+        <translation>⁨%1⁩ مثبّت حاليًا. أأُزيل النسخة الموجودة؟</translation>
     </message>
 </context>
 </TS>

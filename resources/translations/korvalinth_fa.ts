@@ -1578,55 +1578,55 @@
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>%1 نوشته نشد.</translation>
+        <translation>⁨%1⁩ نوشته نشد.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>هیچ هسته‌ای در %1 روی %2 وجود ندارد. چیزی روی درایو نصب نشد.</translation>
+        <translation>هیچ هسته‌ای در ⁨%1⁩ روی ⁨%2⁩ وجود ندارد. چیزی روی درایو نصب نشد.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation>در حال نصب syslinux روی %1</translation>
+        <translation>در حال نصب syslinux روی ⁨%1⁩</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation>در حال نصب extlinux روی %1</translation>
+        <translation>در حال نصب extlinux روی ⁨%1⁩</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation>extlinux روی %1 نصب نشد.</translation>
+        <translation>extlinux روی ⁨%1⁩ نصب نشد.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation>syslinux روی %1 نصب نشد.</translation>
+        <translation>syslinux روی ⁨%1⁩ نصب نشد.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation>پرچم راه‌اندازی روی %1 تنظیم نشد.</translation>
+        <translation>پرچم راه‌اندازی روی ⁨%1⁩ تنظیم نشد.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation>پرچم راه‌اندازی روی %1 تنظیم نشد: fdisk آن را فهرست نمی‌کند.</translation>
+        <translation>پرچم راه‌اندازی روی ⁨%1⁩ تنظیم نشد: fdisk آن را فهرست نمی‌کند.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation>رکورد راه‌اندازی اصلی (MBR) روی %1 نوشته نشد.</translation>
+        <translation>رکورد راه‌اندازی اصلی (MBR) روی ⁨%1⁩ نوشته نشد.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation>هیچ هسته‌ای در %1 روی %2 وجود ندارد.</translation>
+        <translation>هیچ هسته‌ای در ⁨%1⁩ روی ⁨%2⁩ وجود ندارد.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation>ورودی راه‌اندازی «%1» از منو کنار گذاشته شد: %2 روی %3 نیست.</translation>
+        <translation>ورودی راه‌اندازی «⁨%1⁩» از منو کنار گذاشته شد: ⁨%2⁩ روی ⁨%3⁩ نیست.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation>%1 بازنویسی نشد.</translation>
+        <translation>⁨%1⁩ بازنویسی نشد.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation>پیوند %1 ساخته نشد.</translation>
+        <translation>پیوند ⁨%1⁩ ساخته نشد.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
@@ -1634,19 +1634,19 @@
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation>پروندهٔ ماندگاری %1 مبی‌بایتی در یک پرونده روی سامانهٔ پرونده FAT در %2 جا نمی‌شود (حداکثر %3 مبی‌بایت).</translation>
+        <translation>پروندهٔ ماندگاری ⁨%1⁩ مبی‌بایتی در یک پرونده روی سامانهٔ پرونده FAT در ⁨%2⁩ جا نمی‌شود (حداکثر ⁨%3⁩ مبی‌بایت).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation>پروندهٔ ماندگاری %1 ساخته نشد.</translation>
+        <translation>پروندهٔ ماندگاری ⁨%1⁩ ساخته نشد.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation>پروندهٔ ماندگاری %1 به طور کامل نوشته نشد (%2 از %3 مبی‌بایت).</translation>
+        <translation>پروندهٔ ماندگاری ⁨%1⁩ به طور کامل نوشته نشد (⁨%2⁩ از ⁨%3⁩ مبی‌بایت).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation>پروندهٔ ماندگاری %1 قالب‌بندی نشد.</translation>
+        <translation>پروندهٔ ماندگاری ⁨%1⁩ قالب‌بندی نشد.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation>این پرونده‌های تصویر روی %1 قرار داده نشدند:</translation>
+        <translation>این پرونده‌های تصویر روی ⁨%1⁩ قرار داده نشدند:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation>GRUB legacy نمی‌تواند برای پارتیشن %1 نامی بگذارد: فقط پارتیشن‌های دیسک‌هایی مانند /dev/sda1 نامی به شکل (hdN,M) می‌گیرند، نه دستگاه‌های device-mapper، LVM یا RAID، نه /dev/root و نه کل دیسک‌ها. چیزی در منوی GRUB نوشته نشد.</translation>
+        <translation>GRUB legacy نمی‌تواند برای پارتیشن ⁨%1⁩ نامی بگذارد: فقط پارتیشن‌های دیسک‌هایی مانند /dev/sda1 نامی به شکل (hdN,M) می‌گیرند، نه دستگاه‌های device-mapper، LVM یا RAID، نه /dev/root و نه کل دیسک‌ها. چیزی در منوی GRUB نوشته نشد.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation>GRUB نمی‌تواند پارتیشن %1 را پیدا کند: این پارتیشن نه نامی به شکل (hdN,M) دارد و نه UUID سامانهٔ پرونده. چیزی در منوی GRUB نوشته نشد.</translation>
+        <translation>GRUB نمی‌تواند پارتیشن ⁨%1⁩ را پیدا کند: این پارتیشن نه نامی به شکل (hdN,M) دارد و نه UUID سامانهٔ پرونده. چیزی در منوی GRUB نوشته نشد.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
@@ -1698,15 +1698,15 @@
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation>هیچ هسته‌ای در %1 وجود ندارد.</translation>
+        <translation>هیچ هسته‌ای در ⁨%1⁩ وجود ندارد.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation>در حال پیکربندی grub2 روی %1</translation>
+        <translation>در حال پیکربندی grub2 روی ⁨%1⁩</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation>در حال پیکربندی grub روی %1</translation>
+        <translation>در حال پیکربندی grub روی ⁨%1⁩</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
@@ -1906,11 +1906,11 @@
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation>هیچ توزیعی با نام «%1» وجود ندارد. مقادیر پذیرفتنی: %2.</translation>
+        <translation>هیچ توزیعی با نام «⁨%1⁩» وجود ندارد. مقادیر پذیرفتنی: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation>%1 نسخه‌ای با نام «%2» ندارد. مقادیر پذیرفتنی: %3.</translation>
+        <translation>⁨%1⁩ نسخه‌ای با نام «⁨%2⁩» ندارد. مقادیر پذیرفتنی: ⁨%3⁩.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation>کارساز بیش از %1 تغییر مسیر یا صفحهٔ بازآوری پشت سر هم فرستاد</translation>
+        <translation>کارساز بیش از ⁨%1⁩ تغییر مسیر یا صفحهٔ بازآوری پشت سر هم فرستاد</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
@@ -1934,11 +1934,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>&lt;b&gt;مبدأ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>&lt;b&gt;مبدأ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;مقصد:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;مقصد:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
@@ -1946,43 +1946,43 @@
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation>پروندهٔ بارگیری‌شده به %1 منتقل نشد (آیا جا برای %2 بایت هست؟)</translation>
+        <translation>پروندهٔ بارگیری‌شده به ⁨%1⁩ منتقل نشد (آیا جا برای ⁨%2⁩ بایت هست؟)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation>فقط %1 بایت رسید، کمتر از دست‌کم %2 بایت مورد انتظار</translation>
+        <translation>فقط ⁨%1⁩ بایت رسید، کمتر از دست‌کم ⁨%2⁩ بایت مورد انتظار</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation>بارگیری %1 %2 از %3 شکست خورد. لطفاً پروندهٔ ISO را مستقیماً از وب‌گاه بارگیری کنید و آن را از طریق گزینهٔ diskimage بدهید.</translation>
+        <translation>بارگیری ⁨%1⁩ ⁨%2⁩ از ⁨%3⁩ شکست خورد. لطفاً پروندهٔ ISO را مستقیماً از وب‌گاه بارگیری کنید و آن را از طریق گزینهٔ diskimage بدهید.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation>دلیل: %1.</translation>
+        <translation>دلیل: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>در حال جست‌وجو در &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>در حال جست‌وجو در &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation>%1/%2 مورد منطبق در &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
+        <translation>%1/%2 مورد منطبق در &lt;a href=&quot;%3&quot;&gt;⁨%3⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation>پروندهٔ %1 ساخته نشد: %2</translation>
+        <translation>پروندهٔ ⁨%1⁩ ساخته نشد: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation>کارساز پاسخ داد %1</translation>
+        <translation>کارساز پاسخ داد ⁨%1⁩</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation>کارساز پاسخ داد %1 %2</translation>
+        <translation>کارساز پاسخ داد ⁨%1⁩ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation>پروندهٔ %1 نوشته نشد: %2</translation>
+        <translation>پروندهٔ ⁨%1⁩ نوشته نشد: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the download was stopped</source>
@@ -1990,27 +1990,27 @@
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation>در %2 ثانیه هیچ اتصالی به %1 برقرار نشد</translation>
+        <translation>در ⁨%2⁩ ثانیه هیچ اتصالی به ⁨%1⁩ برقرار نشد</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation>کارساز %1 ثانیه چیزی نفرستاد (پس از %2)</translation>
+        <translation>کارساز ⁨%1⁩ ثانیه چیزی نفرستاد (پس از ⁨%2⁩)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 از %2</translation>
+        <translation>⁨%1⁩ از ⁨%2⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation>اتصال پس از %1 از %2 بسته شد</translation>
+        <translation>اتصال پس از ⁨%1⁩ از ⁨%2⁩ بسته شد</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation>اتصال پس از %1 بسته شد</translation>
+        <translation>اتصال پس از ⁨%1⁩ بسته شد</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation>انتقال شکست خورد: %1</translation>
+        <translation>انتقال شکست خورد: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;بایگانی:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;بایگانی:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
@@ -2030,19 +2030,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation>&lt;b&gt;استخراج‌شده:&lt;/b&gt; 0 از %1 پرونده</translation>
+        <translation>&lt;b&gt;استخراج‌شده:&lt;/b&gt; 0 از ⁨%1⁩ پرونده</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation>&lt;b&gt;مبدأ:&lt;/b&gt; %1 (%2)</translation>
+        <translation>&lt;b&gt;مبدأ:&lt;/b&gt; ⁨%1⁩ (⁨%2⁩)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation>&lt;b&gt;مقصد:&lt;/b&gt; %1%2</translation>
+        <translation>&lt;b&gt;مقصد:&lt;/b&gt; ⁨%1%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation>&lt;b&gt;استخراج‌شده:&lt;/b&gt; %1 از %2 پرونده</translation>
+        <translation>&lt;b&gt;استخراج‌شده:&lt;/b&gt; ⁨%1⁩ از ⁨%2⁩ پرونده</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
@@ -2050,31 +2050,31 @@
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation>در حال یافتن پروندهٔ هسته در %1</translation>
+        <translation>در حال یافتن پروندهٔ هسته در ⁨%1⁩</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation>در حال یافتن پروندهٔ initrd در %1</translation>
+        <translation>در حال یافتن پروندهٔ initrd در ⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation>در حال رونوشت پروندهٔ هسته از %1</translation>
+        <translation>در حال رونوشت پروندهٔ هسته از ⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation>در حال رونوشت پروندهٔ initrd از %1</translation>
+        <translation>در حال رونوشت پروندهٔ initrd از ⁨%1⁩</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation>تصویر %1 خوانده نشد: تصویری نیست که 7-Zip بتواند باز کند، یا آسیب دیده یا ناقص است. چیزی روی %2 تغییر نکرد.</translation>
+        <translation>تصویر ⁨%1⁩ خوانده نشد: تصویری نیست که 7-Zip بتواند باز کند، یا آسیب دیده یا ناقص است. چیزی روی ⁨%2⁩ تغییر نکرد.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation>&lt;b&gt;%1 باز نمی‌شود:&lt;/b&gt; تصویرها حداکثر تا عمق %2 لایه باز می‌شوند</translation>
+        <translation>&lt;b&gt;⁨%1⁩ باز نمی‌شود:&lt;/b&gt; تصویرها حداکثر تا عمق ⁨%2⁩ لایه باز می‌شوند</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;در حال استخراج iso فشرده:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;در حال استخراج iso فشرده:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>(Current)</source>
@@ -2086,11 +2086,11 @@
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation>پروندهٔ راه‌اندازی memdisk روی %1 نوشته نشد. نصب متوقف شد.</translation>
+        <translation>پروندهٔ راه‌اندازی memdisk روی ⁨%1⁩ نوشته نشد. نصب متوقف شد.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation>%1 در %2 رونوشت نشد. نصب متوقف شد؛ بررسی کنید که پرونده خواندنی باشد و درایو برای آن جا داشته باشد.</translation>
+        <translation>⁨%1⁩ در ⁨%2⁩ رونوشت نشد. نصب متوقف شد؛ بررسی کنید که پرونده خواندنی باشد و درایو برای آن جا داشته باشد.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
@@ -2122,19 +2122,19 @@
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation>%1 وجود دارد، رونویسی شود؟</translation>
+        <translation>⁨%1⁩ وجود دارد، رونویسی شود؟</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation>پروندهٔ %1 از قبل وجود دارد. برای رونویسی آن بدون پرسش دوباره «بله برای همه»، برای رونویسی پرونده‌ها یکی‌یکی «بله»، و برای نگه داشتن نسخهٔ موجود «خیر» را فشار دهید. اگر مطمئن نیستید، «بله برای همه» را فشار دهید.</translation>
+        <translation>پروندهٔ ⁨%1⁩ از قبل وجود دارد. برای رونویسی آن بدون پرسش دوباره «بله برای همه»، برای رونویسی پرونده‌ها یکی‌یکی «بله»، و برای نگه داشتن نسخهٔ موجود «خیر» را فشار دهید. اگر مطمئن نیستید، «بله برای همه» را فشار دهید.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation>فضای %1 پر است، نصب لغو شود؟</translation>
+        <translation>فضای ⁨%1⁩ پر است، نصب لغو شود؟</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation>فضای شاخهٔ %1 پر است. برای لغو نصب «بله»، برای نادیده گرفتن این خطا و تلاش برای ادامهٔ نصب «خیر»، و برای نادیده گرفتن همهٔ خطاهای کمبود فضا «خیر برای همه» را فشار دهید.</translation>
+        <translation>فضای شاخهٔ ⁨%1⁩ پر است. برای لغو نصب «بله»، برای نادیده گرفتن این خطا و تلاش برای ادامهٔ نصب «خیر»، و برای نادیده گرفتن همهٔ خطاهای کمبود فضا «خیر برای همه» را فشار دهید.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
@@ -2146,21 +2146,21 @@
     </message>
     <message>
         <source>%1 not found</source>
-        <translation>%1 پیدا نشد</translation>
+        <translation>⁨%1⁩ پیدا نشد</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation>%1 پیدا نشد. این برای %2 لازم است.
-بستهٔ «%3» یا معادل آن در توزیع خود را نصب کنید.</translation>
+        <translation>⁨%1⁩ پیدا نشد. این برای ⁨%2⁩ لازم است.
+بستهٔ «⁨%3⁩» یا معادل آن در توزیع خود را نصب کنید.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation>%1 یک شاخه است، نه یک پرونده.</translation>
+        <translation>⁨%1⁩ یک شاخه است، نه یک پرونده.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation>پروندهٔ %1 خالی است.</translation>
+        <translation>پروندهٔ ⁨%1⁩ خالی است.</translation>
     </message>
     <message>
         <source>none is offered</source>
@@ -2168,15 +2168,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>offered: %1</source>
-        <translation>پیشنهادشده: %1</translation>
+        <translation>پیشنهادشده: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation>%1 به عنوان مقصد پیشنهاد نشده است</translation>
+        <translation>⁨%1⁩ به عنوان مقصد پیشنهاد نشده است</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation>درایو مقصد %1 یکی از درایوهای پیشنهادشده برای نوع نصب %2 نیست (%3). چیزی نوشته نشد.</translation>
+        <translation>درایو مقصد ⁨%1⁩ یکی از درایوهای پیشنهادشده برای نوع نصب ⁨%2⁩ نیست (⁨%3⁩). چیزی نوشته نشد.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
@@ -2188,11 +2188,11 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation>%1 سوار نشده است</translation>
+        <translation>⁨%1⁩ سوار نشده است</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation>ابتدا باید درایو USB %1 را روی یک نقطهٔ اتصال سوار کنید. بیشتر توزیع‌ها پس از جدا کردن و وصل کردن دوبارهٔ درایو USB این کار را خودکار انجام می‌دهند.</translation>
+        <translation>ابتدا باید درایو USB ⁨%1⁩ را روی یک نقطهٔ اتصال سوار کنید. بیشتر توزیع‌ها پس از جدا کردن و وصل کردن دوبارهٔ درایو USB این کار را خودکار انجام می‌دهند.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -2224,7 +2224,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation>پروندهٔ تصویر دیسک مشخص‌شده %1 وجود ندارد.</translation>
+        <translation>پروندهٔ تصویر دیسک مشخص‌شده ⁨%1⁩ وجود ندارد.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
@@ -2232,7 +2232,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation>پروندهٔ هستهٔ مشخص‌شده %1 وجود ندارد.</translation>
+        <translation>پروندهٔ هستهٔ مشخص‌شده ⁨%1⁩ وجود ندارد.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
@@ -2240,15 +2240,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation>پروندهٔ initrd مشخص‌شده %1 وجود ندارد.</translation>
+        <translation>پروندهٔ initrd مشخص‌شده ⁨%1⁩ وجود ندارد.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;بارگیری‌شده:&lt;/b&gt; %1 از %2</translation>
+        <translation>&lt;b&gt;بارگیری‌شده:&lt;/b&gt; ⁨%1⁩ از ⁨%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;رونوشت‌شده:&lt;/b&gt; %1 از %2</translation>
+        <translation>&lt;b&gt;رونوشت‌شده:&lt;/b&gt; ⁨%1⁩ از ⁨%2⁩</translation>
     </message>
     <message>
         <source>
@@ -2448,31 +2448,31 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation>%1 (از زمان نصب تغییر کرده است؛ ورودی‌های Korvalinth در آن پیدا نشدند و در آن باقی ماندند)</translation>
+        <translation>⁨%1⁩ (از زمان نصب تغییر کرده است؛ ورودی‌های Korvalinth در آن پیدا نشدند و در آن باقی ماندند)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation>%1 (حذف نشد)</translation>
+        <translation>⁨%1⁩ (حذف نشد)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation>%1 (از %2 بازیابی نشد)</translation>
+        <translation>⁨%1⁩ (از ⁨%2⁩ بازیابی نشد)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (سطری از %2 که هیچ مسیری زیر %3 را نام نمی‌برد؛ برای آن چیزی حذف نشد)</translation>
+        <translation>⁨%1⁩ (سطری از ⁨%2⁩ که هیچ مسیری زیر ⁨%3⁩ را نام نمی‌برد؛ برای آن چیزی حذف نشد)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation>%1 (شاخه‌ای که اکنون پرونده‌های دیگری دارد)</translation>
+        <translation>⁨%1⁩ (شاخه‌ای که اکنون پرونده‌های دیگری دارد)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation>%1 حذف نصب شد.</translation>
+        <translation>⁨%1⁩ حذف نصب شد.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation>%1 به طور کامل حذف نشد. این موارد نگه داشته شدند:</translation>
+        <translation>⁨%1⁩ به طور کامل حذف نشد. این موارد نگه داشته شدند:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
@@ -2492,15 +2492,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation>%2 باید با کاربر root اجرا شود. آن را ببندید و با یکی از این فرمان‌ها دوباره اجرا کنید:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;یا:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+        <translation>⁨%2⁩ باید با کاربر root اجرا شود. آن را ببندید و با یکی از این فرمان‌ها دوباره اجرا کنید:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 ⁨%1⁩&lt;/b&gt;&lt;br/&gt;یا:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 ⁨%1⁩&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation>حذف‌کنندهٔ %1</translation>
+        <translation>حذف‌کنندهٔ ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation>%1 هم‌اکنون نصب است. نسخهٔ موجود حذف شود؟</translation>
+        <translation>⁨%1⁩ هم‌اکنون نصب است. نسخهٔ موجود حذف شود؟</translation>
     </message>
 </context>
 </TS>

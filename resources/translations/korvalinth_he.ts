@@ -1578,55 +1578,55 @@
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>לא ניתן היה לכתוב את %1.</translation>
+        <translation>לא ניתן היה לכתוב את ⁨%1⁩.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>אין ליבה בנתיב %1 ב־%2. דבר לא הותקן בכונן.</translation>
+        <translation>אין ליבה בנתיב ⁨%1⁩ ב־⁨%2⁩. דבר לא הותקן בכונן.</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation>מתקין את syslinux על %1</translation>
+        <translation>מתקין את syslinux על ⁨%1⁩</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation>מתקין את extlinux על %1</translation>
+        <translation>מתקין את extlinux על ⁨%1⁩</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation>לא ניתן היה להתקין את extlinux על %1.</translation>
+        <translation>לא ניתן היה להתקין את extlinux על ⁨%1⁩.</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation>לא ניתן היה להתקין את syslinux על %1.</translation>
+        <translation>לא ניתן היה להתקין את syslinux על ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation>לא ניתן היה להגדיר את דגל האתחול על %1.</translation>
+        <translation>לא ניתן היה להגדיר את דגל האתחול על ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation>לא ניתן היה להגדיר את דגל האתחול על %1: ‏fdisk אינו מציג אותה.</translation>
+        <translation>לא ניתן היה להגדיר את דגל האתחול על ⁨%1⁩: ‏fdisk אינו מציג אותה.</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation>לא ניתן היה לכתוב את רשומת האתחול הראשית (MBR) אל %1.</translation>
+        <translation>לא ניתן היה לכתוב את רשומת האתחול הראשית (MBR) אל ⁨%1⁩.</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation>אין ליבה בנתיב %1 ב־%2.</translation>
+        <translation>אין ליבה בנתיב ⁨%1⁩ ב־⁨%2⁩.</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation>רשומת האתחול &quot;%1&quot; הושמטה מהתפריט: %2 אינו נמצא ב־%3.</translation>
+        <translation>רשומת האתחול &quot;⁨%1⁩&quot; הושמטה מהתפריט: ⁨%2⁩ אינו נמצא ב־⁨%3⁩.</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation>לא ניתן היה לשכתב את %1.</translation>
+        <translation>לא ניתן היה לשכתב את ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation>לא ניתן היה ליצור את הקישור %1.</translation>
+        <translation>לא ניתן היה ליצור את הקישור ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
@@ -1634,19 +1634,19 @@
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation>קובץ שימור בגודל %1 MiB אינו נכנס לקובץ יחיד במערכת הקבצים FAT של %2 (לכל היותר %3 MiB).</translation>
+        <translation>קובץ שימור בגודל ⁨%1⁩ MiB אינו נכנס לקובץ יחיד במערכת הקבצים FAT של ⁨%2⁩ (לכל היותר ⁨%3⁩ MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation>לא ניתן היה ליצור את קובץ השימור %1.</translation>
+        <translation>לא ניתן היה ליצור את קובץ השימור ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation>לא ניתן היה לכתוב את קובץ השימור %1 במלואו (%2 מתוך %3 MiB).</translation>
+        <translation>לא ניתן היה לכתוב את קובץ השימור ⁨%1⁩ במלואו (⁨%2⁩ מתוך ⁨%3⁩ MiB).</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation>לא ניתן היה לפרמט את קובץ השימור %1.</translation>
+        <translation>לא ניתן היה לפרמט את קובץ השימור ⁨%1⁩.</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation>לא ניתן היה להציב את הקבצים הבאים מהתמונה ב־%1:</translation>
+        <translation>לא ניתן היה להציב את הקבצים הבאים מהתמונה ב־⁨%1⁩:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation>‏GRUB legacy אינו יכול לתת שם למחיצה %1: רק מחיצות של דיסקים כגון ‎/dev/sda1 מקבלות שם בצורה ‎(hdN,M)‎, ולא התקני device-mapper,‏ LVM או RAID,‏ ‎/dev/root או דיסקים שלמים. דבר לא נכתב לתפריט של GRUB.</translation>
+        <translation>‏GRUB legacy אינו יכול לתת שם למחיצה ⁨%1⁩: רק מחיצות של דיסקים כגון ‎/dev/sda1 מקבלות שם בצורה ‎(hdN,M)‎, ולא התקני device-mapper,‏ LVM או RAID,‏ ‎/dev/root או דיסקים שלמים. דבר לא נכתב לתפריט של GRUB.</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation>‏GRUB אינו מוצא את המחיצה %1: אין לה שם בצורה ‎(hdN,M)‎ ואין לה UUID של מערכת קבצים. דבר לא נכתב לתפריט של GRUB.</translation>
+        <translation>‏GRUB אינו מוצא את המחיצה ⁨%1⁩: אין לה שם בצורה ‎(hdN,M)‎ ואין לה UUID של מערכת קבצים. דבר לא נכתב לתפריט של GRUB.</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
@@ -1698,15 +1698,15 @@
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation>אין ליבה בנתיב %1.</translation>
+        <translation>אין ליבה בנתיב ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation>מגדיר את grub2 על %1</translation>
+        <translation>מגדיר את grub2 על ⁨%1⁩</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation>מגדיר את grub על %1</translation>
+        <translation>מגדיר את grub על ⁨%1⁩</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
@@ -1906,11 +1906,11 @@
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation>אין הפצה בשם &quot;%1&quot;. ערכים מותרים: %2.</translation>
+        <translation>אין הפצה בשם &quot;⁨%1⁩&quot;. ערכים מותרים: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation>ל־%1 אין גרסה &quot;%2&quot;. ערכים מותרים: %3.</translation>
+        <translation>ל־⁨%1⁩ אין גרסה &quot;⁨%2⁩&quot;. ערכים מותרים: ⁨%3⁩.</translation>
     </message>
     <message>
         <source>Unknown option value</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation>השרת שלח יותר מ־%1 הפניות או דפי רענון ברצף</translation>
+        <translation>השרת שלח יותר מ־⁨%1⁩ הפניות או דפי רענון ברצף</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
@@ -1934,11 +1934,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>&lt;b&gt;מקור:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>&lt;b&gt;מקור:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;יעד:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;יעד:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
@@ -1946,43 +1946,43 @@
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation>לא ניתן היה להעביר את הקובץ שהורד אל %1 (האם יש מקום ל־%2 בתים?)</translation>
+        <translation>לא ניתן היה להעביר את הקובץ שהורד אל ⁨%1⁩ (האם יש מקום ל־⁨%2⁩ בתים?)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation>הגיעו רק %1 בתים, פחות מ־%2 הבתים שצפויים לכל הפחות</translation>
+        <translation>הגיעו רק ⁨%1⁩ בתים, פחות מ־⁨%2⁩ הבתים שצפויים לכל הפחות</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation>הורדת %1 %2 מ־%3 נכשלה. נא לנסות להוריד את קובץ ה־ISO ישירות מאתר האינטרנט ולספק אותו באמצעות האפשרות diskimage.</translation>
+        <translation>הורדת ⁨%1⁩ ⁨%2⁩ מ־⁨%3⁩ נכשלה. נא לנסות להוריד את קובץ ה־ISO ישירות מאתר האינטרנט ולספק אותו באמצעות האפשרות diskimage.</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation>הסיבה: %1.</translation>
+        <translation>הסיבה: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>מחפש ב־&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>מחפש ב־&lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation>%1/%2 התאמות ב־&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</translation>
+        <translation>%1/%2 התאמות ב־&lt;a href=&quot;%3&quot;&gt;⁨%3⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation>לא ניתן היה ליצור את הקובץ %1:‏ %2</translation>
+        <translation>לא ניתן היה ליצור את הקובץ ⁨%1⁩:‏ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation>השרת השיב %1</translation>
+        <translation>השרת השיב ⁨%1⁩</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation>השרת השיב %1 %2</translation>
+        <translation>השרת השיב ⁨%1⁩ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation>לא ניתן היה לכתוב את הקובץ %1:‏ %2</translation>
+        <translation>לא ניתן היה לכתוב את הקובץ ⁨%1⁩:‏ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the download was stopped</source>
@@ -1990,27 +1990,27 @@
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation>לא ניתן היה ליצור חיבור אל %1 בתוך %2 שניות</translation>
+        <translation>לא ניתן היה ליצור חיבור אל ⁨%1⁩ בתוך ⁨%2⁩ שניות</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation>השרת לא שלח דבר במשך %1 שניות (לאחר %2)</translation>
+        <translation>השרת לא שלח דבר במשך ⁨%1⁩ שניות (לאחר ⁨%2⁩)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 מתוך %2</translation>
+        <translation>⁨%1⁩ מתוך ⁨%2⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation>החיבור נסגר לאחר %1 מתוך %2</translation>
+        <translation>החיבור נסגר לאחר ⁨%1⁩ מתוך ⁨%2⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation>החיבור נסגר לאחר %1</translation>
+        <translation>החיבור נסגר לאחר ⁨%1⁩</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation>ההעברה נכשלה: %1</translation>
+        <translation>ההעברה נכשלה: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;ארכיון:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;ארכיון:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
@@ -2030,19 +2030,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation>&lt;b&gt;חולצו:&lt;/b&gt; 0 מתוך %1 קבצים</translation>
+        <translation>&lt;b&gt;חולצו:&lt;/b&gt; 0 מתוך ⁨%1⁩ קבצים</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation>&lt;b&gt;מקור:&lt;/b&gt; %1 (%2)</translation>
+        <translation>&lt;b&gt;מקור:&lt;/b&gt; ⁨%1⁩ (⁨%2⁩)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation>&lt;b&gt;יעד:&lt;/b&gt; %1%2</translation>
+        <translation>&lt;b&gt;יעד:&lt;/b&gt; ⁨%1%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation>&lt;b&gt;חולצו:&lt;/b&gt; %1 מתוך %2 קבצים</translation>
+        <translation>&lt;b&gt;חולצו:&lt;/b&gt; ⁨%1⁩ מתוך ⁨%2⁩ קבצים</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
@@ -2050,31 +2050,31 @@
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation>מאתר את קובץ הליבה ב־%1</translation>
+        <translation>מאתר את קובץ הליבה ב־⁨%1⁩</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation>מאתר את קובץ ה־initrd ב־%1</translation>
+        <translation>מאתר את קובץ ה־initrd ב־⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation>מעתיק את קובץ הליבה מ־%1</translation>
+        <translation>מעתיק את קובץ הליבה מ־⁨%1⁩</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation>מעתיק את קובץ ה־initrd מ־%1</translation>
+        <translation>מעתיק את קובץ ה־initrd מ־⁨%1⁩</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation>לא ניתן היה לקרוא את התמונה %1: זו אינה תמונה ש־7-Zip יכולה לפתוח, או שהיא פגומה או קטועה. דבר לא שונה ב־%2.</translation>
+        <translation>לא ניתן היה לקרוא את התמונה ⁨%1⁩: זו אינה תמונה ש־7-Zip יכולה לפתוח, או שהיא פגומה או קטועה. דבר לא שונה ב־⁨%2⁩.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation>&lt;b&gt;%1 לא נפרס:&lt;/b&gt; תמונות נפרסות לעומק של %2 שכבות לכל היותר</translation>
+        <translation>&lt;b&gt;⁨%1⁩ לא נפרס:&lt;/b&gt; תמונות נפרסות לעומק של ⁨%2⁩ שכבות לכל היותר</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;מחלץ ISO דחוס:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;מחלץ ISO דחוס:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>(Current)</source>
@@ -2086,11 +2086,11 @@
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation>לא ניתן היה לכתוב את קובץ האתחול memdisk אל %1. ההתקנה הופסקה.</translation>
+        <translation>לא ניתן היה לכתוב את קובץ האתחול memdisk אל ⁨%1⁩. ההתקנה הופסקה.</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation>לא ניתן היה להעתיק את %1 אל %2. ההתקנה הופסקה; יש לוודא שניתן לקרוא את הקובץ ושיש בכונן מקום עבורו.</translation>
+        <translation>לא ניתן היה להעתיק את ⁨%1⁩ אל ⁨%2⁩. ההתקנה הופסקה; יש לוודא שניתן לקרוא את הקובץ ושיש בכונן מקום עבורו.</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
@@ -2122,19 +2122,19 @@
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation>%1 כבר קיים, לשכתב?</translation>
+        <translation>⁨%1⁩ כבר קיים, לשכתב?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation>הקובץ %1 כבר קיים. יש ללחוץ על „כן להכול” כדי לשכתב אותו ולא להישאל שוב, על „כן” כדי לשכתב כל קובץ בנפרד, ועל „לא” כדי לשמור את הגרסה הקיימת. במקרה של ספק, יש ללחוץ על „כן להכול”.</translation>
+        <translation>הקובץ ⁨%1⁩ כבר קיים. יש ללחוץ על „כן להכול” כדי לשכתב אותו ולא להישאל שוב, על „כן” כדי לשכתב כל קובץ בנפרד, ועל „לא” כדי לשמור את הגרסה הקיימת. במקרה של ספק, יש ללחוץ על „כן להכול”.</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation>אין מקום פנוי ב־%1, לבטל את ההתקנה?</translation>
+        <translation>אין מקום פנוי ב־⁨%1⁩, לבטל את ההתקנה?</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation>אין מקום פנוי בתיקייה %1. יש ללחוץ על „כן” כדי לבטל את ההתקנה, על „לא” כדי להתעלם משגיאה זו ולנסות להמשיך בהתקנה, ועל „לא להכול” כדי להתעלם מכל השגיאות של חוסר מקום.</translation>
+        <translation>אין מקום פנוי בתיקייה ⁨%1⁩. יש ללחוץ על „כן” כדי לבטל את ההתקנה, על „לא” כדי להתעלם משגיאה זו ולנסות להמשיך בהתקנה, ועל „לא להכול” כדי להתעלם מכל השגיאות של חוסר מקום.</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
@@ -2146,21 +2146,21 @@
     </message>
     <message>
         <source>%1 not found</source>
-        <translation>%1 לא נמצא</translation>
+        <translation>⁨%1⁩ לא נמצא</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation>%1 לא נמצא. הוא נדרש עבור מצב ההתקנה: %2.
-יש להתקין את החבילה &quot;%3&quot; או את המקבילה לה בהפצה שלך.</translation>
+        <translation>⁨%1⁩ לא נמצא. הוא נדרש עבור מצב ההתקנה: ⁨%2⁩.
+יש להתקין את החבילה &quot;⁨%3⁩&quot; או את המקבילה לה בהפצה שלך.</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation>%1 הוא תיקייה, לא קובץ.</translation>
+        <translation>⁨%1⁩ הוא תיקייה, לא קובץ.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation>הקובץ %1 ריק.</translation>
+        <translation>הקובץ ⁨%1⁩ ריק.</translation>
     </message>
     <message>
         <source>none is offered</source>
@@ -2168,15 +2168,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>offered: %1</source>
-        <translation>מוצעים: %1</translation>
+        <translation>מוצעים: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation>%1 אינו מוצע כיעד</translation>
+        <translation>⁨%1⁩ אינו מוצע כיעד</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation>כונן היעד %1 אינו אחד מהכוננים המוצעים עבור סוג ההתקנה %2 (%3). דבר לא נכתב.</translation>
+        <translation>כונן היעד ⁨%1⁩ אינו אחד מהכוננים המוצעים עבור סוג ההתקנה ⁨%2⁩ (⁨%3⁩). דבר לא נכתב.</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
@@ -2188,11 +2188,11 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation>%1 אינו מעוגן</translation>
+        <translation>⁨%1⁩ אינו מעוגן</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation>יש לעגן תחילה את כונן ה־USB‏ %1 לנקודת עיגון. רוב ההפצות עושות זאת אוטומטית לאחר ניתוק וחיבור מחדש של כונן ה־USB.</translation>
+        <translation>יש לעגן תחילה את כונן ה־USB‏ ⁨%1⁩ לנקודת עיגון. רוב ההפצות עושות זאת אוטומטית לאחר ניתוק וחיבור מחדש של כונן ה־USB.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -2224,7 +2224,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation>קובץ תמונת הדיסק שצוין, %1, אינו קיים.</translation>
+        <translation>קובץ תמונת הדיסק שצוין, ⁨%1⁩, אינו קיים.</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
@@ -2232,7 +2232,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation>קובץ הליבה שצוין, %1, אינו קיים.</translation>
+        <translation>קובץ הליבה שצוין, ⁨%1⁩, אינו קיים.</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
@@ -2240,15 +2240,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation>קובץ ה־initrd שצוין, %1, אינו קיים.</translation>
+        <translation>קובץ ה־initrd שצוין, ⁨%1⁩, אינו קיים.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;הורדו:&lt;/b&gt; %1 מתוך %2</translation>
+        <translation>&lt;b&gt;הורדו:&lt;/b&gt; ⁨%1⁩ מתוך ⁨%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;הועתקו:&lt;/b&gt; %1 מתוך %2</translation>
+        <translation>&lt;b&gt;הועתקו:&lt;/b&gt; ⁨%1⁩ מתוך ⁨%2⁩</translation>
     </message>
     <message>
         <source>
@@ -2448,31 +2448,31 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation>%1 (השתנה מאז ההתקנה; רשומות ה־Korvalinth שבו לא נמצאו ונותרו בו)</translation>
+        <translation>⁨%1⁩ (השתנה מאז ההתקנה; רשומות ה־Korvalinth שבו לא נמצאו ונותרו בו)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation>%1 (לא ניתן היה להסיר)</translation>
+        <translation>⁨%1⁩ (לא ניתן היה להסיר)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation>%1 (לא ניתן היה לשחזר מ־%2)</translation>
+        <translation>⁨%1⁩ (לא ניתן היה לשחזר מ־⁨%2⁩)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (שורה ב־%2 שאינה מציינת נתיב תחת %3; דבר לא הוסר עבורה)</translation>
+        <translation>⁨%1⁩ (שורה ב־⁨%2⁩ שאינה מציינת נתיב תחת ⁨%3⁩; דבר לא הוסר עבורה)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation>%1 (תיקייה שמכילה כעת קבצים אחרים)</translation>
+        <translation>⁨%1⁩ (תיקייה שמכילה כעת קבצים אחרים)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation>%1 הוסר.</translation>
+        <translation>⁨%1⁩ הוסר.</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation>לא ניתן היה להסיר את %1 במלואו. הפריטים הבאים נשמרו:</translation>
+        <translation>לא ניתן היה להסיר את ⁨%1⁩ במלואו. הפריטים הבאים נשמרו:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
@@ -2492,15 +2492,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation>יש להריץ את %2 כ־root. יש לסגור אותו ולהריץ מחדש באמצעות:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;או:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+        <translation>יש להריץ את ⁨%2⁩ כ־root. יש לסגור אותו ולהריץ מחדש באמצעות:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 ⁨%1⁩&lt;/b&gt;&lt;br/&gt;או:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 ⁨%1⁩&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation>מסיר ההתקנה של %1</translation>
+        <translation>מסיר ההתקנה של ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation>%1 מותקן כעת. להסיר את הגרסה הקיימת?</translation>
+        <translation>⁨%1⁩ מותקן כעת. להסיר את הגרסה הקיימת?</translation>
     </message>
 </context>
 </TS>

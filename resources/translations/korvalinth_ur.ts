@@ -1578,55 +1578,55 @@
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>%1 لکھی نہیں جا سکی۔</translation>
+        <translation>⁨%1⁩ لکھی نہیں جا سکی۔</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 پر %1 میں کوئی کرنل نہیں ہے۔ ڈرائیو پر کچھ بھی انسٹال نہیں کیا گیا۔</translation>
+        <translation>⁨%2⁩ پر ⁨%1⁩ میں کوئی کرنل نہیں ہے۔ ڈرائیو پر کچھ بھی انسٹال نہیں کیا گیا۔</translation>
     </message>
     <message>
         <source>Installing syslinux to %1</source>
-        <translation>%1 پر syslinux انسٹال کیا جا رہا ہے</translation>
+        <translation>⁨%1⁩ پر syslinux انسٹال کیا جا رہا ہے</translation>
     </message>
     <message>
         <source>Installing extlinux to %1</source>
-        <translation>%1 پر extlinux انسٹال کیا جا رہا ہے</translation>
+        <translation>⁨%1⁩ پر extlinux انسٹال کیا جا رہا ہے</translation>
     </message>
     <message>
         <source>extlinux could not be installed on %1.</source>
-        <translation>%1 پر extlinux انسٹال نہیں کیا جا سکا۔</translation>
+        <translation>⁨%1⁩ پر extlinux انسٹال نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>syslinux could not be installed on %1.</source>
-        <translation>%1 پر syslinux انسٹال نہیں کیا جا سکا۔</translation>
+        <translation>⁨%1⁩ پر syslinux انسٹال نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1.</source>
-        <translation>%1 پر بوٹ فلیگ سیٹ نہیں کیا جا سکا۔</translation>
+        <translation>⁨%1⁩ پر بوٹ فلیگ سیٹ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>The boot flag could not be set on %1: fdisk does not list it.</source>
-        <translation>%1 پر بوٹ فلیگ سیٹ نہیں کیا جا سکا: fdisk اسے فہرست میں نہیں دکھاتا۔</translation>
+        <translation>⁨%1⁩ پر بوٹ فلیگ سیٹ نہیں کیا جا سکا: fdisk اسے فہرست میں نہیں دکھاتا۔</translation>
     </message>
     <message>
         <source>The master boot record could not be written to %1.</source>
-        <translation>ماسٹر بوٹ ریکارڈ (MBR) کو %1 پر نہیں لکھا جا سکا۔</translation>
+        <translation>ماسٹر بوٹ ریکارڈ (MBR) کو ⁨%1⁩ پر نہیں لکھا جا سکا۔</translation>
     </message>
     <message>
         <source>There is no kernel at %1 on %2.</source>
-        <translation>%2 پر %1 میں کوئی کرنل نہیں ہے۔</translation>
+        <translation>⁨%2⁩ پر ⁨%1⁩ میں کوئی کرنل نہیں ہے۔</translation>
     </message>
     <message>
         <source>The boot entry &quot;%1&quot; was left out of the menu: %2 is not on %3.</source>
-        <translation>بوٹ اندراج &quot;%1&quot; کو مینو سے نکال دیا گیا: %2، %3 پر موجود نہیں ہے۔</translation>
+        <translation>بوٹ اندراج &quot;⁨%1⁩&quot; کو مینو سے نکال دیا گیا: ⁨%2⁩، ⁨%3⁩ پر موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>%1 could not be rewritten.</source>
-        <translation>%1 کو دوبارہ نہیں لکھا جا سکا۔</translation>
+        <translation>⁨%1⁩ کو دوبارہ نہیں لکھا جا سکا۔</translation>
     </message>
     <message>
         <source>The link %1 could not be made.</source>
-        <translation>لنک %1 نہیں بنایا جا سکا۔</translation>
+        <translation>لنک ⁨%1⁩ نہیں بنایا جا سکا۔</translation>
     </message>
     <message>
         <source>Setting up persistence</source>
@@ -1634,19 +1634,19 @@
     </message>
     <message>
         <source>A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).</source>
-        <translation>%1 MiB کی پرسسٹنس فائل %2 کے FAT فائل سسٹم پر ایک فائل میں نہیں سما سکتی (زیادہ سے زیادہ %3 MiB)۔</translation>
+        <translation>⁨%1⁩ MiB کی پرسسٹنس فائل ⁨%2⁩ کے FAT فائل سسٹم پر ایک فائل میں نہیں سما سکتی (زیادہ سے زیادہ ⁨%3⁩ MiB)۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be created.</source>
-        <translation>پرسسٹنس فائل %1 نہیں بنائی جا سکی۔</translation>
+        <translation>پرسسٹنس فائل ⁨%1⁩ نہیں بنائی جا سکی۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be written in full (%2 of %3 MiB).</source>
-        <translation>پرسسٹنس فائل %1 پوری نہیں لکھی جا سکی (%3 میں سے %2 MiB)۔</translation>
+        <translation>پرسسٹنس فائل ⁨%1⁩ پوری نہیں لکھی جا سکی (⁨%3⁩ میں سے ⁨%2⁩ MiB)۔</translation>
     </message>
     <message>
         <source>The persistence file %1 could not be formatted.</source>
-        <translation>پرسسٹنس فائل %1 کو فارمیٹ نہیں کیا جا سکا۔</translation>
+        <translation>پرسسٹنس فائل ⁨%1⁩ کو فارمیٹ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <source>These files of the image were not written, because the system has files of its own there:</source>
@@ -1658,15 +1658,15 @@
     </message>
     <message>
         <source>These files of the image could not be placed on %1:</source>
-        <translation>امیج کی یہ فائلیں %1 پر نہیں رکھی جا سکیں:</translation>
+        <translation>امیج کی یہ فائلیں ⁨%1⁩ پر نہیں رکھی جا سکیں:</translation>
     </message>
     <message>
         <source>After rebooting, select the Korvalinth menu entry to boot.%1</source>
-        <translation>ری بوٹ کرنے کے بعد، بوٹ کرنے کے لیے Korvalinth مینو اندراج منتخب کریں۔%1</translation>
+        <translation>ری بوٹ کرنے کے بعد، بوٹ کرنے کے لیے Korvalinth مینو اندراج منتخب کریں۔⁨%1⁩</translation>
     </message>
     <message>
         <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
-        <translation>ری بوٹ کرنے کے بعد، BIOS بوٹ مینو میں USB بوٹ کا اختیار منتخب کریں۔%1</translation>
+        <translation>ری بوٹ کرنے کے بعد، BIOS بوٹ مینو میں USB بوٹ کا اختیار منتخب کریں۔⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;The installation did not complete:&lt;/b&gt;</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>GRUB legacy cannot name the partition %1: only partitions of disks such as /dev/sda1 get a name of the form (hdN,M), not device-mapper, LVM or RAID devices, /dev/root or whole disks. Nothing was written to the GRUB menu.</source>
-        <translation>GRUB legacy پارٹیشن %1 کو نام نہیں دے سکتا: (hdN,M) کی شکل کا نام صرف ‎/dev/sda1 جیسی ڈسکوں کے پارٹیشنز کو ملتا ہے، device-mapper، LVM یا RAID آلات، ‎/dev/root یا پوری ڈسکوں کو نہیں۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
+        <translation>GRUB legacy پارٹیشن ⁨%1⁩ کو نام نہیں دے سکتا: (hdN,M) کی شکل کا نام صرف ‎/dev/sda1 جیسی ڈسکوں کے پارٹیشنز کو ملتا ہے، device-mapper، LVM یا RAID آلات، ‎/dev/root یا پوری ڈسکوں کو نہیں۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>GRUB cannot find the partition %1: it has no name of the form (hdN,M) and no file-system UUID. Nothing was written to the GRUB menu.</source>
-        <translation>GRUB پارٹیشن %1 کو نہیں ڈھونڈ سکتا: اس کا نہ تو (hdN,M) کی شکل کا نام ہے اور نہ ہی فائل سسٹم UUID۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
+        <translation>GRUB پارٹیشن ⁨%1⁩ کو نہیں ڈھونڈ سکتا: اس کا نہ تو (hdN,M) کی شکل کا نام ہے اور نہ ہی فائل سسٹم UUID۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>The GRUB 2 menu could not be changed.</source>
@@ -1698,15 +1698,15 @@
     </message>
     <message>
         <source>There is no kernel at %1.</source>
-        <translation>%1 میں کوئی کرنل نہیں ہے۔</translation>
+        <translation>⁨%1⁩ میں کوئی کرنل نہیں ہے۔</translation>
     </message>
     <message>
         <source>Configuring grub2 on %1</source>
-        <translation>%1 پر grub2 کی تشکیل کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ پر grub2 کی تشکیل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Configuring grub on %1</source>
-        <translation>%1 پر grub کی تشکیل کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ پر grub کی تشکیل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>== Select Distribution ==</source>
@@ -1906,11 +1906,11 @@
     </message>
     <message>
         <source>No distribution is named &quot;%1&quot;. Accepted values: %2.</source>
-        <translation>&quot;%1&quot; نام کی کوئی ڈسٹری بیوشن نہیں ہے۔ قابل قبول قدریں: %2۔</translation>
+        <translation>&quot;⁨%1⁩&quot; نام کی کوئی ڈسٹری بیوشن نہیں ہے۔ قابل قبول قدریں: ⁨%2⁩۔</translation>
     </message>
     <message>
         <source>%1 has no version &quot;%2&quot;. Accepted values: %3.</source>
-        <translation>%1 کا کوئی ورژن &quot;%2&quot; نہیں ہے۔ قابل قبول قدریں: %3۔</translation>
+        <translation>⁨%1⁩ کا کوئی ورژن &quot;⁨%2⁩&quot; نہیں ہے۔ قابل قبول قدریں: ⁨%3⁩۔</translation>
     </message>
     <message>
         <source>Unknown option value</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>the server sent more than %1 redirects or refresh pages in a row</source>
-        <translation>سرور نے لگاتار %1 سے زیادہ ری ڈائریکٹ یا ریفریش صفحات بھیجے</translation>
+        <translation>سرور نے لگاتار ⁨%1⁩ سے زیادہ ری ڈائریکٹ یا ریفریش صفحات بھیجے</translation>
     </message>
     <message>
         <source>only http://, https:// and ftp:// addresses are downloaded</source>
@@ -1934,11 +1934,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;منزل:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;منزل:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
@@ -1946,43 +1946,43 @@
     </message>
     <message>
         <source>the downloaded file could not be moved to %1 (is there room for %2 bytes?)</source>
-        <translation>ڈاؤن لوڈ شدہ فائل کو %1 میں منتقل نہیں کیا جا سکا (کیا %2 بائٹ کے لیے جگہ ہے؟)</translation>
+        <translation>ڈاؤن لوڈ شدہ فائل کو ⁨%1⁩ میں منتقل نہیں کیا جا سکا (کیا ⁨%2⁩ بائٹ کے لیے جگہ ہے؟)</translation>
     </message>
     <message>
         <source>only %1 bytes arrived, fewer than the %2 bytes expected at least</source>
-        <translation>صرف %1 بائٹ موصول ہوئے، جو کم از کم متوقع %2 بائٹ سے کم ہیں</translation>
+        <translation>صرف ⁨%1⁩ بائٹ موصول ہوئے، جو کم از کم متوقع ⁨%2⁩ بائٹ سے کم ہیں</translation>
     </message>
     <message>
         <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
-        <translation>%3 سے %1 %2 کا ڈاؤن لوڈ ناکام ہو گیا۔ براہ کرم ISO فائل براہ راست ویب سائٹ سے ڈاؤن لوڈ کرنے کی کوشش کریں اور اسے diskimage اختیار کے ذریعے فراہم کریں۔</translation>
+        <translation>⁨%3⁩ سے ⁨%1⁩ ⁨%2⁩ کا ڈاؤن لوڈ ناکام ہو گیا۔ براہ کرم ISO فائل براہ راست ویب سائٹ سے ڈاؤن لوڈ کرنے کی کوشش کریں اور اسے diskimage اختیار کے ذریعے فراہم کریں۔</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
-        <translation>وجہ: %1۔</translation>
+        <translation>وجہ: ⁨%1⁩۔</translation>
     </message>
     <message>
         <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; میں تلاش کی جا رہی ہے</translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;⁨%1⁩&lt;/a&gt; میں تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; میں %1/%2 مماثلتیں</translation>
+        <translation>&lt;a href=&quot;%3&quot;&gt;⁨%3⁩&lt;/a&gt; میں %1/%2 مماثلتیں</translation>
     </message>
     <message>
         <source>the file %1 could not be created: %2</source>
-        <translation>فائل %1 نہیں بنائی جا سکی: %2</translation>
+        <translation>فائل ⁨%1⁩ نہیں بنائی جا سکی: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation>سرور نے جواب دیا %1</translation>
+        <translation>سرور نے جواب دیا ⁨%1⁩</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation>سرور نے جواب دیا %1 %2</translation>
+        <translation>سرور نے جواب دیا ⁨%1⁩ ⁨%2⁩</translation>
     </message>
     <message>
         <source>the file %1 could not be written: %2</source>
-        <translation>فائل %1 نہیں لکھی جا سکی: %2</translation>
+        <translation>فائل ⁨%1⁩ نہیں لکھی جا سکی: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the download was stopped</source>
@@ -1990,27 +1990,27 @@
     </message>
     <message>
         <source>no connection to %1 could be made within %2 s</source>
-        <translation>%2 سیکنڈ میں %1 سے کوئی کنکشن نہیں بن سکا</translation>
+        <translation>⁨%2⁩ سیکنڈ میں ⁨%1⁩ سے کوئی کنکشن نہیں بن سکا</translation>
     </message>
     <message>
         <source>the server sent nothing for %1 s (after %2)</source>
-        <translation>سرور نے %1 سیکنڈ تک کچھ نہیں بھیجا (%2 کے بعد)</translation>
+        <translation>سرور نے ⁨%1⁩ سیکنڈ تک کچھ نہیں بھیجا (⁨%2⁩ کے بعد)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 میں سے %1</translation>
+        <translation>⁨%2⁩ میں سے ⁨%1⁩</translation>
     </message>
     <message>
         <source>the connection was closed after %1 of %2</source>
-        <translation>%2 میں سے %1 کے بعد کنکشن بند ہو گیا</translation>
+        <translation>⁨%2⁩ میں سے ⁨%1⁩ کے بعد کنکشن بند ہو گیا</translation>
     </message>
     <message>
         <source>the connection was closed after %1</source>
-        <translation>%1 کے بعد کنکشن بند ہو گیا</translation>
+        <translation>⁨%1⁩ کے بعد کنکشن بند ہو گیا</translation>
     </message>
     <message>
         <source>the transfer failed: %1</source>
-        <translation>منتقلی ناکام ہو گئی: %1</translation>
+        <translation>منتقلی ناکام ہو گئی: ⁨%1⁩</translation>
     </message>
     <message>
         <source>Extracting files, please wait...</source>
@@ -2018,7 +2018,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;آرکائیو:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;آرکائیو:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt;</source>
@@ -2030,19 +2030,19 @@
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
-        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; %1 میں سے 0 فائلیں</translation>
+        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; ⁨%1⁩ میں سے 0 فائلیں</translation>
     </message>
     <message>
         <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
-        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; %1 (%2)</translation>
+        <translation>&lt;b&gt;ماخذ:&lt;/b&gt; ⁨%1⁩ (⁨%2⁩)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
-        <translation>&lt;b&gt;منزل:&lt;/b&gt; %1%2</translation>
+        <translation>&lt;b&gt;منزل:&lt;/b&gt; ⁨%1%2⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
-        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; %2 میں سے %1 فائلیں</translation>
+        <translation>&lt;b&gt;نکالی گئیں:&lt;/b&gt; ⁨%2⁩ میں سے ⁨%1⁩ فائلیں</translation>
     </message>
     <message>
         <source>Extracting bootloader configuration</source>
@@ -2050,31 +2050,31 @@
     </message>
     <message>
         <source>Locating kernel file in %1</source>
-        <translation>%1 میں کرنل فائل تلاش کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ میں کرنل فائل تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Locating initrd file in %1</source>
-        <translation>%1 میں initrd فائل تلاش کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ میں initrd فائل تلاش کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Copying kernel file from %1</source>
-        <translation>%1 سے کرنل فائل نقل کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ سے کرنل فائل نقل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>Copying initrd file from %1</source>
-        <translation>%1 سے initrd فائل نقل کی جا رہی ہے</translation>
+        <translation>⁨%1⁩ سے initrd فائل نقل کی جا رہی ہے</translation>
     </message>
     <message>
         <source>The image %1 could not be read: it is no image that 7-Zip can open, or it is damaged or cut short. Nothing on %2 was changed.</source>
-        <translation>امیج %1 پڑھی نہیں جا سکی: یہ ایسی امیج نہیں جسے 7-Zip کھول سکے، یا یہ خراب یا ادھوری ہے۔ %2 پر کچھ بھی تبدیل نہیں کیا گیا۔</translation>
+        <translation>امیج ⁨%1⁩ پڑھی نہیں جا سکی: یہ ایسی امیج نہیں جسے 7-Zip کھول سکے، یا یہ خراب یا ادھوری ہے۔ ⁨%2⁩ پر کچھ بھی تبدیل نہیں کیا گیا۔</translation>
     </message>
     <message>
         <source>&lt;b&gt;Not unpacking %1:&lt;/b&gt; images are unpacked at most %2 layers deep</source>
-        <translation>&lt;b&gt;%1 کو نہیں کھولا جا رہا:&lt;/b&gt; امیجز زیادہ سے زیادہ %2 تہوں کی گہرائی تک کھولی جاتی ہیں</translation>
+        <translation>&lt;b&gt;⁨%1⁩ کو نہیں کھولا جا رہا:&lt;/b&gt; امیجز زیادہ سے زیادہ ⁨%2⁩ تہوں کی گہرائی تک کھولی جاتی ہیں</translation>
     </message>
     <message>
         <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;کمپریس شدہ iso نکالی جا رہی ہے:&lt;/b&gt; %1</translation>
+        <translation>&lt;b&gt;کمپریس شدہ iso نکالی جا رہی ہے:&lt;/b&gt; ⁨%1⁩</translation>
     </message>
     <message>
         <source>(Current)</source>
@@ -2086,11 +2086,11 @@
     </message>
     <message>
         <source>The boot file memdisk could not be written to %1. The installation was stopped.</source>
-        <translation>بوٹ فائل memdisk کو %1 پر نہیں لکھا جا سکا۔ تنصیب روک دی گئی۔</translation>
+        <translation>بوٹ فائل memdisk کو ⁨%1⁩ پر نہیں لکھا جا سکا۔ تنصیب روک دی گئی۔</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2. The installation was stopped; check that the file can be read and that the drive has room for it.</source>
-        <translation>%1 کو %2 میں نقل نہیں کیا جا سکا۔ تنصیب روک دی گئی؛ جانچ لیں کہ فائل پڑھی جا سکتی ہے اور ڈرائیو پر اس کے لیے جگہ ہے۔</translation>
+        <translation>⁨%1⁩ کو ⁨%2⁩ میں نقل نہیں کیا جا سکا۔ تنصیب روک دی گئی؛ جانچ لیں کہ فائل پڑھی جا سکتی ہے اور ڈرائیو پر اس کے لیے جگہ ہے۔</translation>
     </message>
     <message>
         <source>There is no download for this distribution and version.</source>
@@ -2122,19 +2122,19 @@
     </message>
     <message>
         <source>%1 exists, overwrite?</source>
-        <translation>%1 موجود ہے، اوور رائٹ کریں؟</translation>
+        <translation>⁨%1⁩ موجود ہے، اوور رائٹ کریں؟</translation>
     </message>
     <message>
         <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
-        <translation>فائل %1 پہلے سے موجود ہے۔ اسے اوور رائٹ کرنے اور دوبارہ نہ پوچھے جانے کے لیے &quot;سب کے لیے ہاں&quot;، فائلوں کو ایک ایک کر کے اوور رائٹ کرنے کے لیے &quot;ہاں&quot;، اور اپنا موجودہ ورژن رکھنے کے لیے &quot;نہیں&quot; دبائیں۔ اگر شک ہو تو &quot;سب کے لیے ہاں&quot; دبائیں۔</translation>
+        <translation>فائل ⁨%1⁩ پہلے سے موجود ہے۔ اسے اوور رائٹ کرنے اور دوبارہ نہ پوچھے جانے کے لیے &quot;سب کے لیے ہاں&quot;، فائلوں کو ایک ایک کر کے اوور رائٹ کرنے کے لیے &quot;ہاں&quot;، اور اپنا موجودہ ورژن رکھنے کے لیے &quot;نہیں&quot; دبائیں۔ اگر شک ہو تو &quot;سب کے لیے ہاں&quot; دبائیں۔</translation>
     </message>
     <message>
         <source>%1 is out of space, abort installation?</source>
-        <translation>%1 میں جگہ ختم ہو گئی ہے، تنصیب منسوخ کریں؟</translation>
+        <translation>⁨%1⁩ میں جگہ ختم ہو گئی ہے، تنصیب منسوخ کریں؟</translation>
     </message>
     <message>
         <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
-        <translation>ڈائریکٹری %1 میں جگہ ختم ہو گئی ہے۔ تنصیب منسوخ کرنے کے لیے &quot;ہاں&quot;، اس خرابی کو نظر انداز کر کے تنصیب جاری رکھنے کی کوشش کے لیے &quot;نہیں&quot;، اور جگہ ختم ہونے کی تمام خرابیوں کو نظر انداز کرنے کے لیے &quot;سب کے لیے نہیں&quot; دبائیں۔</translation>
+        <translation>ڈائریکٹری ⁨%1⁩ میں جگہ ختم ہو گئی ہے۔ تنصیب منسوخ کرنے کے لیے &quot;ہاں&quot;، اس خرابی کو نظر انداز کر کے تنصیب جاری رکھنے کی کوشش کے لیے &quot;نہیں&quot;، اور جگہ ختم ہونے کی تمام خرابیوں کو نظر انداز کرنے کے لیے &quot;سب کے لیے نہیں&quot; دبائیں۔</translation>
     </message>
     <message>
         <source>Copying file, please wait...</source>
@@ -2146,21 +2146,21 @@
     </message>
     <message>
         <source>%1 not found</source>
-        <translation>%1 نہیں ملا</translation>
+        <translation>⁨%1⁩ نہیں ملا</translation>
     </message>
     <message>
         <source>%1 not found. This is required for %2 install mode.
 Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
-        <translation>%1 نہیں ملا۔ یہ تنصیب کے اس طریقے کے لیے ضروری ہے: %2۔
-&quot;%3&quot; پیکیج یا اپنی ڈسٹری بیوشن میں اس کا متبادل انسٹال کریں۔</translation>
+        <translation>⁨%1⁩ نہیں ملا۔ یہ تنصیب کے اس طریقے کے لیے ضروری ہے: ⁨%2⁩۔
+&quot;⁨%3⁩&quot; پیکیج یا اپنی ڈسٹری بیوشن میں اس کا متبادل انسٹال کریں۔</translation>
     </message>
     <message>
         <source>%1 is a directory, not a file.</source>
-        <translation>%1 ایک ڈائریکٹری ہے، فائل نہیں۔</translation>
+        <translation>⁨%1⁩ ایک ڈائریکٹری ہے، فائل نہیں۔</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation>فائل %1 خالی ہے۔</translation>
+        <translation>فائل ⁨%1⁩ خالی ہے۔</translation>
     </message>
     <message>
         <source>none is offered</source>
@@ -2168,15 +2168,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>offered: %1</source>
-        <translation>پیش کردہ: %1</translation>
+        <translation>پیش کردہ: ⁨%1⁩</translation>
     </message>
     <message>
         <source>%1 is not offered as a target</source>
-        <translation>%1 بطور منزل پیش نہیں کی گئی</translation>
+        <translation>⁨%1⁩ بطور منزل پیش نہیں کی گئی</translation>
     </message>
     <message>
         <source>The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.</source>
-        <translation>منزل ڈرائیو %1 تنصیب کی قسم %2 کے لیے پیش کردہ ڈرائیوز میں سے نہیں ہے (%3)۔ کچھ نہیں لکھا گیا۔</translation>
+        <translation>منزل ڈرائیو ⁨%1⁩ تنصیب کی قسم ⁨%2⁩ کے لیے پیش کردہ ڈرائیوز میں سے نہیں ہے (⁨%3⁩)۔ کچھ نہیں لکھا گیا۔</translation>
     </message>
     <message>
         <source>Insert a USB flash drive</source>
@@ -2188,11 +2188,11 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%1 not mounted</source>
-        <translation>%1 ماؤنٹ نہیں ہے</translation>
+        <translation>⁨%1⁩ ماؤنٹ نہیں ہے</translation>
     </message>
     <message>
         <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
-        <translation>آپ کو پہلے USB ڈرائیو %1 کو کسی ماؤنٹ پوائنٹ پر ماؤنٹ کرنا ہوگا۔ زیادہ تر ڈسٹری بیوشنز USB ڈرائیو نکال کر دوبارہ لگانے پر یہ خود بخود کر دیتی ہیں۔</translation>
+        <translation>آپ کو پہلے USB ڈرائیو ⁨%1⁩ کو کسی ماؤنٹ پوائنٹ پر ماؤنٹ کرنا ہوگا۔ زیادہ تر ڈسٹری بیوشنز USB ڈرائیو نکال کر دوبارہ لگانے پر یہ خود بخود کر دیتی ہیں۔</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -2224,7 +2224,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified diskimage file %1 does not exist.</source>
-        <translation>متعین کردہ ڈسک امیج فائل %1 موجود نہیں ہے۔</translation>
+        <translation>متعین کردہ ڈسک امیج فائل ⁨%1⁩ موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Kernel file not found</source>
@@ -2232,7 +2232,7 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified kernel file %1 does not exist.</source>
-        <translation>متعین کردہ کرنل فائل %1 موجود نہیں ہے۔</translation>
+        <translation>متعین کردہ کرنل فائل ⁨%1⁩ موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Initrd file not found</source>
@@ -2240,15 +2240,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
-        <translation>متعین کردہ initrd فائل %1 موجود نہیں ہے۔</translation>
+        <translation>متعین کردہ initrd فائل ⁨%1⁩ موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; %2 میں سے %1</translation>
+        <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; ⁨%2⁩ میں سے ⁨%1⁩</translation>
     </message>
     <message>
         <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
-        <translation>&lt;b&gt;نقل شدہ:&lt;/b&gt; %2 میں سے %1</translation>
+        <translation>&lt;b&gt;نقل شدہ:&lt;/b&gt; ⁨%2⁩ میں سے ⁨%1⁩</translation>
     </message>
     <message>
         <source>
@@ -2448,31 +2448,31 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <name>uninstaller</name>
     <message>
         <source>%1 (changed since the installation; its Korvalinth entries could not be found and were left in it)</source>
-        <translation>%1 (تنصیب کے بعد سے تبدیل ہو چکی ہے؛ اس میں Korvalinth کے اندراجات نہیں ملے اور اسی میں چھوڑ دیے گئے)</translation>
+        <translation>⁨%1⁩ (تنصیب کے بعد سے تبدیل ہو چکی ہے؛ اس میں Korvalinth کے اندراجات نہیں ملے اور اسی میں چھوڑ دیے گئے)</translation>
     </message>
     <message>
         <source>%1 (could not be removed)</source>
-        <translation>%1 (ہٹایا نہیں جا سکا)</translation>
+        <translation>⁨%1⁩ (ہٹایا نہیں جا سکا)</translation>
     </message>
     <message>
         <source>%1 (could not be restored from %2)</source>
-        <translation>%1 (%2 سے بحال نہیں کیا جا سکا)</translation>
+        <translation>⁨%1⁩ (⁨%2⁩ سے بحال نہیں کیا جا سکا)</translation>
     </message>
     <message>
         <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%2 کی ایک سطر جو %3 کے نیچے کسی راستے کا نام نہیں لیتی؛ اس کے لیے کچھ نہیں ہٹایا گیا)</translation>
+        <translation>⁨%1⁩ (⁨%2⁩ کی ایک سطر جو ⁨%3⁩ کے نیچے کسی راستے کا نام نہیں لیتی؛ اس کے لیے کچھ نہیں ہٹایا گیا)</translation>
     </message>
     <message>
         <source>%1 (a directory that now holds other files)</source>
-        <translation>%1 (ایک ڈائریکٹری جس میں اب دوسری فائلیں ہیں)</translation>
+        <translation>⁨%1⁩ (ایک ڈائریکٹری جس میں اب دوسری فائلیں ہیں)</translation>
     </message>
     <message>
         <source>%1 has been uninstalled.</source>
-        <translation>%1 ان انسٹال ہو گیا ہے۔</translation>
+        <translation>⁨%1⁩ ان انسٹال ہو گیا ہے۔</translation>
     </message>
     <message>
         <source>%1 could not be removed completely. These were kept:</source>
-        <translation>%1 کو مکمل طور پر ہٹایا نہیں جا سکا۔ یہ رکھے گئے:</translation>
+        <translation>⁨%1⁩ کو مکمل طور پر ہٹایا نہیں جا سکا۔ یہ رکھے گئے:</translation>
     </message>
     <message>
         <source>The removal will be offered again at the next start.</source>
@@ -2492,15 +2492,15 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
-        <translation>%2 کو root کے طور پر چلانا ضروری ہے۔ اسے بند کریں، اور ان میں سے کسی ایک کے ذریعے دوبارہ چلائیں:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;یا:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+        <translation>⁨%2⁩ کو root کے طور پر چلانا ضروری ہے۔ اسے بند کریں، اور ان میں سے کسی ایک کے ذریعے دوبارہ چلائیں:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 ⁨%1⁩&lt;/b&gt;&lt;br/&gt;یا:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 ⁨%1⁩&apos;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>%1 Uninstaller</source>
-        <translation>%1 ان انسٹالر</translation>
+        <translation>⁨%1⁩ ان انسٹالر</translation>
     </message>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
-        <translation>%1 اس وقت انسٹال ہے۔ موجودہ ورژن ہٹا دیں؟</translation>
+        <translation>⁨%1⁩ اس وقت انسٹال ہے۔ موجودہ ورژن ہٹا دیں؟</translation>
     </message>
 </context>
 </TS>
