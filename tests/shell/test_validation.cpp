@@ -211,12 +211,19 @@ void ValidationTest::progressIsThrottled()
         break;
     }
     korvalinth &w = *window;
-    QTest::qWait(1000);
+    // Each report below in a second of its own; a slot's first second counts
+    // as second 0, so that one is passed over too.
+    auto waitForAnotherSecond = [] {
+        const int now = QTime::currentTime().second();
+        while (QTime::currentTime().second() == now || QTime::currentTime().second() == 0)
+            QTest::qWait(10);
+    };
+    waitForAnotherSecond();
     // Counts beyond the bar's int range keep the fraction right.  The value
     // is set before the maximum, so a value beyond the old maximum shows at
     // the next report.
     w.dlprogressupdate64(2LL << 31, 4LL << 31);
-    QTest::qWait(1000);
+    waitForAnotherSecond();
     w.dlprogressupdate64(3LL << 31, 4LL << 31);
     QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 6144 MB of 8192 MB"));
     QVERIFY(f->tprogress->maximum() > 0);
