@@ -94,4 +94,10 @@ inline void answerNextMessageBox(QMessageBox::StandardButton button, MessageBoxA
     timer->start();
 }
 
+// The languages the program carries a translation for (":/korvalinth_<tag>.qm").
+inline const char *const carriedTranslationTags[] = {
+    "am", "ar", "ast",   "be", "bg", "bn", "ca", "cs", "da", "de", "el", "eo", "es", "et",  "eu", "fa",    "fi",
+    "fo", "fr", "gl",    "he", "hr", "hu", "id", "it", "ja", "lt", "lv", "ml", "ms", "nan", "nb", "nl",    "nn",
+    "pl", "pt", "pt_BR", "ro", "ru", "si", "sk", "sl", "sr", "sv", "sw", "tr", "uk", "ur",  "vi", "zh_CN", "zh_TW"};
+
 #endif

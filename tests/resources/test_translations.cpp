@@ -11,12 +11,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "testsupport.h"
 
-const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg",  "bn", "ca", "cs", "da", "de", "el",    "eo",   "es",
-                                   "et", "eu", "fa",  "fi", "fo",  "fr", "gl", "he", "hr", "hu", "id",    "it",   "ja",
-                                   "lt", "lv", "ml",  "ms", "nan", "nb", "nl", "nn", "pl", "pt", "pt_BR", "ro",   "ru",
-                                   "si", "sk", "sl",  "sr", "sv",  "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
+namespace {
 
 QString translationsDir()
 {
@@ -215,7 +212,7 @@ class TranslationsTest : public QObject
     static void tagRows()
     {
         QTest::addColumn<QString>("tag");
-        for (const char *tag : carriedTags)
+        for (const char *tag : carriedTranslationTags)
             QTest::newRow(tag) << QString::fromLatin1(tag);
     }
     static QString report(const QString &tag, const QStringList &problems)
@@ -241,7 +238,7 @@ private slots:
 void TranslationsTest::everyLanguageIsCarried()
 {
     QStringList expected;
-    for (const char *tag : carriedTags)
+    for (const char *tag : carriedTranslationTags)
         expected << QStringLiteral("korvalinth_%1.ts").arg(QLatin1String(tag));
     QCOMPARE(sorted(QDir(translationsDir()).entryList({"*.ts"}, QDir::Files)), sorted(expected));
 }

@@ -17,13 +17,9 @@
 #include "recipes/runsteps.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
+#include "testsupport.h"
 
 namespace {
-
-const char *const carriedTags[] = {"am", "ar", "ast", "be", "bg",  "bn", "ca", "cs", "da", "de", "el",    "eo",   "es",
-                                   "et", "eu", "fa",  "fi", "fo",  "fr", "gl", "he", "hr", "hu", "id",    "it",   "ja",
-                                   "lt", "lv", "ml",  "ms", "nan", "nb", "nl", "nn", "pl", "pt", "pt_BR", "ro",   "ru",
-                                   "si", "sk", "sl",  "sr", "sv",  "sw", "tr", "uk", "ur", "vi", "zh_CN", "zh_TW"};
 
 const char *const downloadFailedText = "Download of %1 %2 from %3 failed. Please try downloading the ISO file from the "
                                        "website directly and supply it via the diskimage option.";
@@ -303,9 +299,10 @@ void TranslatedWindowTest::runAllWindows()
     QVERIFY(port != 0);
     QElapsedTimer clock;
     clock.start();
-    for (const char *tag : carriedTags)
+    for (const char *tag : carriedTranslationTags)
         runWindow(QString::fromLatin1(tag), port);
-    qInfo("%d windows in %lld ms", int(sizeof carriedTags / sizeof *carriedTags), clock.elapsed());
+    qInfo("%d windows in %lld ms", int(sizeof carriedTranslationTags / sizeof *carriedTranslationTags),
+          clock.elapsed());
 }
 
 // Qt Test cuts long failure messages: each finding is printed in full first.
