@@ -8,6 +8,7 @@
 #include "recipes/recipes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -855,6 +856,36 @@ const char *const customNameKeys[9] = {
     QT_TRANSLATE_NOOP("customver", "Distro Name 9"),
 };
 
+// How many different placeholders a text holds, read as QString::arg with
+// several values reads them: "%", an optional "L", and a number up to 999.
+int placeholderCount(const QString &text)
+{
+    QSet<int> numbers;
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        if (j < text.size() && text.at(j) == QLatin1Char('L'))
+            ++j;
+        const int first = j;
+        int number = 0;
+        while (j < text.size() && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9')) {
+            number = qMin(number * 10 + (text.at(j).unicode() - '0'), 1000);
+            ++j;
+        }
+        if (j > first && number <= 999) {
+            numbers.insert(number);
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return numbers.size();
+}
+
 RecipePlan customPlan(const RecipeInput &input, const QString &release)
 {
     const CustomBuildTexts &c = input.custom;
@@ -871,13 +902,15 @@ RecipePlan customPlan(const RecipeInput &input, const QString &release)
         if (input.distribution != c.names[k])
             continue;
         plan.matched = true;
-        // The address comes from a translation: filled in one pass, so that
-        // a "%" in a value is never read as a placeholder.
+        // The address comes from a translation: filled in one pass, lowest
+        // placeholder first, so that a "%" in a value is never read as a
+        // placeholder and "%1" with "%3" takes both words like "%1" with "%2".
         const QString &key = c.addresses[k];
         QString address = key;
-        if (key.contains(QLatin1String("%2")))
+        const int placeholders = placeholderCount(key);
+        if (placeholders >= 2)
             address = key.arg(words.release, words.arch);
-        else if (key.contains(QLatin1String("%1")))
+        else if (placeholders == 1)
             address = key.arg(words.release);
         const bool floppy = c.formats[k].contains(QLatin1String("img"));
         for (const StepTemplate &s : floppy ? floppyRecipe(T{address}, defaultMinimum) : imageRecipe(T{address})) {

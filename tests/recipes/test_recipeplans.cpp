@@ -27,7 +27,7 @@ QString search(const QStringList &dirs, qint64 lo, qint64 hi, const QStringList 
 }
 QString fetch(const QString &address, const QString &to, qint64 minimum = 524288)
 {
-    return hosts(QString("fetch %1 -> %2 min %3").arg(address, to).arg(minimum));
+    return hosts(QString("fetch %1 -> %2 min %3").arg(address, to, QString::number(minimum)));
 }
 QString found(const QString &to, qint64 minimum = 524288)
 {
@@ -64,8 +64,9 @@ QStringList render(const RecipePlan &plan)
                        .arg(s.patterns.join(" | "));
             break;
         case RecipeStep::Fetch:
-            out << (s.addressFromSearch ? found(to, s.minimumSize)
-                                        : QString("fetch %1 -> %2 min %3").arg(s.address, to).arg(s.minimumSize));
+            out << (s.addressFromSearch
+                        ? found(to, s.minimumSize)
+                        : QString("fetch %1 -> %2 min %3").arg(s.address, to, QString::number(s.minimumSize)));
             break;
         case RecipeStep::Unpack:
             out << unpack;
@@ -725,6 +726,12 @@ void TestRecipePlans::customBuilds_data()
     QTest::newRow("format image") << "custom-recipes.ts"
                                   << "Image Five"
                                   << "5" << QStringList{fetch("http://get.example/five-5.iso", "image"), unpack};
+    // "%1" and "%3" without "%2": the two lowest placeholders take the
+    // release and the architecture word.
+    QTest::newRow("placeholders 1 and 3")
+        << "custom-recipes.ts"
+        << "Six Skips Two"
+        << "6.0_x64" << QStringList{fetch("http://get.example/six/6.0/six-x86-64.iso", "image"), unpack};
     QTest::newRow("untranslated entry 2 name")
         << "custom-recipes.ts"
         << "Distro Name 2"

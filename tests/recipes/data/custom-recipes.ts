@@ -18,5 +18,7 @@
     <message><source>Distro Name 5</source><translation>Image Five</translation></message>
     <message><source>distro5format-iso</source><translation>image</translation></message>
     <message><source>http://download.distro5.example/distro-release-%1/distro-architecture%2.iso</source><translation>http://get.example/five-%1.iso</translation></message>
+    <message><source>Distro Name 6</source><translation>Six Skips Two</translation></message>
+    <message><source>http://download.distro6.example/distro-release-%1/distro-architecture%2.iso</source><translation>http://get.example/six/%1/six-%3.iso</translation></message>
 </context>
 </TS>
