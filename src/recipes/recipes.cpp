@@ -378,7 +378,7 @@ const QList<Recipe> &recipeTable()
                                      {"http://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/"},
                                      {"ftp://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"},
                                      {"http://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"}},
-                                    524288000, noUpperLimit, {".iso$", "DL\\S{0,}.iso$"}))}},
+                                    524288000, 1048576000, {".iso$", "DL\\S{0,}.iso$"}))}},
 
         {"Dr.Web AntiVirus",
          "",

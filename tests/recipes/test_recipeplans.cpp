@@ -264,7 +264,7 @@ void TestRecipePlans::catalogueKeys_data()
                  "http://@dreamlinux-a@/pub/os/Linux/distr/dreamlinux/stable/",
                  "ftp://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/",
                  "http://@dreamlinux-b@/pub/os/Linux/distr/dreamlinux/stable/"},
-                524288000, 2147483647, {".iso$", "DL\\S{0,}.iso$"}),
+                524288000, 1048576000, {".iso$", "DL\\S{0,}.iso$"}),
          found("image"), unpack});
 
     row("Dr.Web AntiVirus", "Latest_Live",
