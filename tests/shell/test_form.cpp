@@ -185,11 +185,12 @@ void FormTest::layoutsAndSize()
     QCOMPARE(names(f->statuslayout), QString("sdesc1 sdesc2 sdesc3 sdesc4 sdesc5"));
     QCOMPARE(f->exitbuttonslayout->contentsMargins().left(), 300);
 
-    // The "..." buttons keep their size when the window grows.
+    // The "..." buttons keep their size when the window grows; they are at
+    // least 25 high and never narrower than their own text needs.
     for (QPushButton *b : {f->KernelFileSelector, f->FloppyFileSelector, f->InitrdFileSelector, f->CfgFileSelector}) {
         QCOMPARE(b->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         QCOMPARE(b->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-        QCOMPARE(b->minimumSize(), QSize(25, 25));
+        QCOMPARE(b->minimumSize(), QSize(0, 25));
         QVERIFY(!b->acceptDrops());
     }
     QCOMPARE(f->persistencevalue->minimum(), 0);

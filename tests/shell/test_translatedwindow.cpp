@@ -1,6 +1,7 @@
 // The real window under every carried translation: no label or button text is
-// cut on the choices page or the run page, a failed run's final page speaks
-// the language, and the fonts at hand draw every script the translations use.
+// cut on the choices page (with and without the custom rows) or the run page,
+// a failed run's final page speaks the language, and the fonts at hand draw
+// every script the translations use.
 #include <QtTest>
 #include <QAbstractButton>
 #include <QApplication>
@@ -214,6 +215,22 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
                 + QStringLiteral(": the layout is %1")
                       .arg(QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right-to-left")
                                                                               : QStringLiteral("left-to-right"));
+
+    {
+        // The choices page with the rows of a kernel and initrd of one's own.
+        BoxWatch boxes;
+        korvalinth w;
+        w.initializeMainWindow(pairsFor({"rootcheck=no", "showcustom=yes"}));
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            cut << tag + QStringLiteral(": the window with the custom rows was not shown");
+        settle(&w);
+        if (!w.form()->labeloption->isVisible())
+            cut << tag + QStringLiteral(": showcustom=yes shows no custom rows");
+        cut << cutTexts(tag, "choices with custom rows", w.form()->firstlayer);
+        for (const QString &box : boxes.seen)
+            cut << tag + QStringLiteral(": a message box came up: ") + box;
+    }
 
     {
         BoxWatch boxes;
