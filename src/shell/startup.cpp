@@ -1,3 +1,4 @@
+// Start-up pieces that need no window: option pairs, the choice of translations, the re-launch line.
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -43,6 +44,11 @@ LanguageCodes languageCodesFromLocale(const QString &localeText)
     codes.language = localeText.left(2);
     if (localeText.contains(QLatin1Char('_')) && localeText.size() == 5)
         codes.country = localeText.mid(localeText.lastIndexOf(QLatin1Char('_')) + 1);
+    int end = 0;
+    while (end < localeText.size() && localeText.at(end) != QLatin1Char('_') && localeText.at(end) != QLatin1Char('.')
+           && localeText.at(end) != QLatin1Char('@'))
+        ++end;
+    codes.fullLanguage = localeText.left(end);
     return codes;
 }
 
@@ -66,17 +72,31 @@ QString chooseAdditionalTranslation(const QStringList &qmFiles, const LanguageCo
     return choice;
 }
 
-QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes)
+namespace {
+
+QStringList candidatesFor(const QString &programDir, const QString &language, const QString &country)
 {
     QStringList c;
-    if (!codes.country.isEmpty()) {
-        c << QStringLiteral("%1/korvalinth_%2_%3.qm").arg(programDir, codes.language, codes.country)
-          << QStringLiteral(":/korvalinth_%1_%2.qm").arg(codes.language, codes.country)
-          << QStringLiteral("/usr/share/korvalinth/korvalinth_%1_%2.qm").arg(codes.language, codes.country);
+    if (!country.isEmpty()) {
+        c << QStringLiteral("%1/korvalinth_%2_%3.qm").arg(programDir, language, country)
+          << QStringLiteral(":/korvalinth_%1_%2.qm").arg(language, country)
+          << QStringLiteral("/usr/share/korvalinth/korvalinth_%1_%2.qm").arg(language, country);
     }
-    c << QStringLiteral("%1/korvalinth_%2.qm").arg(programDir, codes.language)
-      << QStringLiteral(":/korvalinth_%1.qm").arg(codes.language)
-      << QStringLiteral("/usr/share/korvalinth/korvalinth_%1.qm").arg(codes.language);
+    c << QStringLiteral("%1/korvalinth_%2.qm").arg(programDir, language)
+      << QStringLiteral(":/korvalinth_%1.qm").arg(language)
+      << QStringLiteral("/usr/share/korvalinth/korvalinth_%1.qm").arg(language);
+    return c;
+}
+
+}  // namespace
+
+QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes)
+{
+    QStringList c = candidatesFor(programDir, codes.language, codes.country);
+    // A three-letter language (ast, nan) has no translation under its first
+    // two letters: its own code comes next.
+    if (!codes.fullLanguage.isEmpty() && codes.fullLanguage != codes.language)
+        c << candidatesFor(programDir, codes.fullLanguage, codes.country);
     return c;
 }
 

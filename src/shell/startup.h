@@ -21,8 +21,9 @@ bool isYesValue(const QString &value);
 
 struct LanguageCodes
 {
-    QString language;
-    QString country;
+    QString language;      // the locale's first two characters
+    QString country;       // after the "_" of a five-character locale (pt_BR)
+    QString fullLanguage;  // the locale up to its first "_", "." or "@" (ast, nan)
 };
 LanguageCodes languageCodesFromLocale(const QString &localeText);
 
@@ -30,7 +31,9 @@ LanguageCodes languageCodesFromLocale(const QString &localeText);
 // translation ("" when there is none).
 QString chooseAdditionalTranslation(const QStringList &qmFiles, const LanguageCodes &codes);
 
-// The standard translation candidates, in the order they are tried.
+// The standard translation candidates, in the order they are tried: those of
+// the two-character language code, then, when the full language code differs
+// from it, the same candidates for the full code.
 QStringList standardTranslationCandidates(const QString &programDir, const LanguageCodes &codes);
 
 class QApplication;

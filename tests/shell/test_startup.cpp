@@ -72,24 +72,16 @@ void StartupTest::languageCodes_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("country");
-    QTest::newRow("de_DE") << "de_DE"
-                           << "de"
-                           << "DE";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "pt"
-                           << "BR";
-    QTest::newRow("de") << "de"
-                        << "de"
-                        << "";
-    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
-                                 << "de"
-                                 << "";
-    QTest::newRow("ast") << "ast"
-                         << "as"
-                         << "";
-    QTest::newRow("C") << "C"
-                       << "C"
-                       << "";
+    QTest::addColumn<QString>("fullLanguage");
+    const char *const rows[][4] = {
+        {"de_DE", "de", "DE", "de"},  {"pt_BR", "pt", "BR", "pt"},
+        {"de", "de", "", "de"},       {"de_DE.UTF-8", "de", "", "de"},
+        {"ast", "as", "", "ast"},     {"ast_ES", "as", "", "ast"},
+        {"nan_TW", "na", "", "nan"},  {"nan.UTF-8@latin", "na", "", "nan"},
+        {"sr@latin", "sr", "", "sr"}, {"C", "C", "", "C"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r[0]) << r[0] << r[1] << r[2] << r[3];
 }
 
 void StartupTest::languageCodes()
@@ -98,6 +90,7 @@ void StartupTest::languageCodes()
     const LanguageCodes c = languageCodesFromLocale(locale);
     QTEST(c.language, "language");
     QTEST(c.country, "country");
+    QTEST(c.fullLanguage, "fullLanguage");
 }
 
 void StartupTest::additionalTranslation_data()
@@ -133,33 +126,58 @@ void StartupTest::standardCandidates()
         QStringList({"/opt/k/korvalinth_pt_BR.qm", ":/korvalinth_pt_BR.qm", "/usr/share/korvalinth/korvalinth_pt_BR.qm",
                      "/opt/k/korvalinth_pt.qm", ":/korvalinth_pt.qm", "/usr/share/korvalinth/korvalinth_pt.qm"}));
     QCOMPARE(standardTranslationCandidates("/opt/k", languageCodesFromLocale("de")).size(), 3);
+    // A three-letter language: its first two letters, then its own code.
+    QCOMPARE(
+        standardTranslationCandidates("/opt/k", languageCodesFromLocale("ast_ES.UTF-8")),
+        QStringList({"/opt/k/korvalinth_as.qm", ":/korvalinth_as.qm", "/usr/share/korvalinth/korvalinth_as.qm",
+                     "/opt/k/korvalinth_ast.qm", ":/korvalinth_ast.qm", "/usr/share/korvalinth/korvalinth_ast.qm"}));
 }
 
 void StartupTest::carriedTranslationsAndLayout_data()
 {
     QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("loaded");
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<bool>("translated");
-    QTest::newRow("he") << "he" << true << true;
-    QTest::newRow("ar") << "ar" << false << true;
-    QTest::newRow("de") << "de" << false << false;
-    QTest::newRow("pt_BR") << "pt_BR" << false << false;
-    QTest::newRow("DE (no such name)") << "DE" << false << false;
+    QTest::newRow("he") << "he"
+                        << ":/korvalinth_he.qm" << true << true;
+    QTest::newRow("ar") << "ar"
+                        << ":/korvalinth_ar.qm" << false << true;
+    QTest::newRow("de") << "de"
+                        << ":/korvalinth_de.qm" << false << false;
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << ":/korvalinth_pt_BR.qm" << false << false;
+    QTest::newRow("DE (no such name)") << "DE"
+                                       << "" << false << false;
+    QTest::newRow("ast") << "ast"
+                         << ":/korvalinth_ast.qm" << false << false;
+    QTest::newRow("ast_ES") << "ast_ES"
+                            << ":/korvalinth_ast.qm" << false << false;
+    QTest::newRow("nan") << "nan"
+                         << ":/korvalinth_nan.qm" << false << false;
+    QTest::newRow("nan_TW.UTF-8") << "nan_TW.UTF-8"
+                                  << ":/korvalinth_nan.qm" << false << false;
 }
 
 void StartupTest::carriedTranslationsAndLayout()
 {
     QFETCH(QString, lang);
+    QFETCH(QString, loaded);
     QFETCH(bool, rightToLeft);
     QFETCH(bool, translated);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QTranslator additional, standard;
     installTranslations(*qApp, buildOptionPairs({"lang=" + lang}), additional, standard);
-    QCOMPARE(QApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
-    QCOMPARE(QObject::tr("LeftToRight") != "LeftToRight", translated);
+    const QString hardDisk = QCoreApplication::translate("korvalinth", "Hard Disk");
+    const bool rtl = QApplication::layoutDirection() == Qt::RightToLeft;
+    const bool directionTranslated = QObject::tr("LeftToRight") != "LeftToRight";
     qApp->removeTranslator(&additional);
     qApp->removeTranslator(&standard);
     QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(standard.filePath(), loaded);
+    QCOMPARE(hardDisk != "Hard Disk", !loaded.isEmpty());
+    QCOMPARE(rtl, rightToLeft);
+    QCOMPARE(directionTranslated, translated);
 }
 
 void StartupTest::relaunchLineQuotesEverything()

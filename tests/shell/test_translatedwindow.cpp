@@ -1,7 +1,8 @@
-// The real window under every carried translation: no label or button text is
-// cut on the choices page (with and without the custom rows) or the run page,
-// a failed run's final page speaks the language, and the fonts at hand draw
-// every script the translations use.
+// The real window under every carried translation: each language loads its own
+// translation and layout direction, no label or button text is cut on the
+// choices page (with and without the custom rows) or the run page, a failed
+// run's final page speaks the language, and the fonts at hand draw every
+// script the translations use.
 #include <QtTest>
 #include <QAbstractButton>
 #include <QApplication>
@@ -191,26 +192,17 @@ void TranslatedWindowTest::fontsDrawEveryScript()
 
 void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
 {
-    // As at start-up, from the "lang" option.  Start-up reads the first two
-    // letters of a language, so a three-letter one ("ast", "nan") is loaded by
-    // its file name, with the layout direction set the same way.
+    // As at start-up, from the "lang" option: each language finds its own
+    // carried translation, and Hebrew turns the layout.
     const QString qm = QStringLiteral(":/korvalinth_%1.qm").arg(tag);
-    QTranslator additional, standard, byName;
+    QTranslator additional, standard;
     installTranslations(*qApp, pairsFor({"lang=" + tag}), additional, standard);
-    if (standard.filePath() != qm) {
-        qApp->removeTranslator(&standard);
-        if (!byName.load(qm)) {
-            cut << tag + QStringLiteral(": the resources hold no ") + qm;
-            qApp->removeTranslator(&additional);
-            return;
-        }
-        qApp->installTranslator(&byName);
-        if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
-            QApplication::setLayoutDirection(Qt::RightToLeft);
-    }
+    if (standard.filePath() != qm)
+        cut << tag + QStringLiteral(": start-up loaded \"%1\", not %2").arg(standard.filePath(), qm);
     if (!additional.isEmpty())
         cut << tag + QStringLiteral(": an additional translation was loaded from ") + additional.filePath();
-    if ((tag == QLatin1String("he")) != (QApplication::layoutDirection() == Qt::RightToLeft))
+    const bool rightToLeft = tag == QLatin1String("he");
+    if (rightToLeft != (QApplication::layoutDirection() == Qt::RightToLeft))
         cut << tag
                 + QStringLiteral(": the layout is %1")
                       .arg(QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right-to-left")
@@ -301,7 +293,6 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         for (const QString &box : boxes.seen)
             cut << tag + QStringLiteral(": a message box came up: ") + box;
     }
-    qApp->removeTranslator(&byName);
     qApp->removeTranslator(&standard);
     qApp->removeTranslator(&additional);
     QApplication::setLayoutDirection(Qt::LeftToRight);
