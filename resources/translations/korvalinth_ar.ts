@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>LeftToRight</source>
-        <translation>من اليسار إلى اليمين</translation>
+        <translation>RightToLeft</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>LeftToRight</source>
-        <translation type="unfinished"></translation>
+        <translation>RightToLeft</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@ QString mnemonics(QString text)
     return letters;
 }
 
+// The languages written right to left: their translations turn the layout.
+const QStringList rightToLeftTags = {QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"),
+                                     QStringLiteral("ur")};
+
 bool isDescription(const Message &m)
 {
     return m.source.startsWith(QLatin1String("<b>Homepage:</b>"));
@@ -270,15 +274,10 @@ void TranslationsTest::finishedWhereItMustBe()
         } else if (m.context == QLatin1String("QObject") && m.source == QLatin1String("LeftToRight")) {
             sawDirection = true;
             const bool rightToLeft = m.translated() && m.translation == QLatin1String("RightToLeft");
-            if (tag == QLatin1String("he") && !rightToLeft)
+            if (rightToLeftTags.contains(tag) && !rightToLeft)
                 problems << QStringLiteral("\"LeftToRight\" must be translated to \"RightToLeft\", is \"%1\"")
                                 .arg(m.translation);
-            else if (tag == QLatin1String("ar")
-                     && (!m.translated() || rightToLeft || m.translation == QLatin1String("LeftToRight")))
-                problems << QStringLiteral(
-                                "\"LeftToRight\" must be translated into words (not \"RightToLeft\"), is \"%1\"")
-                                .arg(m.translation);
-            else if (tag != QLatin1String("he") && rightToLeft)
+            else if (!rightToLeftTags.contains(tag) && rightToLeft)
                 problems << QStringLiteral("\"LeftToRight\" must not be \"RightToLeft\" in a left-to-right language");
         } else {
             problems << m.where() + QStringLiteral(" is in a context these checks do not know: give it a rule here");

@@ -142,7 +142,11 @@ void StartupTest::carriedTranslationsAndLayout_data()
     QTest::newRow("he") << "he"
                         << ":/korvalinth_he.qm" << true << true;
     QTest::newRow("ar") << "ar"
-                        << ":/korvalinth_ar.qm" << false << true;
+                        << ":/korvalinth_ar.qm" << true << true;
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << ":/korvalinth_fa.qm" << true << true;
+    QTest::newRow("ur_PK.UTF-8") << "ur_PK.UTF-8"
+                                 << ":/korvalinth_ur.qm" << true << true;
     QTest::newRow("de") << "de"
                         << ":/korvalinth_de.qm" << false << false;
     QTest::newRow("pt_BR") << "pt_BR"

@@ -193,7 +193,7 @@ void TranslatedWindowTest::fontsDrawEveryScript()
 void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
 {
     // As at start-up, from the "lang" option: each language finds its own
-    // carried translation, and Hebrew turns the layout.
+    // carried translation, and the four written right to left turn the layout.
     const QString qm = QStringLiteral(":/korvalinth_%1.qm").arg(tag);
     QTranslator additional, standard;
     installTranslations(*qApp, pairsFor({"lang=" + tag}), additional, standard);
@@ -201,7 +201,7 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         cut << tag + QStringLiteral(": start-up loaded \"%1\", not %2").arg(standard.filePath(), qm);
     if (!additional.isEmpty())
         cut << tag + QStringLiteral(": an additional translation was loaded from ") + additional.filePath();
-    const bool rightToLeft = tag == QLatin1String("he");
+    const bool rightToLeft = QStringList({"ar", "fa", "he", "ur"}).contains(tag);
     if (rightToLeft != (QApplication::layoutDirection() == Qt::RightToLeft))
         cut << tag
                 + QStringLiteral(": the layout is %1")
