@@ -313,20 +313,12 @@ void korvalinth::installRescueImage(const QString &imagePath)
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
 
     const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
-    auto createEmpty = [](const QString &path) {
-        QFile f(path);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        f.close();
-        return ok;
-    };
     if (!existsNoFollow(marker)) {
-        recordFileBeforePlacing(marker);
-        if (createEmpty(marker))
+        if (createRecordedFile(marker))
             extracted.append(marker);
-        else
-            recordFileNotPlaced(marker);
     } else if (confirmOverwrite(marker)) {
-        createEmpty(marker);
+        QFile f(marker);
+        f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
 
     const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(targetRootDir, QDir::separator());
@@ -334,11 +326,14 @@ void korvalinth::installRescueImage(const QString &imagePath)
     const QString rescueDir = targetRootDir + QStringLiteral("rescue");
     if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
         if (!existsNoFollow(copy)) {
-            recordFileBeforePlacing(copy);
-            if (copyFileWithProgress(imagePath, copy))
-                extracted.append(copy);
-            else
-                recordFileNotPlaced(copy);
+            if (createRecordedFile(copy)) {
+                if (copyFileWithProgress(imagePath, copy)) {
+                    extracted.append(copy);
+                } else {
+                    removePathNoFollow(copy);
+                    recordFileNotPlaced(copy);
+                }
+            }
         } else if (confirmOverwrite(copy)) {
             copyFileWithProgress(imagePath, copy);
         }
