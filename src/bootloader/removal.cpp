@@ -597,7 +597,18 @@ void uninstallPreviousInstall()
     // start offers the removal again.
     if (report.kept.isEmpty())
         clearInstallationSetting();
+    // A long list (the lines of a record of an earlier version, say) is
+    // shown in full under the box's details.
+    const QString message = removalMessage(report);
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    const int shown = 25;
     QMessageBox box(report.kept.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    uninstaller::tr("Uninstallation Complete"), removalMessage(report), QMessageBox::Ok);
+                    uninstaller::tr("Uninstallation Complete"),
+                    lines.size() <= shown
+                        ? message
+                        : QStringList(lines.mid(0, shown)).join(QLatin1Char('\n')) + QStringLiteral("\n…"),
+                    QMessageBox::Ok);
+    if (lines.size() > shown)
+        box.setDetailedText(message);
     box.exec();
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -88,6 +89,12 @@ bool korvalinth::recordItemFor(const QString &path, const QString &identifyAt, b
     return !item->path.isEmpty() && identifyPlacedItem(identifyAt, withContent, item);
 }
 
+bool korvalinth::isEarlierItem(const PlacedItem &item) const
+{
+    const auto earlier = earlierInstalledFiles.constFind(item.path);
+    return earlier != earlierInstalledFiles.constEnd() && *earlier == item;
+}
+
 void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem> &items)
 {
     // Replaced as a whole: the old record stays until the new one is complete.
@@ -113,8 +120,9 @@ void korvalinth::beginHardDiskRecords()
     recordedFiles.clear();
     recordedDirectories.clear();
     for (const PlacedItem &item : readRemovalRecord(bootFilesDir + QLatin1String(fileRecord)).items) {
-        if (item.kind != 'd' && isStillPlaced(item, targetRootDir + item.path)) {
-            earlierInstalledFiles.append(item);
+        if (item.kind != 'd' && !earlierInstalledFiles.contains(item.path)
+            && isStillPlaced(item, targetRootDir + item.path)) {
+            earlierInstalledFiles.insert(item.path, item);
             recordedFiles.append(item);
         }
     }
@@ -196,13 +204,9 @@ void korvalinth::recordFileBeforePlacing(const QString &relativePath, const QStr
     openRemovalRecords();
     // The staged file keeps its identity when it is renamed into place.
     PlacedItem item;
-    if (!recordItemFor(relativePath, staged, true, &item))
-        return;
-    for (const PlacedItem &f : recordedFiles) {
-        if (f == item)
-            return;
-    }
-    appendFileLine(item);
+    if (recordItemFor(relativePath, staged, true, &item)
+        && (recordedFiles.isEmpty() || !(recordedFiles.last() == item)))
+        appendFileLine(item);
 }
 
 void korvalinth::recordFilePlaced(const QString &relativePath, const QString &destination)
@@ -212,13 +216,9 @@ void korvalinth::recordFilePlaced(const QString &relativePath, const QString &de
     if (!hardDiskRecords())
         return;
     PlacedItem item;
-    if (!recordItemFor(relativePath, destination, true, &item))
-        return;
-    for (const PlacedItem &f : recordedFiles) {
-        if (f == item)
-            return;
-    }
-    appendFileLine(item);
+    if (recordItemFor(relativePath, destination, true, &item)
+        && (recordedFiles.isEmpty() || !(recordedFiles.last() == item)))
+        appendFileLine(item);
 }
 
 bool korvalinth::createRecordedFile(const QString &path)
@@ -247,7 +247,7 @@ void korvalinth::recordFileNotPlaced(const QString &relativePath)
     const QString path = recordPathOf(relativePath);
     bool changed = false;
     for (int i = recordedFiles.size() - 1; i >= 0; --i) {
-        if (recordedFiles.at(i).path == path && !earlierInstalledFiles.contains(recordedFiles.at(i))) {
+        if (recordedFiles.at(i).path == path && !isEarlierItem(recordedFiles.at(i))) {
             recordedFiles.removeAt(i);
             changed = true;
         }
@@ -261,12 +261,12 @@ void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
     openRemovalRecords();
     // The exact list: what was placed now and what earlier installations
     // placed that is still there.
-    QStringList placed;
+    QSet<QString> placed;
     for (const QString &f : placedFiles)
-        placed.append(recordPathOf(f));
+        placed.insert(recordPathOf(f));
     QList<PlacedItem> items;
     for (const PlacedItem &f : recordedFiles) {
-        const bool earlier = earlierInstalledFiles.contains(f);
+        const bool earlier = isEarlierItem(f);
         if (earlier ? !placed.contains(f.path) && isStillPlaced(f, targetRootDir + f.path) : placed.contains(f.path))
             items.append(f);
     }
@@ -278,11 +278,9 @@ bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &des
 {
     if (!hardDiskRecords() || !existsNoFollow(destination))
         return false;
-    const QString rel = recordPathOf(relativePath);
-    for (const PlacedItem &f : earlierInstalledFiles) {
-        if (!rel.isEmpty() && f.path == rel && isStillPlaced(f, destination))
-            return false;
-    }
+    const auto earlier = earlierInstalledFiles.constFind(recordPathOf(relativePath));
+    if (earlier != earlierInstalledFiles.constEnd() && isStillPlaced(*earlier, destination))
+        return false;
     if (!skippedSystemFiles.contains(destination))
         skippedSystemFiles.append(destination);
     return true;

@@ -21,6 +21,7 @@
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QRegExp>
@@ -264,6 +265,7 @@ public:
     QString recordPathOf(const QString &path) const;
     QByteArray recordLine(const PlacedItem &item) const;
     bool recordItemFor(const QString &path, const QString &identifyAt, bool withContent, PlacedItem *item) const;
+    bool isEarlierItem(const PlacedItem &item) const;
     void writeRemovalRecord(const QString &name, const QList<PlacedItem> &items);
     void appendFileLine(const PlacedItem &item);
     void beginHardDiskRecords();
@@ -287,10 +289,11 @@ public:
     bool removalRecordsOpen = false;
     bool removalRecordsDurable = false;
     bool hardDiskRecordsBegun = false;
-    QList<PlacedItem> recordedFiles;          // the file record's lines, in order
-    QList<PlacedItem> recordedDirectories;    // the directory record's lines, deepest first
-    QList<PlacedItem> earlierInstalledFiles;  // what an earlier installation placed that is still there
-    QStringList skippedSystemFiles;           // destinations kept because the system has its own
+    QList<PlacedItem> recordedFiles;        // the file record's lines, in order
+    QList<PlacedItem> recordedDirectories;  // the directory record's lines, deepest first
+    // What an earlier installation placed that is still there, by path.
+    QHash<QString, PlacedItem> earlierInstalledFiles;
+    QStringList skippedSystemFiles;  // destinations kept because the system has its own
 
     // ---- fetch: downloads --------------------------------------------------
     // Downloads an http://, https:// or ftp:// address to destination,

@@ -318,7 +318,7 @@ void ArchiveTest::multiEntryDeclinedAndProgress()
     PlacedItem earlier;
     earlier.path = "initrd.gz";
     QVERIFY(identifyPlacedItem(target + "/initrd.gz", true, &earlier));
-    w.earlierInstalledFiles = QList<PlacedItem>{earlier};
+    w.earlierInstalledFiles.insert(earlier.path, earlier);
     const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
     QVERIFY(answer.seen);
     QVERIFY(answer.title.contains(target + "/initrd.gz"));
