@@ -313,12 +313,17 @@ void korvalinth::installRescueImage(const QString &imagePath)
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
 
     const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
+    auto createEmpty = [](const QString &path) {
+        QFile f(path);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        f.close();
+        return ok;
+    };
     if (!existsNoFollow(marker)) {
         if (createRecordedFile(marker))
             extracted.append(marker);
     } else if (confirmOverwrite(marker)) {
-        QFile f(marker);
-        f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        createEmpty(marker);
     }
 
     const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(targetRootDir, QDir::separator());

@@ -470,6 +470,17 @@ void UnpackTest::rescueImage()
         record(w, "kvlfilel.txt"),
         (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz", root + "/rescue/rescue.iso"}));
     QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"rescue", "boot/isolinux", "boot"}));
+
+    // On the hard disk the marker and the copy, made by the program, are on
+    // record relative to the root, by the files themselves.
+    korvalinth hd;
+    const QString root2 = freshDir("rescue-hd");
+    setUp(hd, root2, false);
+    hd.unpackImage(iso);
+    QCOMPARE(readFile(root2 + "/rescue/rescue.iso"), readFile(iso));
+    QCOMPARE(
+        record(hd, "kvlfilel.txt"),
+        (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz", "liveusb", "rescue/rescue.iso"}));
 }
 
 // A record left from an earlier installation (its setting gone) lets the
