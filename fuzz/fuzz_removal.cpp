@@ -1,6 +1,7 @@
 // Fuzz target: the removal records on a disk.  A line of "kvlfilel.txt" or
-// "kvlpathl.txt" that the check accepts names a path below the root; the
-// installation record reads back as it is written.
+// "kvlpathl.txt" that the readers accept names a path below the root and
+// writes back as the same line; the installation record reads back as it is
+// written.
 #include "bootloader/removal.h"
 #include "fuzzsupport.h"
 
@@ -22,7 +23,8 @@ void checkBelowRoot(const QString &relative, const QString &line)
 
 bool sameRecord(const InstallationRecord &a, const InstallationRecord &b)
 {
-    if (a.createdFiles != b.createdFiles || a.menus.size() != b.menus.size())
+    if (a.createdFiles != b.createdFiles || a.stagingDirectories != b.stagingDirectories
+        || a.menus.size() != b.menus.size())
         return false;
     for (int i = 0; i < a.menus.size(); ++i) {
         const MenuChangeRecord &x = a.menus.at(i), &y = b.menus.at(i);
@@ -43,11 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (checkedRecordPath(line, &relative))
             checkBelowRoot(relative, line);
     }
+    for (const QByteArray &line : bytes.split('\n')) {
+        PlacedItem item;
+        if (!parsePlacedLine(line, &item))
+            continue;
+        checkBelowRoot(item.path, QString::fromUtf8(line));
+        PlacedItem again;
+        const QByteArray written = formatPlacedLine(item);
+        FUZZ_CHECK(written.endsWith('\n') && parsePlacedLine(written.left(written.size() - 1), &again) && again == item,
+                   QString::fromUtf8(line));
+    }
 
     InstallationRecord record;
     parseInstallationRecord(bytes, &record);
-    for (const QString &f : record.createdFiles)
-        checkBelowRoot(f, f);
+    for (const PlacedItem &f : record.createdFiles + record.stagingDirectories)
+        checkBelowRoot(f.path, f.path);
     for (const MenuChangeRecord &m : record.menus) {
         FUZZ_CHECK(m.menu == QLatin1String("grub/grub.cfg") || m.menu == QLatin1String("grub/menu.lst"), m.menu);
         QByteArray result;

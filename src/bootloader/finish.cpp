@@ -64,6 +64,15 @@ bool korvalinth::writePersistenceFile()
         noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), file.errorString());
         return false;
     }
+    // On record as soon as it exists, by the file itself: its content is
+    // written now, formatted next and changed by every boot that uses it.
+    PlacedItem created;
+    created.path = name;
+    if (targetKind == tr("Hard Disk") && identifyPlacedItem(path, false, &created)) {
+        InstallationRecord record = readInstallationRecord(bootFilesDir);
+        record.createdFiles.append(created);
+        storeInstallationRecord(bootFilesDir, record);
+    }
     const QByteArray zeros(1048576, '\0');
     int written = 0;
     for (int i = 0; i < blocks; ++i) {
@@ -84,11 +93,6 @@ bool korvalinth::writePersistenceFile()
         // A partial file is of no use and would only hold the space.
         removeFile(path);
         return false;
-    }
-    if (targetKind == tr("Hard Disk")) {
-        InstallationRecord record = readInstallationRecord(bootFilesDir);
-        record.createdFiles.append(name);
-        storeInstallationRecord(bootFilesDir, record);
     }
     const CommandResult r = runCommand(mke2fsPath, {QStringLiteral("-F"), path});
     if (!r.succeeded()) {

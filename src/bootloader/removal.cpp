@@ -1,17 +1,161 @@
+// The removal of a hard-disk installation at the next start, and the records it reads.
 #include "bootloader/removal.h"
 #include "bootloader/grub.h"
 #include "image/archive.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTextStream>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+bool identifyPlacedItem(const QString &path, bool withContent, PlacedItem *item)
+{
+    struct statx st;
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+                STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME, &st)
+        != 0)
+        return false;
+    PlacedItem id;
+    if (S_ISREG(st.stx_mode))
+        id.kind = 'f';
+    else if (S_ISLNK(st.stx_mode))
+        id.kind = 'l';
+    else if (S_ISDIR(st.stx_mode))
+        id.kind = 'd';
+    else
+        return false;
+    id.inode = st.stx_ino;
+    if (st.stx_mask & STATX_BTIME) {
+        id.hasBirth = true;
+        id.birth = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+    }
+    if (withContent && id.kind != 'd') {
+        id.hasContent = true;
+        id.size = qint64(st.stx_size);
+        id.modified = qint64(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
+    }
+    id.path = item->path;
+    *item = id;
+    return true;
+}
+
+bool isStillPlaced(const PlacedItem &recorded, const QString &path)
+{
+    PlacedItem now;
+    if (!identifyPlacedItem(path, recorded.hasContent, &now))
+        return false;
+    if (now.kind != recorded.kind || now.inode != recorded.inode)
+        return false;
+    // A birth time counts where both sides know one.
+    if (recorded.hasBirth && now.hasBirth && now.birth != recorded.birth)
+        return false;
+    return !recorded.hasContent || (now.size == recorded.size && now.modified == recorded.modified);
+}
+
+namespace {
+
+QByteArray lineCheck(const QByteArray &text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+QByteArray numberOrDash(bool known, qint64 value)
+{
+    return known ? QByteArray::number(value) : QByteArray("-");
+}
+
+bool readNumber(const QByteArray &field, bool *known, qint64 *value)
+{
+    if (field == "-") {
+        *known = false;
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    *value = field.toLongLong(&ok);
+    *known = ok;
+    return ok;
+}
+
+// The identity fields: kind, inode, birth, size, modified.
+QByteArray identityFields(const PlacedItem &item)
+{
+    return QByteArray(1, item.kind) + ' ' + QByteArray::number(item.inode) + ' '
+        + numberOrDash(item.hasBirth, item.birth) + ' ' + numberOrDash(item.hasContent, item.size) + ' '
+        + numberOrDash(item.hasContent, item.modified);
+}
+
+bool readIdentityFields(const QList<QByteArray> &fields, int from, PlacedItem *item)
+{
+    if (fields.size() < from + 5)
+        return false;
+    const QByteArray &kind = fields.at(from);
+    if (kind != "f" && kind != "l" && kind != "d")
+        return false;
+    item->kind = kind.at(0);
+    bool ok = false;
+    item->inode = fields.at(from + 1).toULongLong(&ok);
+    if (!ok || !readNumber(fields.at(from + 2), &item->hasBirth, &item->birth))
+        return false;
+    bool hasSize = false, hasModified = false;
+    if (!readNumber(fields.at(from + 3), &hasSize, &item->size)
+        || !readNumber(fields.at(from + 4), &hasModified, &item->modified) || hasSize != hasModified)
+        return false;
+    item->hasContent = hasSize;
+    return true;
+}
+
+}  // namespace
+
+QByteArray formatPlacedLine(const PlacedItem &item)
+{
+    const QByteArray text = identityFields(item) + ' ' + QFile::encodeName(item.path).toPercentEncoding("/");
+    return text + ' ' + lineCheck(text) + '\n';
+}
+
+bool parsePlacedLine(const QByteArray &line, PlacedItem *item)
+{
+    const int lastBlank = line.lastIndexOf(' ');
+    if (lastBlank < 0 || line.mid(lastBlank + 1) != lineCheck(line.left(lastBlank)))
+        return false;
+    const QList<QByteArray> fields = line.left(lastBlank).split(' ');
+    PlacedItem parsed;
+    if (fields.size() != 6 || !readIdentityFields(fields, 0, &parsed))
+        return false;
+    if (!checkedRecordPath(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(5))), &parsed.path))
+        return false;
+    *item = parsed;
+    return true;
+}
+
+RemovalRecordLines readRemovalRecord(const QString &path)
+{
+    RemovalRecordLines record;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return record;
+    QList<QByteArray> lines = f.readAll().split('\n');
+    // What follows the last line end is a line cut short.
+    lines.removeLast();
+    for (const QByteArray &line : lines) {
+        PlacedItem item;
+        if (parsePlacedLine(line, &item))
+            record.items.append(item);
+        else if (!line.isEmpty())
+            record.unidentified.append(QString::fromLocal8Bit(line));
+    }
+    return record;
+}
 
 QString installationRecordName()
 {
@@ -21,7 +165,9 @@ QString installationRecordName()
 // The record is one line per item, fields separated by blanks, every text
 // that could hold a blank in base64:
 //   menu <name> created=0|1 written=<hex> backup=<hex>|- added=<b64> line=<b64>:<b64> ...
-//   file <b64 path>
+//   file <b64 path> <kind> <inode> <birth> <size> <modified>
+//   stage <b64 path> <kind> <inode> <birth> <size> <modified>
+// (the identity fields as in the removal records)
 QByteArray formatInstallationRecord(const InstallationRecord &record)
 {
     QByteArray out;
@@ -33,46 +179,56 @@ QByteArray formatInstallationRecord(const InstallationRecord &record)
             out += " line=" + l.first.toBase64() + ':' + l.second.toBase64();
         out += '\n';
     }
-    for (const QString &f : record.createdFiles)
-        out += "file " + f.toUtf8().toBase64() + '\n';
-    for (const QString &d : record.stagingDirectories)
-        out += "stage " + d.toUtf8().toBase64() + '\n';
+    for (const PlacedItem &f : record.createdFiles)
+        out += "file " + f.path.toUtf8().toBase64() + ' ' + identityFields(f) + '\n';
+    for (const PlacedItem &d : record.stagingDirectories)
+        out += "stage " + d.path.toUtf8().toBase64() + ' ' + identityFields(d) + '\n';
     return out;
 }
 
-bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record)
+bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record, QStringList *unread)
 {
     *record = InstallationRecord();
     bool allRead = true;
-    for (const QByteArray &line : text.split('\n')) {
+    auto notRead = [&](const QByteArray &line, const QString &name) {
+        allRead = false;
+        if (unread)
+            unread->append(name.isEmpty() ? QString::fromUtf8(line) : name);
+    };
+    QList<QByteArray> lines = text.split('\n');
+    // What follows the last line end is a line cut short.
+    const QByteArray cut = lines.takeLast();
+    if (!cut.isEmpty())
+        allRead = false;
+    for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 2 && fields.at(0) == "stage") {
+        if (fields.size() >= 2 && (fields.at(0) == "stage" || fields.at(0) == "file")) {
+            const bool stage = fields.at(0) == "stage";
+            PlacedItem item;
             QString path;
-            if (checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path)
-                && QFileInfo(path).fileName().startsWith(QLatin1String(".kvlstage-")))
-                record->stagingDirectories.append(path);
+            const bool pathOk = checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path);
+            item.path = path;
+            const bool ok = pathOk && fields.size() == 7 && readIdentityFields(fields, 2, &item)
+                && (stage ? item.kind == 'd' && QFileInfo(path).fileName().startsWith(QLatin1String(".kvlstage-"))
+                          : item.kind == 'f');
+            if (!ok)
+                notRead(line, path);
+            else if (stage)
+                record->stagingDirectories.append(item);
             else
-                allRead = false;
-            continue;
-        }
-        if (fields.size() == 2 && fields.at(0) == "file") {
-            QString path;
-            if (checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path))
-                record->createdFiles.append(path);
-            else
-                allRead = false;
+                record->createdFiles.append(item);
             continue;
         }
         if (fields.size() < 2 || fields.at(0) != "menu") {
-            allRead = false;
+            notRead(line, QString());
             continue;
         }
         MenuChangeRecord m;
         m.menu = QString::fromUtf8(QByteArray::fromBase64(fields.at(1)));
         if (m.menu != QLatin1String("grub/grub.cfg") && m.menu != QLatin1String("grub/menu.lst")) {
-            allRead = false;
+            notRead(line, QString());
             continue;
         }
         for (int i = 2; i < fields.size(); ++i) {
@@ -252,18 +408,6 @@ void restoreFromBackup(const QString &path, RemovalReport &report)
 
 }  // namespace
 
-QStringList readRecordLines(const QString &path)
-{
-    QStringList lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&f);
-    while (!in.atEnd())
-        lines.append(in.readLine());
-    return lines;
-}
-
 RemovalReport removeHardDiskInstallation(const QString &rootDir)
 {
     RemovalReport report;
@@ -282,28 +426,46 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
             report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
     }
 
+    // Only what is still the very item that the installation placed goes;
+    // anything else at a recorded path is left and named.
+    const QString replaced = uninstaller::tr("%1 (changed or replaced since the installation; left in place)");
+    const QString unidentified =
+        uninstaller::tr("%1 (a line of %2 that does not identify what the installation placed; nothing was "
+                        "removed for it)");
+
     // What is still there after this removal stays on record.
     InstallationRecord left;
     const QString recordPath = bootDir + installationRecordName();
     const bool haveRecord = QFileInfo::exists(recordPath);
     if (haveRecord) {
-        const InstallationRecord record = readInstallationRecord(bootDir);
+        InstallationRecord record;
+        QStringList unread;
+        bool readOk = false;
+        parseInstallationRecord(readAllOf(recordPath, &readOk), &record, &unread);
+        for (const QString &line : unread)
+            report.notes.append(unidentified.arg(line, recordPath));
         for (const MenuChangeRecord &m : record.menus) {
             if (!restoreMenu(bootDir, m, report))
                 left.menus.append(m);
         }
-        for (const QString &d : record.stagingDirectories) {
-            const QFileInfo info(root + d);
-            if (info.isDir() && !info.isSymLink()) {
-                removeStagingDirectory(root + d);
-                report.removed.append(root + d);
-            }
-        }
-        for (const QString &f : record.createdFiles) {
-            const QString path = bootDir + f;
-            if (!QFileInfo(path).isFile())
+        for (const PlacedItem &d : record.stagingDirectories) {
+            const QString path = root + d.path;
+            if (!existsNoFollow(path))
                 continue;
-            if (removePathNoFollow(path)) {
+            if (!isStillPlaced(d, path)) {
+                report.notes.append(replaced.arg(path));
+                continue;
+            }
+            removeStagingDirectory(path);
+            report.removed.append(path);
+        }
+        for (const PlacedItem &f : record.createdFiles) {
+            const QString path = bootDir + f.path;
+            if (!existsNoFollow(path))
+                continue;
+            if (!isStillPlaced(f, path)) {
+                report.notes.append(replaced.arg(path));
+            } else if (removePathNoFollow(path)) {
                 report.removed.append(path);
             } else {
                 report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
@@ -315,54 +477,64 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
         restoreFromBackup(bootDir + QStringLiteral("grub/grub.cfg"), report);
     }
 
-    const QString refused =
-        uninstaller::tr("%1 (a line of %2 that names no path below %3; nothing was removed for it)");
-    QStringList filesLeft;
+    QList<PlacedItem> filesLeft;
     const QString fileRecord = bootDir + QStringLiteral("kvlfilel.txt");
     const bool haveFileRecord = QFileInfo::exists(fileRecord);
     if (haveFileRecord) {
-        for (const QString &line : readRecordLines(fileRecord)) {
-            QString rel;
-            if (!checkedRecordPath(line, &rel)) {
-                if (!line.isEmpty())
-                    report.notes.append(refused.arg(line, fileRecord, root));
-                continue;
-            }
+        const RemovalRecordLines record = readRemovalRecord(fileRecord);
+        for (const QString &line : record.unidentified)
+            report.notes.append(unidentified.arg(line, fileRecord));
+        // A path may be on record more than once (a file copied into place
+        // after its line was written); any of its lines may match.
+        QStringList paths;
+        for (const PlacedItem &item : record.items) {
+            if (!paths.contains(item.path))
+                paths.append(item.path);
+        }
+        for (const QString &rel : paths) {
             const QString path = root + rel;
-            const QFileInfo info(path);
-            if (info.isDir() && !info.isSymLink())
+            if (!existsNoFollow(path))
                 continue;
-            if (!info.exists() && !info.isSymLink())
-                continue;
-            if (removePathNoFollow(path)) {
+            const PlacedItem *match = nullptr;
+            for (const PlacedItem &item : record.items) {
+                if (item.path == rel && item.kind != 'd' && isStillPlaced(item, path))
+                    match = &item;
+            }
+            if (!match) {
+                report.notes.append(replaced.arg(path));
+            } else if (removePathNoFollow(path)) {
                 report.removed.append(path);
             } else {
                 report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
-                filesLeft.append(rel);
+                filesLeft.append(*match);
             }
         }
     }
 
-    QStringList dirsLeft;
+    QList<PlacedItem> dirsLeft;
     const QString pathRecord = bootDir + QStringLiteral("kvlpathl.txt");
     const bool havePathRecord = QFileInfo::exists(pathRecord);
     if (havePathRecord) {
+        const RemovalRecordLines record = readRemovalRecord(pathRecord);
+        for (const QString &line : record.unidentified)
+            report.notes.append(unidentified.arg(line, pathRecord));
+        // Deepest first, whatever the order of the lines.
+        QList<PlacedItem> dirs = record.items;
+        std::stable_sort(dirs.begin(), dirs.end(), [](const PlacedItem &a, const PlacedItem &b) {
+            return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
+        });
         QDir top(root);
-        for (const QString &line : readRecordLines(pathRecord)) {
-            QString rel;
-            if (!checkedRecordPath(line, &rel)) {
-                if (!line.isEmpty())
-                    report.notes.append(refused.arg(line, pathRecord, root));
+        for (const PlacedItem &d : dirs) {
+            const QString path = root + d.path;
+            if (!existsNoFollow(path))
                 continue;
-            }
-            const QFileInfo info(root + rel);
-            if (info.isSymLink() || !info.isDir())
-                continue;
-            if (top.rmdir(rel)) {
-                report.removed.append(root + rel);
+            if (d.kind != 'd' || !isStillPlaced(d, path)) {
+                report.notes.append(replaced.arg(path));
+            } else if (top.rmdir(d.path)) {
+                report.removed.append(path);
             } else {
-                report.notes.append(uninstaller::tr("%1 (a directory that now holds other files)").arg(root + rel));
-                dirsLeft.append(rel);
+                report.notes.append(uninstaller::tr("%1 (a directory that now holds other files)").arg(path));
+                dirsLeft.append(d);
             }
         }
     }
@@ -376,10 +548,10 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
         if (haveRecord)
             storeInstallationRecord(bootDir, left);
         QByteArray files, dirs;
-        for (const QString &f : filesLeft)
-            files += f.toLocal8Bit() + '\n';
-        for (const QString &d : dirsLeft)
-            dirs += d.toLocal8Bit() + '\n';
+        for (const PlacedItem &f : filesLeft)
+            files += formatPlacedLine(f);
+        for (const PlacedItem &d : dirsLeft)
+            dirs += formatPlacedLine(d);
         if (haveFileRecord)
             replaceFileContents(fileRecord, files);
         if (havePathRecord)
@@ -408,17 +580,35 @@ QString removalMessage(const RemovalReport &report)
     return text;
 }
 
-void uninstallPreviousInstall()
+void clearInstallationSetting()
 {
     QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+    settings.clear();
+    settings.sync();
+    // An empty settings file would be all that is left of the installation.
+    if (settings.status() == QSettings::NoError && QFileInfo(settings.fileName()).size() == 0)
+        QFile::remove(settings.fileName());
+}
+
+void uninstallPreviousInstall()
+{
     const RemovalReport report = removeHardDiskInstallation(QStringLiteral("/"));
     // The setting stays while anything recorded is left, so that the next
     // start offers the removal again.
-    if (report.kept.isEmpty()) {
-        settings.clear();
-        settings.sync();
-    }
+    if (report.kept.isEmpty())
+        clearInstallationSetting();
+    // A long list (the lines of a record of an earlier version, say) is
+    // shown in full under the box's details.
+    const QString message = removalMessage(report);
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    const int shown = 25;
     QMessageBox box(report.kept.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    uninstaller::tr("Uninstallation Complete"), removalMessage(report), QMessageBox::Ok);
+                    uninstaller::tr("Uninstallation Complete"),
+                    lines.size() <= shown
+                        ? message
+                        : QStringList(lines.mid(0, shown)).join(QLatin1Char('\n')) + QStringLiteral("\n…"),
+                    QMessageBox::Ok);
+    if (lines.size() > shown)
+        box.setDetailedText(message);
     box.exec();
 }

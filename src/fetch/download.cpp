@@ -175,6 +175,7 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
         message += QLatin1Char(' ') + tr("Reason: %1.").arg(reason);
     rebootmsgtext->setPlainText(message);
     downloadFailureSeen = true;
+    withdrawEmptyHardDiskInstallation();
     if (quitWhenDone) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::fflush(stderr);

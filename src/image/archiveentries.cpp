@@ -307,16 +307,19 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 // A file of the system (hard disk) is kept without a question.
                 if (keepsSystemFile(destNames.at(k), destination)) {
                     ok = false;
+                    declined[k] = true;  // named once, among the system's files
                 } else {
                     ok = confirmOverwrite(destination);
                     declined[k] = !ok;
                 }
             }
             if (ok)
-                recordFileBeforePlacing(destNames.at(k));
+                recordFileBeforePlacing(destNames.at(k), staged);
             ok = ok && placeStagedFile(staged, destination);
             if (!ok)
                 recordFileNotPlaced(destNames.at(k));
+            else
+                recordFilePlaced(destNames.at(k), destination);
             if (ok && !link)
                 placed.append(k);
             else

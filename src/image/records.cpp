@@ -2,8 +2,9 @@
 // they exist before the first file is placed and grow as files and
 // directories are placed, so that a run ended at any point (the out-of-space
 // question, a closed window, a signal, a power cut) is removed completely.
-// On the hard disk they are synced as they grow, and an existing file of the
-// system is never replaced by a file of the image.
+// On the hard disk every line names what identifies the placed item (see
+// PlacedItem), the records are synced as they grow, and an existing file of
+// the system is never replaced by a file of the image.
 #include "bootloader/removal.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTextStream>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,26 +24,6 @@ namespace {
 const char fileRecord[] = "kvlfilel.txt";
 const char directoryRecord[] = "kvlpathl.txt";
 
-QByteArray recordText(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLocal8Bit() + '\n';
-    return bytes;
-}
-
-// The checked lines of an existing record (paths relative to the root).
-QStringList readCheckedLines(const QString &path)
-{
-    QStringList lines;
-    for (const QString &line : readRecordLines(path)) {
-        QString rel;
-        if (checkedRecordPath(line, &rel))
-            lines.append(rel);
-    }
-    return lines;
-}
-
 void syncDirectory(const QString &dir)
 {
     const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -53,9 +33,69 @@ void syncDirectory(const QString &dir)
     }
 }
 
+bool appendToFile(const QString &path, const QByteArray &bytes, bool durable)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (durable)
+        ::fdatasync(fd);
+    ::close(fd);
+    return done == bytes.size();
+}
+
 }  // namespace
 
-void korvalinth::writeRemovalRecord(const QString &name, const QStringList &lines)
+bool korvalinth::hardDiskRecords() const
+{
+    return targetKind != tr("USB Drive");
+}
+
+QByteArray korvalinth::recordLine(const PlacedItem &item) const
+{
+    // A USB drive keeps the plain list of names: nothing removes from it.
+    if (!hardDiskRecords())
+        return item.path.toLocal8Bit() + '\n';
+    return formatPlacedLine(item);
+}
+
+QString korvalinth::recordPathOf(const QString &path) const
+{
+    if (!hardDiskRecords())
+        return path;
+    // Relative to the root, whichever form the caller gave.
+    QString rel = path;
+    if (!targetRootDir.isEmpty() && rel.startsWith(targetRootDir))
+        rel = rel.mid(targetRootDir.size());
+    QString checked;
+    return checkedRecordPath(rel, &checked) ? checked : QString();
+}
+
+bool korvalinth::recordItemFor(const QString &path, const QString &identifyAt, bool withContent, PlacedItem *item) const
+{
+    item->path = recordPathOf(path);
+    if (!hardDiskRecords())
+        return true;
+    return !item->path.isEmpty() && identifyPlacedItem(identifyAt, withContent, item);
+}
+
+bool korvalinth::isEarlierItem(const PlacedItem &item) const
+{
+    const auto earlier = earlierInstalledFiles.constFind(item.path);
+    return earlier != earlierInstalledFiles.constEnd() && *earlier == item;
+}
+
+void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem> &items)
 {
     // Replaced as a whole: the old record stays until the new one is complete.
     // Outside a run (no boot-file directory yet) there is nothing to record.
@@ -63,34 +103,66 @@ void korvalinth::writeRemovalRecord(const QString &name, const QStringList &line
         return;
     const QString dir = QDir::toNativeSeparators(bootFilesDir);
     QDir().mkpath(dir);
-    if (replaceFileContents(dir + name, recordText(lines)) && removalRecordsDurable)
+    QByteArray bytes;
+    for (const PlacedItem &item : items)
+        bytes += recordLine(item);
+    if (replaceFileContents(dir + name, bytes) && removalRecordsDurable)
         syncDirectory(dir);
 }
 
 void korvalinth::beginHardDiskRecords()
 {
     // What an earlier installation placed and recorded (its removal was
-    // never run) may be replaced, and stays on record.
+    // never run) may be replaced, and stays on record, as long as it is still
+    // the very file that installation placed.  Lines that identify nothing
+    // (damaged, or of an earlier version) give no such right.
     earlierInstalledFiles.clear();
     recordedFiles.clear();
     recordedDirectories.clear();
-    for (const QString &line : readCheckedLines(bootFilesDir + QLatin1String(fileRecord))) {
-        earlierInstalledFiles.append(line);
-        if (existsNoFollow(targetRootDir + line))
-            recordedFiles.append(line);
+    for (const PlacedItem &item : readRemovalRecord(bootFilesDir + QLatin1String(fileRecord)).items) {
+        if (item.kind != 'd' && !earlierInstalledFiles.contains(item.path)
+            && isStillPlaced(item, targetRootDir + item.path)) {
+            earlierInstalledFiles.insert(item.path, item);
+            recordedFiles.append(item);
+        }
     }
-    for (const QString &line : readCheckedLines(bootFilesDir + QLatin1String(directoryRecord))) {
-        if (QFileInfo(targetRootDir + line).isDir())
-            recordedDirectories.append(line);
+    for (const PlacedItem &item : readRemovalRecord(bootFilesDir + QLatin1String(directoryRecord)).items) {
+        if (item.kind == 'd' && isStillPlaced(item, targetRootDir + item.path))
+            recordedDirectories.append(item);
     }
     removalRecordsDurable = true;
     removalRecordsOpen = true;
+    hardDiskRecordsBegun = true;
     // Nothing of the menus has changed yet: a record that says so keeps the
     // removal from taking an old backup for this installation's.
     storeInstallationRecord(bootFilesDir, InstallationRecord());
     writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
     writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
     recordHardDiskInstallation();
+}
+
+void korvalinth::withdrawEmptyHardDiskInstallation()
+{
+    // A run that ends before it placed anything leaves no installation to
+    // remove at the next start.
+    if (!hardDiskRecordsBegun || !recordedFiles.isEmpty() || !recordedDirectories.isEmpty())
+        return;
+    for (const char *name : {"kvlkern", "kvlinit"}) {
+        if (existsNoFollow(bootFilesDir + QLatin1String(name)))
+            return;
+    }
+    const InstallationRecord record = readInstallationRecord(bootFilesDir);
+    if (!record.menus.isEmpty() || !record.createdFiles.isEmpty())
+        return;
+    for (const PlacedItem &stage : record.stagingDirectories) {
+        if (existsNoFollow(targetRootDir + stage.path))
+            return;
+    }
+    for (const QString &name :
+         {QString::fromLatin1(fileRecord), QString::fromLatin1(directoryRecord), installationRecordName()})
+        QFile::remove(bootFilesDir + name);
+    clearInstallationSetting();
+    hardDiskRecordsBegun = false;
 }
 
 void korvalinth::openRemovalRecords()
@@ -110,46 +182,78 @@ void korvalinth::recordCreatedDirectories(const QStringList &relativeDirs)
         return;
     openRemovalRecords();
     // The last created first, so that every directory comes before its parent.
-    for (const QString &dir : relativeDirs)
-        recordedDirectories.prepend(dir);
+    for (const QString &dir : relativeDirs) {
+        PlacedItem item;
+        if (recordItemFor(dir, targetRootDir + dir, false, &item))
+            recordedDirectories.prepend(item);
+    }
     writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
 }
 
-void korvalinth::recordFileBeforePlacing(const QString &relativePath)
+void korvalinth::appendFileLine(const PlacedItem &item)
 {
-    openRemovalRecords();
-    if (recordedFiles.contains(relativePath))
-        return;
-    recordedFiles.append(relativePath);
+    recordedFiles.append(item);
     if (bootFilesDir.isEmpty())
         return;
-    const QString path = QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord);
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0)
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), recordLine(item),
+                 removalRecordsDurable);
+}
+
+void korvalinth::recordFileBeforePlacing(const QString &relativePath, const QString &staged)
+{
+    openRemovalRecords();
+    // The staged file keeps its identity when it is renamed into place.
+    PlacedItem item;
+    if (recordItemFor(relativePath, staged, true, &item)
+        && (recordedFiles.isEmpty() || !(recordedFiles.last() == item)))
+        appendFileLine(item);
+}
+
+void korvalinth::recordFilePlaced(const QString &relativePath, const QString &destination)
+{
+    // A file copied into place (from another file system) is a new file: its
+    // own identity goes on record too.
+    if (!hardDiskRecords())
         return;
-    const QByteArray line = relativePath.toLocal8Bit() + '\n';
-    qint64 done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
+    PlacedItem item;
+    if (recordItemFor(relativePath, destination, true, &item)
+        && (recordedFiles.isEmpty() || !(recordedFiles.last() == item)))
+        appendFileLine(item);
+}
+
+bool korvalinth::createRecordedFile(const QString &path)
+{
+    openRemovalRecords();
+    // Created here, so certainly ours; its content follows, so only the file
+    // itself is its identity.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
     if (removalRecordsDurable)
-        ::fdatasync(fd);
+        ::fsync(fd);
     ::close(fd);
+    PlacedItem item;
+    if (recordItemFor(path, path, false, &item))
+        appendFileLine(item);
+    return true;
 }
 
 void korvalinth::recordFileNotPlaced(const QString &relativePath)
 {
     // The line went on record before the file was to be placed; a file that
-    // was not placed must not be removed later in its name.
-    if (!recordedFiles.removeOne(relativePath) || earlierInstalledFiles.contains(relativePath))
-        return;
-    writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
+    // was not placed must not be removed later in its name.  An earlier
+    // installation's line for it stays.
+    const QString path = recordPathOf(relativePath);
+    bool changed = false;
+    for (int i = recordedFiles.size() - 1; i >= 0; --i) {
+        if (recordedFiles.at(i).path == path && !isEarlierItem(recordedFiles.at(i))) {
+            recordedFiles.removeAt(i);
+            changed = true;
+        }
+    }
+    if (changed)
+        writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
 }
 
 void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
@@ -157,30 +261,25 @@ void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
     openRemovalRecords();
     // The exact list: what was placed now and what earlier installations
     // placed that is still there.
-    QStringList lines;
-    QSet<QString> seen;
-    for (const QString &f : recordedFiles) {
-        if (earlierInstalledFiles.contains(f) && !placedFiles.contains(f) && existsNoFollow(targetRootDir + f)) {
-            lines.append(f);
-            seen.insert(f);
-        }
+    QSet<QString> placed;
+    for (const QString &f : placedFiles)
+        placed.insert(recordPathOf(f));
+    QList<PlacedItem> items;
+    for (const PlacedItem &f : recordedFiles) {
+        const bool earlier = isEarlierItem(f);
+        if (earlier ? !placed.contains(f.path) && isStillPlaced(f, targetRootDir + f.path) : placed.contains(f.path))
+            items.append(f);
     }
-    for (const QString &f : placedFiles) {
-        if (!seen.contains(f)) {
-            lines.append(f);
-            seen.insert(f);
-        }
-    }
-    recordedFiles = lines;
+    recordedFiles = items;
     writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
 }
 
 bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &destination)
 {
-    if (targetKind == tr("USB Drive") || !existsNoFollow(destination))
+    if (!hardDiskRecords() || !existsNoFollow(destination))
         return false;
-    QString rel;
-    if (checkedRecordPath(relativePath, &rel) && earlierInstalledFiles.contains(rel))
+    const auto earlier = earlierInstalledFiles.constFind(recordPathOf(relativePath));
+    if (earlier != earlierInstalledFiles.constEnd() && isStillPlaced(*earlier, destination))
         return false;
     if (!skippedSystemFiles.contains(destination))
         skippedSystemFiles.append(destination);
@@ -189,14 +288,16 @@ bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &des
 
 void korvalinth::recordStagingDirectory(const QString &stage)
 {
-    if (stage.isEmpty() || targetKind == tr("USB Drive") || !removalRecordsOpen || bootFilesDir.isEmpty())
+    if (stage.isEmpty() || !hardDiskRecords() || !removalRecordsOpen || bootFilesDir.isEmpty())
         return;
-    QString rel;
-    if (!stage.startsWith(targetRootDir) || !checkedRecordPath(stage.mid(targetRootDir.size()), &rel))
+    PlacedItem item;
+    if (!stage.startsWith(targetRootDir) || !recordItemFor(stage, stage, false, &item) || item.kind != 'd')
         return;
     InstallationRecord record = readInstallationRecord(bootFilesDir);
-    if (record.stagingDirectories.contains(rel))
-        return;
-    record.stagingDirectories.append(rel);
+    for (const PlacedItem &d : record.stagingDirectories) {
+        if (d.path == item.path)
+            return;
+    }
+    record.stagingDirectories.append(item);
     storeInstallationRecord(bootFilesDir, record);
 }

@@ -320,11 +320,8 @@ void korvalinth::installRescueImage(const QString &imagePath)
         return ok;
     };
     if (!existsNoFollow(marker)) {
-        recordFileBeforePlacing(marker);
-        if (createEmpty(marker))
+        if (createRecordedFile(marker))
             extracted.append(marker);
-        else
-            recordFileNotPlaced(marker);
     } else if (confirmOverwrite(marker)) {
         createEmpty(marker);
     }
@@ -334,11 +331,14 @@ void korvalinth::installRescueImage(const QString &imagePath)
     const QString rescueDir = targetRootDir + QStringLiteral("rescue");
     if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
         if (!existsNoFollow(copy)) {
-            recordFileBeforePlacing(copy);
-            if (copyFileWithProgress(imagePath, copy))
-                extracted.append(copy);
-            else
-                recordFileNotPlaced(copy);
+            if (createRecordedFile(copy)) {
+                if (copyFileWithProgress(imagePath, copy)) {
+                    extracted.append(copy);
+                } else {
+                    removePathNoFollow(copy);
+                    recordFileNotPlaced(copy);
+                }
+            }
         } else if (confirmOverwrite(copy)) {
             copyFileWithProgress(imagePath, copy);
         }

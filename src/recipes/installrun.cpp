@@ -201,6 +201,7 @@ bool korvalinth::copySourceFile(const QString &source, const QString &destinatio
 void korvalinth::stopRunWithMessage(const QString &message)
 {
     runStopped = true;
+    withdrawEmptyHardDiskInstallation();
     progresslayer->setEnabled(false);
     progresslayer->hide();
     rebootlayer->setEnabled(true);

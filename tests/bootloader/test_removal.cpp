@@ -25,6 +25,26 @@ GrubEntrySet entries(const QString &root)
     return e;
 }
 
+// The record line of what lies at root + rel now, as the run writes it.
+QByteArray placedLine(const QString &root, const QString &rel, bool withContent = true)
+{
+    PlacedItem item;
+    item.path = rel;
+    if (!identifyPlacedItem(root + rel, withContent, &item)) {
+        item.kind = 'f';
+        item.inode = 1;  // nothing there (any more)
+    }
+    return formatPlacedLine(item);
+}
+
+PlacedItem placedItem(const QString &root, const QString &rel)
+{
+    PlacedItem item;
+    item.path = rel;
+    identifyPlacedItem(root + rel, false, &item);
+    return item;
+}
+
 const QByteArray grubCfg = "set default=0\nset timeout=5\nmenuentry \"Debian\" {\n\tlinux /vmlinuz\n}\n";
 
 // Lays out what an installation leaves under root and returns the record.
@@ -40,9 +60,10 @@ void install(const QString &root, bool withLegacyMenu)
     QVERIFY(writeFile(root + "keep/extracted", "x"));
     QVERIFY(writeFile(boot + "casper-rw", QByteArray(4096, '\0')));
     writeFile(boot + "kvlfilel.txt",
-              "live/vmlinuz\n/live/sub/file\nkeep/extracted\nlive/gone-already\n"
-              "../outside\nlive/../../outside\n\n");
-    QVERIFY(writeFile(boot + "kvlpathl.txt", "live/sub\nlive\nkeep\n..\n"));
+              placedLine(root, "live/vmlinuz") + placedLine(root, "live/sub/file") + placedLine(root, "keep/extracted")
+                  + placedLine(root, "live/gone-already") + "../outside\nlive/../../outside\n\n");
+    QVERIFY(writeFile(boot + "kvlpathl.txt",
+                      placedLine(root, "live/sub") + placedLine(root, "live") + placedLine(root, "keep") + "..\n"));
 
     InstallationRecord record;
     MenuChangeRecord rec;
@@ -54,7 +75,7 @@ void install(const QString &root, bool withLegacyMenu)
                  qPrintable(error));
         record.menus.append(rec);
     }
-    record.createdFiles.append("casper-rw");
+    record.createdFiles.append(placedItem(boot, "casper-rw"));
     QVERIFY(storeInstallationRecord(boot, record));
 }
 
@@ -73,6 +94,10 @@ private slots:
     void withoutOwnRecordBackupsAreRestored();
     void keptMenuStaysOnRecord();
     void runEndedBeforeTheMenuChanged();
+    void placedLines();
+    void onlyWhatWasPlacedIsRemoved_data();
+    void onlyWhatWasPlacedIsRemoved();
+    void emptySettingFileGoes();
 };
 
 void RemovalTest::recordPaths_data()
@@ -112,7 +137,13 @@ void RemovalTest::recordRoundTrip()
     m.added = "\n\n\ntitle a b\n";
     m.replacedLines.append(qMakePair(QByteArray("timeout 5"), QByteArray("timeout\t\t15")));
     r.menus.append(m);
-    r.createdFiles.append("slax/persistence/slax.save");
+    PlacedItem created;
+    created.kind = 'f';
+    created.inode = 12;
+    created.hasBirth = true;
+    created.birth = 1700000000123456789;
+    created.path = "slax/persistence/slax.save";
+    r.createdFiles.append(created);
     InstallationRecord back;
     QVERIFY(parseInstallationRecord(formatInstallationRecord(r), &back));
     QCOMPARE(back.menus.size(), 1);
@@ -125,6 +156,11 @@ void RemovalTest::recordRoundTrip()
     QVERIFY(!parseInstallationRecord(
         "menu " + QByteArray("../../etc/fstab").toBase64() + "\nfile " + QByteArray("../x").toBase64() + "\n", &back));
     QVERIFY(back.menus.isEmpty() && back.createdFiles.isEmpty());
+    // Nor one cut short.
+    QByteArray text = formatInstallationRecord(r);
+    text.chop(1);
+    QVERIFY(!parseInstallationRecord(text, &back));
+    QVERIFY(back.menus.size() == 1 && back.createdFiles.isEmpty());
 }
 
 void RemovalTest::removesWhatWasInstalled()
@@ -245,6 +281,160 @@ void RemovalTest::runEndedBeforeTheMenuChanged()
     QVERIFY2(report.kept.isEmpty(), qPrintable(report.kept.join('\n')));
     QCOMPARE(readFile(boot + "grub/grub.cfg"), grubCfg);
     QVERIFY(!QFileInfo::exists(boot + "grub/grub.cfg.bak"));
+}
+
+// A record line stands on its own: what it names is read back exactly, and a
+// line cut short or changed is not read at all.
+void RemovalTest::placedLines()
+{
+    QTemporaryDir top;
+    const QString root = top.path() + "/";
+    QVERIFY(writeFile(root + "a dir/new\nline %2F", "x"));
+    PlacedItem item;
+    item.path = "a dir/new\nline %2F";
+    QVERIFY(identifyPlacedItem(root + item.path, true, &item));
+    QCOMPARE(item.kind, 'f');
+    QVERIFY(item.hasContent && item.size == 1);
+    const QByteArray line = formatPlacedLine(item);
+    QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
+    PlacedItem back;
+    QVERIFY(parsePlacedLine(line.left(line.size() - 1), &back));
+    QVERIFY(back == item);
+    QVERIFY(isStillPlaced(back, root + item.path));
+    for (int cut = 1; cut < line.size() - 1; ++cut)
+        QVERIFY2(!parsePlacedLine(line.left(cut), &back), line.left(cut).constData());
+    QByteArray changed = line.left(line.size() - 1);
+    changed.replace("%0A", "%0B");
+    QVERIFY(!parsePlacedLine(changed, &back));
+    QVERIFY(!parsePlacedLine("live/vmlinuz", &back));
+
+    // The record reader leaves out a last line without its line end.
+    QVERIFY(writeFile(root + "record", "/etc/passwd\n" + line + line.left(20)));
+    const RemovalRecordLines record = readRemovalRecord(root + "record");
+    QCOMPARE(record.items.size(), 1);
+    QCOMPARE(record.unidentified, QStringList{"/etc/passwd"});
+}
+
+// Record lines that do not identify what the installation placed (bare
+// paths of an earlier version, a line cut short by a power cut, a damaged
+// line), and files and directories that are no longer the ones placed: the
+// system's files stay, and the removal names what it left.
+void RemovalTest::onlyWhatWasPlacedIsRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bare paths") << "bare";
+    QTest::newRow("cut inside a line") << "cut";
+    QTest::newRow("bare path cut short") << "cut-bare";
+    QTest::newRow("damaged line") << "damaged";
+    QTest::newRow("file replaced since") << "replaced";
+    QTest::newRow("file changed in place") << "changed";
+    QTest::newRow("directory replaced since") << "dir-replaced";
+    QTest::newRow("state record of an earlier version") << "state";
+}
+
+void RemovalTest::onlyWhatWasPlacedIsRemoved()
+{
+    QFETCH(QString, name);
+    QTemporaryDir top;
+    const QString root = top.path() + "/";
+    const QString boot = root + "boot/";
+    // The system's own.
+    const QStringList system = {"etc/passwd", "etc/hosts", "boot/grub/grub.cfg", "opt/kvl-sys/data"};
+    for (const QString &f : system)
+        QVERIFY(writeFile(root + f, "system " + f.toUtf8()));
+    QVERIFY(QDir().mkpath(root + "mnt"));
+    // The installation's own, and its lines.
+    QVERIFY(writeFile(root + "opt/kvl-sys/data-kvl", "ours"));
+    QVERIFY(QDir().mkpath(root + "kvl-dir"));
+    const QByteArray ours = placedLine(root, "opt/kvl-sys/data-kvl");
+    QByteArray files, dirs, state;
+    QStringList named;  // what the message must name
+    bool oursGoes = true;
+    if (name == "bare") {
+        files = "/etc/passwd\n//etc/hosts\nboot/grub/grub.cfg\n" + ours;
+        dirs = "mnt\n";
+        named = QStringList{"/etc/passwd", "//etc/hosts", "boot/grub/grub.cfg", "mnt"};
+    } else if (name == "cut") {
+        files = ours.left(ours.indexOf("/data-kvl") + 5);
+        oursGoes = false;
+    } else if (name == "cut-bare") {
+        files = "opt/kvl-sys/data";
+        oursGoes = false;
+    } else if (name == "damaged") {
+        // The path changed after the line was written: its check fails.
+        files = ours;
+        files.replace("data-kvl", "data-kvX");
+        files += ours;
+        named = QStringList{"data-kvX"};
+    } else if (name == "replaced" || name == "changed") {
+        files = ours;
+        if (name == "replaced") {
+            // Same name, same content, another file.
+            QVERIFY(writeFile(root + "opt/kvl-sys/new", "ours"));
+            QVERIFY(::rename(QFile::encodeName(root + "opt/kvl-sys/new").constData(),
+                             QFile::encodeName(root + "opt/kvl-sys/data-kvl").constData())
+                    == 0);
+        } else {
+            QFile f(root + "opt/kvl-sys/data-kvl");
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(" and the user's");
+        }
+        oursGoes = false;
+        named = QStringList{root + "opt/kvl-sys/data-kvl (changed or replaced"};
+    } else if (name == "dir-replaced") {
+        files = ours;
+        dirs = placedLine(root, "kvl-dir");
+        QVERIFY(QDir().mkpath(root + "other-dir"));
+        QVERIFY(QDir().rmdir(root + "kvl-dir"));
+        QVERIFY(QDir().rename(root + "other-dir", root + "kvl-dir"));
+        named = QStringList{root + "kvl-dir (changed or replaced"};
+    } else if (name == "state") {
+        files = ours;
+        state = "file " + QByteArray("grub/grub.cfg").toBase64() + "\n";
+        named = QStringList{"grub/grub.cfg"};
+    }
+    QVERIFY(writeFile(boot + "kvlfilel.txt", files));
+    if (!dirs.isEmpty())
+        QVERIFY(writeFile(boot + "kvlpathl.txt", dirs));
+    if (!state.isEmpty())
+        QVERIFY(writeFile(boot + "kvlstate.txt", state));
+
+    const RemovalReport report = removeHardDiskInstallation(root);
+
+    for (const QString &f : system)
+        QCOMPARE(readFile(root + f), "system " + f.toUtf8());
+    QVERIFY(QFileInfo(root + "mnt").isDir());
+    QCOMPARE(QFileInfo::exists(root + "opt/kvl-sys/data-kvl"), !oursGoes);
+    if (name == "dir-replaced")
+        QVERIFY(QFileInfo(root + "kvl-dir").isDir());
+    // Nothing is kept for a later try: the records are done with.
+    QVERIFY2(report.kept.isEmpty(), qPrintable(report.kept.join('\n')));
+    for (const char *record : {"kvlfilel.txt", "kvlpathl.txt", "kvlstate.txt"})
+        QVERIFY2(!QFileInfo::exists(boot + record), record);
+    const QString message = removalMessage(report);
+    for (const QString &n : named)
+        QVERIFY2(message.contains(n), qPrintable(message));
+    if (name.startsWith("cut"))
+        QCOMPARE(message, QStringLiteral("Korvalinth has been uninstalled."));
+}
+
+// The removal clears the setting and leaves no empty settings file behind.
+void RemovalTest::emptySettingFileGoes()
+{
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
+    const QString file = settingsDir.path() + "/Korvalinth.conf";
+    {
+        QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+        settings.setValue("Location", "/");
+        settings.sync();
+        QCOMPARE(settings.fileName(), file);
+    }
+    QVERIFY(QFileInfo::exists(file));
+    clearInstallationSetting();
+    QVERIFY(!QFileInfo::exists(file));
+    QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+    QVERIFY(!settings.contains("Location"));
 }
 
 QTEST_GUILESS_MAIN(RemovalTest)

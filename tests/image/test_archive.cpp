@@ -284,9 +284,19 @@ void ArchiveTest::systemFilesAreNeverReplaced()
     QCOMPARE(list, QStringList{"new/initrd.gz"});
     QCOMPARE(readFile(target + "/etc/vmlinuz"), QByteArray("the system's own"));
     QCOMPARE(w.skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
-    QCOMPARE(readFile(w.bootFilesDir + "kvlfilel.txt"), QByteArray("new/initrd.gz\n"));
-    // The directory made for it is on record too.
-    QCOMPARE(readFile(w.bootFilesDir + "kvlpathl.txt"), QByteArray("new\n"));
+    // Named once, as a file of the system, not also as one not placed.
+    QCOMPARE(w.unplacedImageEntries, QStringList());
+    // On record by what identifies the placed file, and the directory made
+    // for it too.
+    const RemovalRecordLines files = readRemovalRecord(w.bootFilesDir + "kvlfilel.txt");
+    QCOMPARE(files.items.size(), 1);
+    QCOMPARE(files.items.first().path, QString("new/initrd.gz"));
+    QVERIFY(files.unidentified.isEmpty());
+    QVERIFY(isStillPlaced(files.items.first(), target + "/new/initrd.gz"));
+    const RemovalRecordLines dirs = readRemovalRecord(w.bootFilesDir + "kvlpathl.txt");
+    QCOMPARE(dirs.items.size(), 1);
+    QCOMPARE(dirs.items.first().path, QString("new"));
+    QVERIFY(isStillPlaced(dirs.items.first(), target + "/new"));
     QCOMPARE(filesBelow(target),
              (QStringList{"boot/kvlfilel.txt", "boot/kvlpathl.txt", "etc/vmlinuz", "new/initrd.gz"}));
 }
@@ -305,7 +315,10 @@ void ArchiveTest::multiEntryDeclinedAndProgress()
     answerNextMessageBox(QMessageBox::No, &answer);
     // Hard disk: "boot/grub" refused, the second entry declined (a file an
     // earlier installation placed is asked about; one of the system's is not).
-    w.earlierInstalledFiles = QStringList{"initrd.gz"};
+    PlacedItem earlier;
+    earlier.path = "initrd.gz";
+    QVERIFY(identifyPlacedItem(target + "/initrd.gz", true, &earlier));
+    w.earlierInstalledFiles.insert(earlier.path, earlier);
     const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
     QVERIFY(answer.seen);
     QVERIFY(answer.title.contains(target + "/initrd.gz"));

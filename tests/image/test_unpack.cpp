@@ -51,6 +51,23 @@ class UnpackTest : public QObject
             return {"<missing>"};
         if (!text.isEmpty() && !text.endsWith('\n'))
             return {"<no line end>"};
+        if (w.targetKind == korvalinth::tr("Hard Disk")) {
+            // The paths, once each; every one names what is still there.
+            const RemovalRecordLines r = readRemovalRecord(w.bootFilesDir + name);
+            if (!r.unidentified.isEmpty())
+                return QStringList{"<unidentified>"} + r.unidentified;
+            QStringList paths;
+            for (const PlacedItem &item : r.items) {
+                bool matches = false;
+                for (const PlacedItem &other : r.items)
+                    matches = matches || (other.path == item.path && isStillPlaced(other, w.targetRootDir + item.path));
+                if (!matches)
+                    return {"<not the one placed> " + item.path};
+                if (!paths.contains(item.path))
+                    paths.append(item.path);
+            }
+            return paths;
+        }
         QStringList lines = QString::fromLocal8Bit(text).split('\n');
         lines.removeLast();
         return lines;
@@ -74,12 +91,16 @@ private slots:
     void linkOnTargetIsNotFollowed();
     void saltImage();
     void rescueImage();
+    void staleRecordGivesNoRight();
+    void runThatPlacedNothingIsNotOnRecord();
 };
 
 void UnpackTest::initTestCase()
 {
     KVL_REQUIRE_TOOLS("7z", "xorriso", "gzip", "xz");
     QVERIFY(dir.isValid());
+    // The setting that marks a hard-disk installation goes here, not to /etc.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.path() + "/settings");
     const QString tree = dir.path() + "/live-tree";
     QVERIFY(QDir().mkpath(tree + "/isolinux"));
     QVERIFY(QFile::copy("/usr/lib/ISOLINUX/isolinux.bin", tree + "/isolinux/isolinux.bin"));
@@ -449,6 +470,93 @@ void UnpackTest::rescueImage()
         record(w, "kvlfilel.txt"),
         (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz", root + "/rescue/rescue.iso"}));
     QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"rescue", "boot/isolinux", "boot"}));
+
+    // On the hard disk the marker and the copy, made by the program, are on
+    // record relative to the root, by the files themselves.
+    korvalinth hd;
+    const QString root2 = freshDir("rescue-hd");
+    setUp(hd, root2, false);
+    hd.unpackImage(iso);
+    QCOMPARE(readFile(root2 + "/rescue/rescue.iso"), readFile(iso));
+    QCOMPARE(
+        record(hd, "kvlfilel.txt"),
+        (QStringList{"boot/isolinux/isolinux.cfg", "boot/rescue", "boot/rescue.igz", "liveusb", "rescue/rescue.iso"}));
+}
+
+// A record left from an earlier installation (its setting gone) lets the
+// image replace only what is still the file that installation placed: not a
+// file its line names without identity, not one replaced since.
+void UnpackTest::staleRecordGivesNoRight()
+{
+    const QString tree = freshDir("stale-tree");
+    QVERIFY(writeFile(tree + "/casper/vmlinuz", QByteArray(700000, 'k')));
+    QVERIFY(writeFile(tree + "/casper/initrd.gz", QByteArray(200000, 'i')));
+    QVERIFY(writeFile(tree + "/etc/passwd", "the image's passwd"));
+    QVERIFY(writeFile(tree + "/etc/hosts", "the image's hosts"));
+    QVERIFY(writeFile(tree + "/README.txt", "the image's readme"));
+    const QString iso = dir.path() + "/stale.iso";
+    QVERIFY(makeIso(tree, iso));
+
+    korvalinth w;
+    const QString root = freshDir("stale");
+    setUp(w, root, false);
+    QVERIFY(writeFile(root + "/etc/passwd", "the system's passwd"));
+    QVERIFY(writeFile(root + "/etc/hosts", "placed earlier"));
+    QVERIFY(writeFile(root + "/README.txt", "placed earlier"));
+    auto line = [&](const QString &rel) {
+        PlacedItem item;
+        item.path = rel;
+        return identifyPlacedItem(root + "/" + rel, true, &item) ? formatPlacedLine(item) : QByteArray();
+    };
+    const QByteArray hostsLine = line("etc/hosts");
+    // Since then the system put its own file there.
+    QVERIFY(writeFile(root + "/etc/hosts.new", "the system's hosts"));
+    QVERIFY(QFile::remove(root + "/etc/hosts") && QFile::rename(root + "/etc/hosts.new", root + "/etc/hosts"));
+    QVERIFY(writeFile(w.bootFilesDir + "kvlfilel.txt", "etc/passwd\n/etc/passwd\n" + hostsLine + line("README.txt")));
+
+    w.beginHardDiskRecords();
+    w.unpackImage(iso);
+
+    QCOMPARE(readFile(root + "/etc/passwd"), QByteArray("the system's passwd"));
+    QCOMPARE(readFile(root + "/etc/hosts"), QByteArray("the system's hosts"));
+    QCOMPARE(readFile(root + "/README.txt"), QByteArray("the image's readme"));
+    QCOMPARE(w.skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
+    QCOMPARE(w.unplacedImageEntries, QStringList());
+    QStringList files = record(w, "kvlfilel.txt");
+    files.sort();
+    QCOMPARE(files, (QStringList{"README.txt", "casper/initrd.gz", "casper/vmlinuz"}));
+}
+
+// A hard-disk run that ends before it placed anything leaves no
+// installation on record; one that placed something does.
+void UnpackTest::runThatPlacedNothingIsNotOnRecord()
+{
+    const QString settingsFile = dir.path() + "/settings/Korvalinth.conf";
+    auto location = [] {
+        QSettings settings(QSettings::SystemScope, QStringLiteral("Korvalinth"));
+        return settings.value("Location").toString();
+    };
+    const QString notAnImage = dir.path() + "/not-an-image.iso";
+    QVERIFY(writeFile(notAnImage, QByteArray(4096, 'x')));
+    for (const bool placed : {false, true}) {
+        korvalinth w;
+        const QString root = freshDir(placed ? "placed" : "nothing");
+        setUp(w, root, false);
+        if (placed)
+            QVERIFY(writeFile(w.bootFilesDir + "kvlkern", "a kernel already copied"));
+        w.beginHardDiskRecords();
+        QCOMPARE(location(), QString("/"));
+        w.unpackImage(notAnImage);
+        QVERIFY(w.runStopped);
+        if (placed) {
+            QCOMPARE(location(), QString("/"));
+            QVERIFY(QFile::exists(w.bootFilesDir + "kvlfilel.txt"));
+            QSettings(QSettings::SystemScope, QStringLiteral("Korvalinth")).clear();
+        } else {
+            QVERIFY(!QFile::exists(settingsFile));
+            QCOMPARE(QDir(w.bootFilesDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        }
+    }
 }
 
 QTEST_MAIN(UnpackTest)
