@@ -294,8 +294,8 @@ public:
     // Without a catalogue distribution it names the address's file.
     void reportDownloadFailure(const QString &url, const QString &reason = QString());
     // What the last page load or directory listing met: why it failed ("" when
-    // it worked), whether its server could not be reached at all, and how
-    // many files it listed before the size bounds were applied.
+    // it worked), whether its server could not be reached at all, and (FTP)
+    // how many files it listed before the size bounds were applied.
     struct ListingOutcome
     {
         QString failure;
