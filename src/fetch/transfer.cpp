@@ -531,10 +531,11 @@ void Transfer::perform()
                        .arg(address.host)
                        .arg(m_limits.connectTimeoutSeconds);
     } else if ((code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) && noGreeting) {
+        // The greeting is awaited under both limits; the shorter one ended it.
         r.reason =
             QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
                 .arg(address.host)
-                .arg(secondsSince(connectedMs));
+                .arg(qMin(m_limits.connectTimeoutSeconds, m_limits.stallSeconds));
     } else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) {
         r.reason = QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
                        .arg(secondsSince(qMax(connectedMs, run.lastArrivalMs)))
