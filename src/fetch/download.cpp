@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +19,31 @@ namespace {
 // Redirects and refresh pages followed in one chain; the next one fails.
 const int maxChainSteps = 20;
 
+// The name of what an address fetches, for the failure page: its last path
+// segment, decoded, or else its host, or else the address itself.
+QString downloadedName(const QString &url)
+{
+    const RequestAddress a = splitRequestAddress(url);
+    QString path = a.path.section(QLatin1Char('?'), 0, 0);
+    const QString name = QUrl::fromPercentEncoding(path.section(QLatin1Char('/'), -1).toLatin1());
+    if (!name.isEmpty())
+        return name;
+    return a.host.isEmpty() ? url : a.host;
+}
+
 }  // namespace
 
 void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize)
 {
     if (url.isEmpty()) {
+        // A mirror search that found nothing leaves an empty address.
+        if (!failedSearchReason.isEmpty()) {
+            const QString where = failedSearchAddress, why = failedSearchReason;
+            failedSearchAddress.clear();
+            failedSearchReason.clear();
+            reportDownloadFailure(where, why);
+            return;
+        }
         reportDownloadFailure(url, tr("no download address was given"));
         return;
     }
@@ -44,8 +65,9 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
     for (;;) {
         if (QFile::exists(destination))
             removeFile(destination);
-        if (!isFetchableAddress(address)) {
-            reportDownloadFailure(address, tr("only http://, https:// and ftp:// addresses are downloaded"));
+        const QString refusal = addressRefusal(address);
+        if (!refusal.isEmpty()) {
+            reportDownloadFailure(address, refusal);
             return;
         }
 
@@ -136,8 +158,10 @@ QString korvalinth::loadPageText(const QString &url)
 {
     QString address = url;
     loadedPageAddress.clear();
+    lastListing = ListingOutcome();
     for (int steps = 0; steps <= maxChainSteps; ++steps) {
-        if (!isFetchableAddress(address))
+        lastListing.failure = addressRefusal(address);
+        if (!lastListing.failure.isEmpty())
             return QString();
         Transfer transfer(address);
         TransferLimits limits;
@@ -150,8 +174,11 @@ QString korvalinth::loadPageText(const QString &url)
             address = resolveAddress(address, result.location);
             continue;
         }
-        if (!result.completed)
+        if (!result.completed) {
+            lastListing.failure = result.reason;
+            lastListing.unreachable = result.unreachable;
             return QString();
+        }
         loadedPageAddress = address;
         QByteArray body = transfer.body();
         const int zero = body.indexOf('\0');
@@ -159,6 +186,7 @@ QString korvalinth::loadPageText(const QString &url)
             body.truncate(zero);
         return QString::fromLatin1(body);
     }
+    lastListing.failure = tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps);
     return QString();
 }
 
@@ -168,11 +196,20 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
     progresslayer->hide();
     rebootlayer->setEnabled(true);
     rebootlayer->show();
-    QString message = tr("Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website "
-                         "directly and supply it via the diskimage option.")
-                          .arg(selectedDistroName, selectedDistroVersion, url);
+    // A disk image or a kernel given as an address belongs to no catalogue
+    // distribution: the page names the address's file.
+    QString message = selectedDistroName.isEmpty() && !url.isEmpty()
+        ? tr("Download of %1 from %2 failed. Please try downloading the file from the website directly and give its "
+             "local path in place of the address.")
+              .arg(downloadedName(url), url)
+        : tr("Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and "
+             "supply it via the diskimage option.")
+              .arg(selectedDistroName, selectedDistroVersion, url);
     if (!reason.isEmpty())
         message += QLatin1Char(' ') + tr("Reason: %1.").arg(reason);
+    // Addresses and server replies are outside text: no control character
+    // of theirs reaches the terminal or the page.
+    message = escapeControlCharacters(message);
     rebootmsgtext->setPlainText(message);
     downloadFailureSeen = true;
     withdrawEmptyHardDiskInstallation();

@@ -247,7 +247,8 @@ QString findRefreshTarget(const QByteArray &content)
 {
     if (content.size() > refreshScanLimit)
         return QString();
-    const QString text = QString::fromUtf8(content);
+    // One character per byte, so that the target keeps the page's bytes.
+    const QString text = QString::fromLatin1(content);
     const QLatin1String doubleMarker("content=\"0;url=");
     const QLatin1String singleMarker("content='0;url=");
     for (QString line : text.split(QLatin1Char('\n'))) {
@@ -267,9 +268,40 @@ QString findRefreshTarget(const QByteArray &content)
         const int end = target.indexOf(quote);
         if (end >= 0)
             target.truncate(end);
-        return target;
+        return encodeTargetBytes(target.toLatin1());
     }
     return QString();
+}
+
+QString encodeTargetBytes(const QByteArray &target)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QString out;
+    out.reserve(target.size());
+    for (const char c : target) {
+        const uchar b = uchar(c);
+        if (b <= 0x20 || b >= 0x7f) {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[b >> 4]);
+            out += QLatin1Char(hex[b & 15]);
+        } else {
+            out += QLatin1Char(c);
+        }
+    }
+    return out;
+}
+
+QString escapeControlCharacters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 RequestAddress splitRequestAddress(const QString &url)

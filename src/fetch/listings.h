@@ -101,11 +101,21 @@ const qint64 refreshScanLimit = 4096;
 // The target of the first line of a small page that holds
 // content="0;url= or content='0;url= (exact case; the double-quote form wins
 // in a line that holds both): the text after the marker up to the next quote
-// of the same kind, or the rest of the line.  "" when no line holds a marker
-// or the first one has an empty target.
+// of the same kind, or the rest of the line, with its bytes encoded by
+// encodeTargetBytes.  "" when no line holds a marker or the first one has an
+// empty target.
 QString findRefreshTarget(const QByteArray &content);
 
 // ---- addresses -------------------------------------------------------------
+
+// A redirect or refresh target as sent, bytes kept as bytes: every byte at
+// or above 0x80, every control byte and every blank becomes %XX, as curl and
+// wget send them; everything else (escapes already there included) stays.
+QString encodeTargetBytes(const QByteArray &target);
+
+// Text from outside (an address, a server's reply, a file name) made safe
+// for a terminal: every control character becomes \xHH.
+QString escapeControlCharacters(const QString &text);
 
 // The parts of an address a request is made of.
 struct RequestAddress

@@ -8,6 +8,8 @@
 #include <QRegExp>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 
 QString withTrailingSlash(const QString &address)
@@ -20,8 +22,11 @@ QString withTrailingSlash(const QString &address)
 QString korvalinth::searchMirrorsForFile(const QStringList &directories, qint64 minSize, qint64 maxSize,
                                          const QList<QRegExp> &patterns)
 {
+    failedSearchAddress.clear();
+    failedSearchReason.clear();
     QString bestAddress;
     int bestCount = 0;
+    QStringList searched, notes;
     for (const QString &directory : directories) {
         const QPair<QString, int> found = searchDirectoryForFile(directory, minSize, maxSize, patterns);
         if (found.second == patterns.size())
@@ -30,6 +35,14 @@ QString korvalinth::searchMirrorsForFile(const QStringList &directories, qint64 
             bestAddress = found.first;
             bestCount = found.second;
         }
+        searched << withTrailingSlash(directory);
+        notes << tr("%1 (%2)").arg(withTrailingSlash(directory), lastDirectoryNote);
+    }
+    // Nothing found: the download of the empty address says where the search
+    // looked and why each directory gave nothing.
+    if (bestAddress.isEmpty() && !directories.isEmpty()) {
+        failedSearchAddress = searched.join(QStringLiteral(", "));
+        failedSearchReason = tr("no file matching the patterns was found: %1").arg(notes.join(QStringLiteral("; ")));
     }
     return bestAddress;
 }
@@ -47,8 +60,10 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
     const QString base = ftp || loadedPageAddress.isEmpty() ? address : loadedPageAddress;
     QStringList candidates, addresses;
     for (const QString &name : names) {
-        const QString full =
-            ftp ? address + QString::fromLatin1(QUrl::toPercentEncoding(name)) : resolveAddress(base, name);
+        // Page text holds one character per byte (loadPageText): a link's
+        // bytes are encoded as a redirect target's are.
+        const QString full = ftp ? address + QString::fromLatin1(QUrl::toPercentEncoding(name))
+                                 : resolveAddress(base, encodeTargetBytes(name.toLatin1()));
         if (!isFetchableAddress(full))
             continue;
         candidates << name;
@@ -56,6 +71,17 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
     }
     const QPair<QString, int> best = bestMatchingFile(candidates, patterns);
     const int index = candidates.indexOf(best.first);
+    if (!lastListing.failure.isEmpty())
+        lastDirectoryNote = lastListing.unreachable ? tr("unreachable: %1").arg(lastListing.failure)
+                                                    : tr("the listing failed: %1").arg(lastListing.failure);
+    else if (candidates.isEmpty() && ftp && lastListing.files > 0)
+        lastDirectoryNote = tr("no file is larger than %1 and smaller than %2 bytes").arg(minSize).arg(maxSize);
+    else if (candidates.isEmpty())
+        lastDirectoryNote = tr("no files are listed");
+    else if (best.second == 0)
+        lastDirectoryNote = tr("no entry matched the patterns");
+    else
+        lastDirectoryNote.clear();
     // The line names where the match lies: the directory, the server for a
     // link absolute on it, or the whole address for a complete link.
     QString shown = address;
@@ -89,16 +115,25 @@ QStringList korvalinth::listFtpDirectory(const QString &directory, qint64 minSiz
     collector.includeSymlinks = ftpIncludeSymlinks;
 
     // A directory address ends in "/", so the server sends its LIST output.
+    lastListing = ListingOutcome();
     Transfer transfer(withTrailingSlash(directory));
     TransferLimits limits;
     limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
     limits.stallSeconds = downloadStallSeconds;
     transfer.setLimits(limits);
     const TransferResult result = transfer.run();
-    if (!result.completed)
+    if (!result.completed) {
+        lastListing.failure = result.reason;
+        lastListing.unreachable = result.unreachable;
         return QStringList();
-    for (const kvl::QUrlInfo &entry : parseFtpListing(transfer.body()))
+    }
+    for (const kvl::QUrlInfo &entry : parseFtpListing(transfer.body())) {
+        // Files the size bounds could take, so that a search can tell "none
+        // in the bounds" from "none at all".
+        if (acceptListingEntry(entry, -1, std::numeric_limits<qint64>::max(), collector.includeSymlinks))
+            ++lastListing.files;
         collector.sAppendSelfUrlInfoList(entry);
+    }
     return collector.entryNames;
 }
 

@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegExp>
 #include <QSet>
 #include <QThread>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -108,8 +110,31 @@ struct TransferRun
     int status = 0;
     QString statusText;
     QString location;
+    bool headersEnded = false;  // HTTP: the blank line after a final status
     qint64 total = -1;
     QElapsedTimer sinceProgress;
+
+    // Everything the server sent (header lines, FTP replies, body) and when
+    // the last of it came, on the run's clock.
+    QElapsedTimer clock;
+    qint64 fromServer = 0;
+    qint64 lastArrivalMs = -1;
+    // FTP: the replies so far, the last one, and the file's SIZE.
+    int ftpReplies = 0;
+    QString ftpLastReply;
+    qint64 ftpSize = -1;
+    bool pastFtpSize = false;
+    // Bytes from the server as sampled at each progress call over the last
+    // stall time, oldest first; stalled when fewer than one a second came.
+    QList<QPair<qint64, qint64>> samples;
+    bool stalled = false;
+    bool stalledWithNothing = false;
+
+    void arrived(size_t n)
+    {
+        fromServer += qint64(n);
+        lastArrivalMs = clock.elapsed();
+    }
 
     bool headersSayStop() const
     {
@@ -120,24 +145,36 @@ struct TransferRun
     {
         auto *run = static_cast<TransferRun *>(self);
         const size_t n = size * count;
-        if (!run->http)
-            return n;
+        run->arrived(n);
         QByteArray line(data, int(n));
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
+        if (!run->http) {
+            // FTP hands every reply line of the control connection here.
+            ++run->ftpReplies;
+            run->ftpLastReply = QString::fromLatin1(line);
+            static const QRegExp sizeReply(QStringLiteral("213 (\\d{1,18})"));
+            QRegExp rx = sizeReply;
+            if (rx.exactMatch(run->ftpLastReply))
+                run->ftpSize = rx.cap(1).toLongLong();
+            return n;
+        }
         if (line.startsWith("HTTP/")) {
             // A new response (after "100 Continue", for example).
             run->location.clear();
             run->statusText.clear();
+            run->headersEnded = false;
             const QList<QByteArray> parts = line.split(' ');
             run->status = parts.size() > 1 ? parts.at(1).toInt() : 0;
             const int textAt = line.indexOf(' ', line.indexOf(' ') + 1);
             if (textAt > 0)
                 run->statusText = QString::fromLatin1(line.mid(textAt + 1)).trimmed();
+        } else if (line.isEmpty()) {
+            run->headersEnded = run->status >= 200;
         } else {
             const int colon = line.indexOf(':');
             if (colon > 0 && line.left(colon).trimmed().toLower() == "location")
-                run->location = QString::fromLatin1(line.mid(colon + 1)).trimmed();
+                run->location = encodeTargetBytes(line.mid(colon + 1).trimmed());
         }
         return n;
     }
@@ -146,6 +183,7 @@ struct TransferRun
     {
         auto *run = static_cast<TransferRun *>(self);
         const size_t n = size * count;
+        run->arrived(n);
         if (processEnding)
             return 0;
         if (run->headersSayStop()) {
@@ -156,12 +194,14 @@ struct TransferRun
                 run->stoppedForRedirect = true;
             return 0;
         }
+        if (!run->http && run->ftpSize >= 0 && run->received + qint64(n) > run->ftpSize) {
+            run->pastFtpSize = true;
+            return 0;
+        }
         if (run->toMemory) {
             QByteArray &body = run->transfer->m_body;
             const qint64 room = run->transfer->m_limits.maxMemoryBytes - body.size();
             if (qint64(n) > room) {
-                body.append(data, int(qMax<qint64>(room, 0)));
-                run->received = body.size();
                 run->stoppedAtLimit = true;
                 return 0;
             }
@@ -185,6 +225,27 @@ struct TransferRun
         return n;
     }
 
+    // True when, over the last stall time, fewer bytes came than seconds
+    // passed.  libcurl calls the progress function at least once a second.
+    bool checkStalled()
+    {
+        if (transfer->m_limits.stallSeconds <= 0)
+            return false;
+        const qint64 now = clock.elapsed();
+        const qint64 span = qint64(transfer->m_limits.stallSeconds) * 1000;
+        samples.append(qMakePair(now, fromServer));
+        while (samples.size() >= 2 && samples.at(1).first <= now - span)
+            samples.removeFirst();
+        if (samples.first().first > now - span)
+            return false;
+        const qint64 came = fromServer - samples.first().second;
+        if (came >= transfer->m_limits.stallSeconds)
+            return false;
+        stalled = true;
+        stalledWithNothing = came == 0;
+        return true;
+    }
+
     static int onProgress(void *self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t)
     {
         auto *run = static_cast<TransferRun *>(self);
@@ -192,14 +253,49 @@ struct TransferRun
             run->abortedByCaller = true;
             return 1;
         }
+        if (run->checkStalled())
+            return 1;
         if (run->sinceProgress.elapsed() >= 200 && !run->headersSayStop()) {
             run->sinceProgress.restart();
-            run->total = dltotal > 0 ? qint64(dltotal) : -1;
+            run->total = dltotal > 0 ? qint64(dltotal) : run->ftpSize;
             emit run->transfer->progress(qint64(dlnow), run->total > 0 ? run->total : 0);
         }
         return 0;
     }
 };
+
+QString addressRefusal(const QString &url)
+{
+    if (isFetchableAddress(url))
+        return QString();
+    const RequestAddress a = splitRequestAddress(url);
+    const bool fetchedScheme =
+        a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https") || a.scheme == QLatin1String("ftp");
+    if (!fetchedScheme)
+        return QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
+    // The authority, without user name and password: host[:port].
+    const int from = url.indexOf(QLatin1String("://")) + 3;
+    int to = from;
+    while (to < url.size() && url.at(to) != QLatin1Char('/') && url.at(to) != QLatin1Char('?')
+           && url.at(to) != QLatin1Char('#'))
+        ++to;
+    QString authority = url.mid(from, to - from);
+    authority = authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1);
+    const int colon = authority.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0 && colon > authority.lastIndexOf(QLatin1Char(']'))) {
+        const QString port = authority.mid(colon + 1);
+        bool ok = false;
+        const qint64 number = port.toLongLong(&ok);
+        if (!port.isEmpty() && (!ok || number < 1 || number > 65535))
+            return QCoreApplication::translate("korvalinth",
+                                               "the port %1 in the address is not a port number from 1 to 65535")
+                .arg(port);
+    }
+    if (a.host.isEmpty())
+        return QCoreApplication::translate("korvalinth", "the address names no server");
+    return QCoreApplication::translate("korvalinth", "the address could not be read: %1")
+        .arg(QUrl(url, QUrl::TolerantMode).errorString());
+}
 
 kvlgetrequestheader::kvlgetrequestheader(const QString &host, const QString &path)
     : m_host(host),
@@ -274,17 +370,16 @@ void Transfer::perform()
     m_body.clear();
 
     const RequestAddress address = splitRequestAddress(m_url);
-    if (!isFetchableAddress(m_url)) {
-        r.reason =
-            QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
+    r.reason = addressRefusal(m_url);
+    if (!r.reason.isEmpty())
         return;
-    }
 
     TransferRun run;
     run.transfer = this;
     run.http = address.scheme != QLatin1String("ftp");
     run.toMemory = m_destination.isEmpty();
     run.sinceProgress.start();
+    run.clock.start();
     if (!run.toMemory) {
         run.fd = ::open(QFile::encodeName(m_destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (run.fd < 0) {
@@ -306,8 +401,7 @@ void Transfer::perform()
     curl_easy_setopt(curl, CURLOPT_PROXY, "");  // always a direct connection
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_limits.stallSeconds));
+    // Slow transfers are told from silent ones in the progress function.
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_limits.stallSeconds));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &TransferRun::onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &run);
@@ -321,6 +415,7 @@ void Transfer::perform()
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
 
     struct curl_slist *fields = nullptr;
+    struct curl_slist *ftpCommands = nullptr;
     QByteArray requestTarget;
     if (run.http) {
         // The request line and the four fields of kvlgetrequestheader, and
@@ -346,6 +441,19 @@ void Transfer::perform()
         // Passive mode, data connections only to the server logged in to.
         curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+        // libcurl would stop reading at the file's SIZE and call a longer
+        // file complete: it reads to the end instead, and SIZE is asked
+        // here (its reply is read in onHeader), failures of it ignored.
+        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        const QString lastSegment = address.path.mid(address.path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QByteArray fileName = QByteArray::fromPercentEncoding(lastSegment.toUtf8());
+        bool plainName = !fileName.isEmpty();
+        for (const char c : fileName)
+            plainName = plainName && uchar(c) >= 0x20 && uchar(c) != 0x7f;
+        if (plainName) {
+            ftpCommands = curl_slist_append(ftpCommands, ("*SIZE " + fileName).constData());
+            curl_easy_setopt(curl, CURLOPT_PREQUOTE, ftpCommands);
+        }
     }
 
     const CURLcode code = curl_easy_perform(curl);
@@ -356,8 +464,10 @@ void Transfer::perform()
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     curl_off_t connectTime = 0;
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    const qint64 endMs = run.clock.elapsed();
     curl_easy_cleanup(curl);
     curl_slist_free_all(fields);
+    curl_slist_free_all(ftpCommands);
     if (run.fd >= 0 && ::close(run.fd) != 0 && !run.writeFailed) {
         run.writeFailed = true;
         run.writeErrno = errno;
@@ -367,11 +477,20 @@ void Transfer::perform()
     r.statusText = run.statusText;
     r.location = run.stoppedForStatus ? QString() : run.location;
     r.received = run.received;
-    r.announced = length >= 0 ? qint64(length) : -1;
+    r.announced = run.http ? (length >= 0 ? qint64(length) : -1) : run.ftpSize;
     r.memoryLimitReached = run.stoppedAtLimit;
-    emit progress(r.received, r.announced > 0 ? r.announced : 0);
 
     const QString curlMessage = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    // "312 MB of 700 MB", or "312 MB" without a known size.
+    const QString amount = r.announced >= 0
+        ? QCoreApplication::translate("korvalinth", "%1 of %2").arg(sizeText(r.received), sizeText(r.announced))
+        : sizeText(r.received);
+    // Whole seconds from a point on the run's clock to its end.
+    auto secondsSince = [endMs](qint64 ms) { return qMax<qint64>(1, qRound64(double(endMs - ms) / 1000.0)); };
+    const qint64 connectedMs = qint64(connectTime / 1000);
+    const bool noGreeting = !run.http && run.ftpReplies == 0 && connectTime > 0;
+    const int ftpReplyCode = run.ftpLastReply.left(3).toInt();
+
     if (run.http && r.statusCode >= 400) {
         r.reason = r.statusText.isEmpty()
             ? QCoreApplication::translate("korvalinth", "the server answered %1").arg(r.statusCode)
@@ -383,28 +502,68 @@ void Transfer::perform()
     } else if (run.writeFailed) {
         r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be written: %2")
                        .arg(m_destination, QString::fromLocal8Bit(std::strerror(run.writeErrno)));
+    } else if (run.stoppedAtLimit) {
+        r.reason = QCoreApplication::translate("korvalinth", "it is longer than %1, the most that is read into memory")
+                       .arg(sizeText(m_limits.maxMemoryBytes));
+    } else if (run.pastFtpSize) {
+        r.reason =
+            QCoreApplication::translate("korvalinth", "the server sent more than the %1 it announced for the file")
+                .arg(sizeText(run.ftpSize));
+    } else if (run.stalled && noGreeting) {
+        r.reason =
+            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
+                .arg(address.host)
+                .arg(m_limits.stallSeconds);
+    } else if (run.stalled) {
+        r.reason = run.stalledWithNothing
+            ? QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
+                  .arg(m_limits.stallSeconds)
+                  .arg(amount)
+            : QCoreApplication::translate("korvalinth",
+                                          "the server sent fewer than 1 byte a second for %1 s (after %2)")
+                  .arg(m_limits.stallSeconds)
+                  .arg(amount);
     } else if (run.abortedByCaller) {
         r.reason = QCoreApplication::translate("korvalinth", "the download was stopped");
-    } else if (run.stoppedAtLimit) {
-        r.completed = true;
-    } else if (code == CURLE_OPERATION_TIMEDOUT && connectTime == 0) {
+    } else if ((code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) && connectTime == 0) {
+        r.unreachable = true;
         r.reason = QCoreApplication::translate("korvalinth", "no connection to %1 could be made within %2 s")
                        .arg(address.host)
                        .arg(m_limits.connectTimeoutSeconds);
+    } else if ((code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) && noGreeting) {
+        // The greeting is awaited under both limits; the shorter one ended it.
+        r.reason =
+            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
+                .arg(address.host)
+                .arg(qMin(m_limits.connectTimeoutSeconds, m_limits.stallSeconds));
     } else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) {
         r.reason = QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
-                       .arg(m_limits.stallSeconds)
-                       .arg(r.announced >= 0 ? QCoreApplication::translate("korvalinth", "%1 of %2")
-                                                   .arg(sizeText(r.received), sizeText(r.announced))
-                                             : sizeText(r.received));
+                       .arg(secondsSince(qMax(connectedMs, run.lastArrivalMs)))
+                       .arg(amount);
+    } else if (code == CURLE_OUT_OF_MEMORY && run.http && !run.headersEnded) {
+        // libcurl refuses a header line of 100 KiB or more.
+        r.reason = QCoreApplication::translate("korvalinth", "the server sent a header line longer than %1")
+                       .arg(sizeText(100 * 1024));
+    } else if (code == CURLE_PARTIAL_FILE && !run.http && ftpReplyCode >= 400) {
+        r.reason = QCoreApplication::translate(
+                       "korvalinth", "the server ended the transfer with the reply \"%1\" after %2 had arrived")
+                       .arg(run.ftpLastReply, amount);
     } else if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && r.announced >= 0 && r.received < r.announced)) {
         r.reason = r.announced >= 0
             ? QCoreApplication::translate("korvalinth", "the connection was closed after %1 of %2")
                   .arg(sizeText(r.received), sizeText(r.announced))
             : QCoreApplication::translate("korvalinth", "the connection was closed after %1").arg(sizeText(r.received));
     } else if (code != CURLE_OK) {
+        r.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST;
         r.reason = QCoreApplication::translate("korvalinth", "the transfer failed: %1").arg(curlMessage);
     } else {
         r.completed = true;
     }
+
+    // The last report: a complete transfer's full count, also as its total
+    // when none was announced.
+    if (r.completed && !run.stoppedForRedirect)
+        emit progress(r.received, r.received);
+    else
+        emit progress(r.received, r.announced > 0 ? r.announced : 0);
 }

@@ -42,31 +42,41 @@ private:
 
 struct TransferLimits
 {
+    // For the connection and, on FTP, for the greeting and the login.
     int connectTimeoutSeconds = 30;
-    // Given up when less than 1 byte per second arrives for this long.
+    // Given up when fewer than this many bytes arrive in this many seconds
+    // (less than 1 byte a second), and when an FTP server leaves a command
+    // unanswered this long.
     int stallSeconds = 60;
-    // Memory transfers keep at most this much; the rest is not fetched.
+    // Memory transfers keep at most this much; a longer body fails.
     qint64 maxMemoryBytes = 8 * 1024 * 1024;
 };
 
 struct TransferResult
 {
-    // The transfer ran to its end, nothing was cut short and an HTTP status
-    // was below 400 (a memory transfer stopped at its limit counts as
-    // complete, with memoryLimitReached).
+    // The transfer ran to its end, nothing was cut short or went on past
+    // what the server announced, and an HTTP status was below 400.
     bool completed = false;
     // Why it did not complete, a phrase for people ("the connection was
     // closed after 312 MB of 700 MB").
     QString reason;
-    int statusCode = 0;     // HTTP status, FTP final reply code
-    QString statusText;     // "Not Found"
-    QString location;       // "Location" field of a 3xx response, as sent
+    // No connection to the server could be made at all.
+    bool unreachable = false;
+    int statusCode = 0;  // HTTP status, FTP final reply code
+    QString statusText;  // "Not Found"
+    // "Location" field of a 3xx response, its bytes percent-encoded by
+    // encodeTargetBytes.
+    QString location;
     qint64 received = 0;    // body bytes kept
     qint64 announced = -1;  // Content-Length or FTP SIZE, -1 when unknown
     bool memoryLimitReached = false;
 
     bool isRedirect() const { return statusCode >= 300 && statusCode <= 399 && !location.isEmpty(); }
 };
+
+// Why an address is never fetched ("only http://, https:// and ftp://
+// addresses are downloaded", a port out of range); "" when it is fetched.
+QString addressRefusal(const QString &url);
 
 class Transfer : public QObject
 {
@@ -100,6 +110,8 @@ public:
     void abort() { m_abort = true; }
 
 signals:
+    // total is 0 while unknown; the last report of a transfer that completed
+    // has received == total.
     void progress(qint64 received, qint64 total);
     void finished();
 

@@ -302,13 +302,31 @@ public:
     // on the failure page with downloadFailureSeen set (and the process, when
     // exit on completion was asked); the caller reads that flag.
     void fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize);
-    // An HTTP page as text (at most its first 8 MiB), redirects followed;
-    // "" when it could not be fetched.  loadedPageAddress is the address the
+    // An HTTP page as text, redirects followed; "" when it could not be
+    // fetched or is longer than 8 MiB.  loadedPageAddress is the address the
     // last page really came from, after its redirects.
     QString loadPageText(const QString &url);
     QString loadedPageAddress;
     // The failure page for an address, with the reason when one is known.
+    // Without a catalogue distribution it names the address's file.
     void reportDownloadFailure(const QString &url, const QString &reason = QString());
+    // What the last page load or directory listing met: why it failed ("" when
+    // it worked), whether its server could not be reached at all, and (FTP)
+    // how many files it listed before the size bounds were applied.
+    struct ListingOutcome
+    {
+        QString failure;
+        bool unreachable = false;
+        int files = 0;
+    };
+    ListingOutcome lastListing;
+    // Why the last directory search gave no match ("" when it gave one).
+    QString lastDirectoryNote;
+    // Left by a mirror search that found nothing: where it looked and why
+    // each directory gave nothing; the download of the empty address that
+    // follows reports it.
+    QString failedSearchAddress;
+    QString failedSearchReason;
     // Mirror search: the best-matching file over the directories, "" when
     // none matches a pattern.  Size bounds are exclusive and apply to FTP.
     QString searchMirrorsForFile(const QStringList &directories, qint64 minSize, qint64 maxSize,

@@ -33,20 +33,31 @@ QString unusableFileText(const QString &path, const QString &missingText)
 }
 
 // The progress bar holds ints; larger counts are scaled down together so that
-// the fraction shown stays right.
+// the fraction shown stays right.  The range is set before the value, which
+// the bar would otherwise drop when it lies beyond the old range.  Without a
+// total the bar shows that something is going on.
 void showProgress(QProgressBar *bar, qint64 done, qint64 total)
 {
+    if (total <= 0) {
+        bar->setRange(0, 0);
+        return;
+    }
     int shift = 0;
     while ((total >> shift) > 0x7fffffffLL || (done >> shift) > 0x7fffffffLL)
         ++shift;
+    bar->setRange(0, int(total >> shift));
     bar->setValue(int(done >> shift));
-    bar->setMaximum(int(total >> shift));
 }
 
-// One display per wall-clock second for each slot.
-bool throttled(int &lastSecond)
+// One display per wall-clock second for each slot; the last report of a
+// transfer (all of its total) is always shown.
+bool throttled(int &lastSecond, qint64 done, qint64 total)
 {
     const int second = QTime::currentTime().second();
+    if (total > 0 && done == total) {
+        lastSecond = second;
+        return false;
+    }
     if (second == lastSecond)
         return true;
     lastSecond = second;
@@ -134,30 +145,37 @@ QString korvalinth::formatByteSize(quint64 bytes)
     return QStringLiteral("%1 MB").arg(bytes / 1048576ULL);
 }
 
+// The download label: what arrived of the total, or, without a total (no
+// Content-Length), what arrived.
+static QString downloadedText(korvalinth &w, qint64 done, qint64 total)
+{
+    const QString arrived = w.formatByteSize(quint64(qMax<qint64>(done, 0)));
+    return total > 0 ? korvalinth::tr("<b>Downloaded:</b> %1 of %2").arg(arrived, w.formatByteSize(quint64(total)))
+                     : korvalinth::tr("<b>Downloaded:</b> %1").arg(arrived);
+}
+
 void korvalinth::dlprogressupdate(int dlbytes, int maxbytes)
 {
     static int lastSecond = 0;
-    if (throttled(lastSecond))
+    if (throttled(lastSecond, dlbytes, maxbytes))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2")
-                        .arg(formatByteSize(quint64(qint64(dlbytes))), formatByteSize(quint64(qint64(maxbytes)))));
+    pdesc1->setText(downloadedText(*this, dlbytes, maxbytes));
 }
 
 void korvalinth::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
 {
     static int lastSecond = 0;
-    if (throttled(lastSecond))
+    if (throttled(lastSecond, dlbytes, maxbytes))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(
-        tr("<b>Downloaded:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
+    pdesc1->setText(downloadedText(*this, dlbytes, maxbytes));
 }
 
 void korvalinth::cpprogressupdate64(qint64 dlbytes, qint64 maxbytes)
 {
     static int lastSecond = 0;
-    if (throttled(lastSecond))
+    if (throttled(lastSecond, dlbytes, maxbytes))
         return;
     showProgress(tprogress, dlbytes, maxbytes);
     pdesc1->setText(

@@ -107,11 +107,11 @@ inline QByteArray gzippedFile(const QString &path)
     return gz.readAllStandardOutput();
 }
 
-inline bool startFtpServer(LocalServer &server, const QString &root, const QString &option = QString())
+// options: the script's options, separated by blanks ("--many 200000").
+inline bool startFtpServer(LocalServer &server, const QString &root, const QString &options = QString())
 {
     QStringList args{root};
-    if (!option.isEmpty())
-        args << option;
+    args << options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return server.start(QStringLiteral("ftpserver.py"), args);
 }
 

@@ -17,6 +17,20 @@ namespace {
 
 const char *const partText = "Download of %1 %2 from %3 failed. Please try downloading the ISO file from the "
                              "website directly and supply it via the diskimage option.";
+// The same for a download that is no catalogue distribution's (a disk image
+// or a kernel given as an address): %1 is the address's file name.
+const char *const fileText = "Download of %1 from %2 failed. Please try downloading the file from the website "
+                             "directly and give its local path in place of the address.";
+
+// The failure page's first sentences for an address, in image or custom mode.
+QString failurePage(const QString &address)
+{
+    if (address.isEmpty())
+        return QString::fromLatin1(partText).arg("", "", "");
+    QString name = address.section('?', 0, 0).section('/', -1);
+    name = QUrl::fromPercentEncoding(name.toLatin1());
+    return QString::fromLatin1(fileText).arg(name, address);
+}
 
 QStringList temporaryFiles(const QString &dir)
 {
@@ -70,6 +84,8 @@ class TestDownload : public QObject
     LocalServer https;
     LocalServer ftp;
     LocalServer lyingFtp;
+    LocalServer shortSizeFtp;
+    LocalServer manyFtp;
     QString caFile;
 
     QString expand(QString text) const
@@ -78,6 +94,7 @@ class TestDownload : public QObject
             .replace("%S", QString::number(https.port))
             .replace("%F", QString::number(ftp.port))
             .replace("%L", QString::number(lyingFtp.port))
+            .replace("%T", QString::number(shortSizeFtp.port))
             .replace("%D", docroot);
     }
     QString httpUrl(const QString &path) const
@@ -107,6 +124,8 @@ private slots:
     void ftpListings();
     void indexPages();
     void largePagesAndErrors();
+    void largeFtpListing();
+    void failedSearchSaysWhy();
     void mirrorSearch_data();
     void mirrorSearch();
 };
@@ -130,6 +149,8 @@ void TestDownload::initTestCase()
     QVERIFY(startHttpServer(https, docroot, dir.path() + "/https.log", caFile, dir.path() + "/key.pem"));
     QVERIFY(startFtpServer(ftp, docroot));
     QVERIFY(startFtpServer(lyingFtp, docroot, "--lie-size"));
+    QVERIFY(startFtpServer(shortSizeFtp, docroot, "--short-size"));
+    QVERIFY(startFtpServer(manyFtp, docroot, "--many 200000"));
 
     // Refresh pages of exactly 4096 and 4097 bytes with a relative target.
     const QByteArray marker = "<html><head><meta http-equiv=\"refresh\" content=\"0;url=big.bin\"></head>\n";
@@ -139,6 +160,14 @@ void TestDownload::initTestCase()
         writeFile(docroot + "/refresh-single.html",
                   expand("<meta http-equiv='refresh' content='0;url=http://127.0.0.1:%H/file/big.bin'>\n").toUtf8()));
     QVERIFY(writeFile(docroot + "/refresh-first.html", "<p content=\"0;url=\">\n<meta content=\"0;url=big.bin\">\n"));
+    // Targets outside ASCII: UTF-8 in an absolute one, a Latin-1 byte in a
+    // relative one.
+    QVERIFY(writeFile(docroot + "/ïmage.iso", testBytes(600000, 8)));
+    QVERIFY(writeFile(docroot + "/a b.iso", testBytes(600000, 9)));
+    QVERIFY(writeFile(
+        docroot + "/refresh-utf8.html",
+        expand("<meta http-equiv=\"refresh\" content=\"0;url=http://127.0.0.1:%H/strict/ïmage.iso\">\n").toUtf8()));
+    QVERIFY(writeFile(docroot + "/refresh-latin1.html", "<meta content=\"0;url=/strict/\xefmage.iso\">\n"));
     QVERIFY(writeFile(docroot + "/refresh-local.html",
                       expand("<meta http-equiv=\"refresh\" content=\"0;url=file://%D/big.bin\">\n").toUtf8()));
 
@@ -219,6 +248,41 @@ void TestDownload::downloads_data()
                                             << "min.bin"
                                             << ""
                                             << "";
+    // Location bytes outside ASCII and blanks are percent-encoded as they
+    // stand, in relative and absolute targets; the strict server refuses a
+    // raw byte or blank in the request line.
+    QTest::newRow("UTF-8 Location") << h + "/rawredirect?to=/strict/%C3%AFmage.iso"
+                                    << "ïmage.iso"
+                                    << ""
+                                    << "";
+    QTest::newRow("absolute UTF-8 Location") << h + "/rawredirect?to=http://127.0.0.1:%H/strict/%C3%AFmage.iso"
+                                             << "ïmage.iso"
+                                             << ""
+                                             << "";
+    QTest::newRow("Location with a blank") << h + "/rawredirect?to=/strict/a%20b.iso"
+                                           << "a b.iso"
+                                           << ""
+                                           << "";
+    QTest::newRow("absolute Location with a blank") << h + "/rawredirect?to=http://127.0.0.1:%H/strict/a%20b.iso"
+                                                    << "a b.iso"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("a Latin-1 byte in Location stays that byte")
+        << h + "/rawredirect?to=/strict/%EFmage.iso"
+        << ""
+        << "the server answered 404 Not Found" << h + "/strict/%EFmage.iso";
+    QTest::newRow("absolute UTF-8 refresh target") << h + "/file/refresh-utf8.html"
+                                                   << "ïmage.iso"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("a Latin-1 byte in a refresh target stays that byte")
+        << h + "/file/refresh-latin1.html"
+        << ""
+        << "the server answered 404 Not Found" << h + "/strict/%EFmage.iso";
+    QTest::newRow("port out of range") << "http://127.0.0.1:99999/file/big.bin"
+                                       << ""
+                                       << "the port 99999 in the address is not a port number from 1 to 65535"
+                                       << "";
     QTest::newRow("304 without Location") << h + "/304"
                                           << ""
                                           << "only 0 bytes arrived"
@@ -229,7 +293,7 @@ void TestDownload::downloads_data()
                                     << "";
     QTest::newRow("stalled server") << h + "/stall/1000"
                                     << ""
-                                    << "the server sent nothing for 3 s"
+                                    << "the server sent nothing for 3 s (after 1000 B of 10 MB)"
                                     << "";
     QTest::newRow("refresh page of 4096 bytes") << h + "/file/refresh4096.html"
                                                 << "big.bin"
@@ -275,6 +339,10 @@ void TestDownload::downloads_data()
                                            << ""
                                            << "the connection was closed after"
                                            << "";
+    QTest::newRow("ftp longer than SIZE") << "ftp://127.0.0.1:%T/big.bin"
+                                          << ""
+                                          << "the server sent more than the 585 KB it announced for the file"
+                                          << "";
     QTest::newRow("ftp missing file") << "ftp://127.0.0.1:%F/none.iso"
                                       << ""
                                       << "the transfer failed"
@@ -318,7 +386,7 @@ void TestDownload::downloads()
             QVERIFY2(w.downloadFailureSeen, qPrintable(mode));
             QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
             const QString message = f->rebootmsgtext->toPlainText();
-            const QString page = QString::fromLatin1(partText).arg("", "", failedAt);
+            const QString page = failurePage(url.isEmpty() ? QString() : failedAt);
             QVERIFY2(message.startsWith(page + " Reason: " + reason), qPrintable(mode + message));
             // An empty address does nothing else; otherwise nothing of the
             // failed download, nor the older file, is left.
@@ -409,6 +477,15 @@ void TestDownload::exitStatuses_data()
         << "fail"
         << "/status/404/600000"
         << "exitstatus:downloadfailed" << 1 << "Reason: the server answered 404 Not Found.";
+    // Server text and addresses reach the terminal with their control
+    // characters escaped.
+    QTest::newRow("control characters from the server")
+        << "fail"
+        << "/reason/404?text=Not%1b%5d0%3bpwned%07Found"
+        << "exitstatus:downloadfailed" << 1 << "Reason: the server answered 404 Not\\x1b]0;pwned\\x07Found.";
+    QTest::newRow("control characters in the address") << "fail"
+                                                       << "/status/404/10?\x1b[2J\x1b]0;x\x07"
+                                                       << "exitstatus:downloadfailed" << 1 << "?\\x1b[2J\\x1b]0;x\\x07";
 }
 
 void TestDownload::exitStatuses()
@@ -430,8 +507,12 @@ void TestDownload::exitStatuses()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), output);
     QCOMPARE(child.exitCode(), status);
-    const QString err = QString::fromUtf8(child.readAllStandardError());
+    const QByteArray errBytes = child.readAllStandardError();
+    const QString err = QString::fromUtf8(errBytes);
     QVERIFY2(err.contains(error), qPrintable(err));
+    for (const char c : errBytes)
+        QVERIFY2(c == '\n' || (uchar(c) >= 0x20 && uchar(c) != 0x7f),
+                 qPrintable(err.toUtf8().toPercentEncoding(" \n")));
     if (status == 0)
         QVERIFY(readFile(temp + "/dest.iso") == readFile(docroot + "/big.bin"));
 }
@@ -501,8 +582,9 @@ void TestDownload::indexPages()
              QStringLiteral("Searching in <a href=\"%1\">%1</a>").arg(httpUrl("/file/none/")));
 }
 
-// At most 8 MiB of a page; an error status or a refused connection gives
-// no page.
+// A page longer than 8 MiB is no page, not a shorter one: its directory is a
+// failed listing, and the search goes on.  An error status or a refused
+// connection gives no page either.
 void TestDownload::largePagesAndErrors()
 {
     QByteArray page = "<a href=\"first.iso\">1</a>\n";
@@ -510,14 +592,69 @@ void TestDownload::largePagesAndErrors()
     page += "<a href=\"last.iso\">2</a>\n";
     QVERIFY(writeFile(docroot + "/large/index.html", page));
     korvalinth w;
-    QCOMPARE(w.loadPageText(httpUrl("/file/large/")).size(), 8 * 1024 * 1024);
-    QCOMPARE(w.listHttpDirectoryLinks(httpUrl("/file/large/")), QStringList({"first.iso"}));
+    QCOMPARE(w.loadPageText(httpUrl("/file/large/")), QString());
+    QCOMPARE(w.listHttpDirectoryLinks(httpUrl("/file/large/")), QStringList());
+    QCOMPARE(w.searchMirrorsForFile({httpUrl("/file/large/"), httpUrl("/file/m1b/")}, 0, 0, {QRegExp("\\.iso$")}),
+             httpUrl("/file/m1b/c-i386.iso"));
     QCOMPARE(w.loadPageText(httpUrl("/status/404/5000")), QString());
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
     const int port = closed.serverPort();
     closed.close();
     QCOMPARE(w.loadPageText(QStringLiteral("http://127.0.0.1:%1/").arg(port)), QString());
+}
+
+// An FTP listing of 200,000 entries is longer than 8 MiB: a failed listing,
+// not the entries that fit.  Its best entry comes last.
+void TestDownload::largeFtpListing()
+{
+    const QString many = QStringLiteral("ftp://127.0.0.1:%1/many/").arg(manyFtp.port);
+    const QList<QRegExp> patterns = {QRegExp("\\.iso$"), QRegExp("amd64")};
+    korvalinth w;
+    prepare(w, tempDir("many"), false);
+    QCOMPARE(w.searchMirrorsForFile({many, httpUrl("/file/m1b/")}, 0, 1 << 30, patterns),
+             httpUrl("/file/m1b/c-i386.iso"));
+    QCOMPARE(w.searchMirrorsForFile({many}, 0, 1 << 30, patterns), QString());
+    w.fetchFileFromUrl(QString(), dir.path() + "/many.iso", 524288);
+    QVERIFY(w.downloadFailureSeen);
+    const QString message = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains(many
+                              + " (the listing failed: it is longer than 8192 KB, the most that is read into "
+                                "memory)"),
+             qPrintable(message));
+}
+
+// A search that finds nothing says where it looked and why each directory
+// gave nothing.
+void TestDownload::failedSearchSaysWhy()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/pub/").arg(closed.serverPort());
+    closed.close();
+    QVERIFY(QDir().mkpath(docroot + "/emptydir"));
+    const QStringList directories = {unreachable, httpUrl("/file/none/"), httpUrl("/file/m1b/"), ftpUrl("/sizes/"),
+                                     ftpUrl("/emptydir/")};
+    korvalinth w;
+    prepare(w, tempDir("search"), false);
+    w.selectedDistroName = "Distro";
+    w.selectedDistroVersion = "1.0";
+    QCOMPARE(w.searchMirrorsForFile(directories, 6000, 1 << 30, {QRegExp("\\.img$")}), QString());
+    w.fetchFileFromUrl(QString(), dir.path() + "/search.iso", 524288);
+    QVERIFY(w.downloadFailureSeen);
+    const QString message = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(message.startsWith(QString::fromLatin1(partText).arg("Distro", "1.0", directories.join(", "))
+                                + " Reason: no file matching the patterns was found: "),
+             qPrintable(message));
+    const QStringList parts = {
+        unreachable + " (unreachable: the transfer failed: ",
+        httpUrl("/file/none/") + " (the listing failed: the server answered 404 Not Found); ",
+        httpUrl("/file/m1b/") + " (no entry matched the patterns); ",
+        ftpUrl("/sizes/") + " (no file is larger than 6000 and smaller than 1073741824 bytes); ",
+        ftpUrl("/emptydir/") + " (no files are listed).",
+    };
+    for (const QString &part : parts)
+        QVERIFY2(message.contains(part), qPrintable(part + "\n" + message));
 }
 
 void TestDownload::mirrorSearch_data()

@@ -192,7 +192,7 @@ void TestListings::refreshMarkers_data()
     QTest::newRow("double form wins in one line")
         << QByteArray("content='0;url=single.iso' content=\"0;url=double.iso\"") << "double.iso";
     QTest::newRow("no closing quote: rest of the line")
-        << QByteArray("a\ncontent=\"0;url=rest of line.iso\nnext\"") << "rest of line.iso";
+        << QByteArray("a\ncontent=\"0;url=rest of line.iso\nnext\"") << "rest%20of%20line.iso";
     QTest::newRow("quote of the other kind does not close") << QByteArray("content=\"0;url=it's.iso\">") << "it's.iso";
     QTest::newRow("empty target: no refresh") << QByteArray("content=\"0;url=\">") << "";
     QTest::newRow("first marker line only, even empty")
@@ -202,6 +202,11 @@ void TestListings::refreshMarkers_data()
     QTest::newRow("other case") << QByteArray("CONTENT=\"0;URL=x.iso\"") << "";
     QTest::newRow("blank after the semicolon") << QByteArray("content=\"0; url=x.iso\"") << "";
     QTest::newRow("no marker") << QByteArray("<html>hello</html>") << "";
+    // The target's bytes are kept: bytes outside ASCII, control bytes and
+    // blanks are percent-encoded.
+    QTest::newRow("UTF-8 target") << QByteArray("content=\"0;url=/\xc3\xafmage.iso\"") << "/%C3%AFmage.iso";
+    QTest::newRow("blank, control and Latin-1 bytes")
+        << QByteArray("content='0;url=a b\x1b\xef%41'") << "a%20b%1B%EF%41";
 }
 
 void TestListings::refreshMarkers()

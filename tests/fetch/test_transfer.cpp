@@ -1,6 +1,7 @@
 // The transfer class against real servers on 127.0.0.1: the exact request,
 // bodies as stored, error statuses, short bodies, stalls, redirects left to
-// the caller, schemes that are never fetched, TLS and FTP.
+// the caller, schemes that are never fetched, TLS and FTP, and reasons that
+// say what happened.
 #include "fetch/listings.h"
 #include "fetch/transfer.h"
 
@@ -19,6 +20,9 @@ class TestTransfer : public QObject
     LocalServer ftp;
     LocalServer lyingFtp;
     LocalServer elsewhereFtp;
+    LocalServer shortSizeFtp;
+    LocalServer failingFtp;
+    LocalServer silentFtp;
     QString caFile;
     QByteArray big;
 
@@ -34,10 +38,14 @@ private slots:
     void outcomes_data();
     void outcomes();
     void redirectLeftToCaller();
+    void rawLocation();
+    void stalledServer_data();
     void stalledServer();
     void memoryLimit();
     void tls();
     void ftpFiles();
+    void ftpFailures_data();
+    void ftpFailures();
     void progressIsQueued();
 };
 
@@ -62,6 +70,9 @@ void TestTransfer::initTestCase()
     QVERIFY(startFtpServer(ftp, docroot));
     QVERIFY(startFtpServer(lyingFtp, docroot, "--lie-size"));
     QVERIFY(startFtpServer(elsewhereFtp, docroot, "--pasv-elsewhere"));
+    QVERIFY(startFtpServer(shortSizeFtp, docroot, "--short-size"));
+    QVERIFY(startFtpServer(failingFtp, docroot, "--fail-after-data"));
+    QVERIFY(startFtpServer(silentFtp, docroot, "--no-greeting"));
 }
 
 // Exactly the request line and the four fields, in order; the path as given.
@@ -110,6 +121,11 @@ void TestTransfer::outcomes_data()
                                     << "the connection was closed after 304 KB of 683 KB" << qint64(312000);
     QTest::newRow("304 is a response") << "http://127.0.0.1:%1/304" << true << "" << qint64(0);
     QTest::newRow("refused") << "http://127.0.0.1:%2/x" << false << "the transfer failed: " << qint64(0);
+    QTest::newRow("header line of 1 MiB") << "http://127.0.0.1:%1/longheader/1048576" << false
+                                          << "the server sent a header line longer than 100 KB" << qint64(0);
+    QTest::newRow("port out of range") << "http://127.0.0.1:99999/x" << false
+                                       << "the port 99999 in the address is not a port number from 1 to 65535"
+                                       << qint64(-1);
     QTest::newRow("file address") << "file:///etc/hostname" << false
                                   << "only http://, https:// and ftp:// addresses are downloaded" << qint64(-1);
     QTest::newRow("other scheme") << "dict://127.0.0.1:%1/x" << false
@@ -155,21 +171,49 @@ void TestTransfer::redirectLeftToCaller()
     QCOMPARE(QFileInfo(out).size(), qint64(0));
 }
 
-// Less than a byte a second for the stall time: given up.
+// The bytes of a Location field are kept: each byte at or above 0x80, each
+// control byte and each blank is percent-encoded, nothing else changes.
+void TestTransfer::rawLocation()
+{
+    Transfer t(httpUrl("/rawredirect?to=/a%C3%AF%EF%20%1B%7F~%25/b?c"));
+    t.run();
+    QVERIFY(t.result().isRedirect());
+    QCOMPARE(t.result().location, QStringLiteral("/a%C3%AF%EF%20%1B%7F~%/b?c"));
+}
+
+void TestTransfer::stalledServer_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("silent after 1000 bytes") << "/stall/1000"
+                                             << "the server sent nothing for 4 s (after 1000 B of 10 MB)";
+    QTest::newRow("no answer to the request") << "/silent"
+                                              << "the server sent nothing for 4 s (after 0 B)";
+    // A byte every 1.5 s is fewer than one a second, but not nothing.
+    QTest::newRow("a byte every 1.5 s") << "/trickle/1000/1.5"
+                                        << "the server sent fewer than 1 byte a second for 4 s (after ";
+}
+
+// Less than a byte a second for the stall time: given up, and the reason
+// says which.
 void TestTransfer::stalledServer()
 {
-    Transfer t(httpUrl("/stall/1000"));
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    Transfer t(httpUrl(path));
     TransferLimits limits;
-    limits.stallSeconds = 2;
+    limits.stallSeconds = 4;
     t.setLimits(limits);
     QElapsedTimer clock;
     clock.start();
     t.run();
     QVERIFY(!t.result().completed);
-    QCOMPARE(t.result().reason, QStringLiteral("the server sent nothing for 2 s (after 1000 B of 10 MB)"));
+    QVERIFY2(t.result().reason.startsWith(reason), qPrintable(t.result().reason));
     QVERIFY(clock.elapsed() < 60000);
 }
 
+// A body longer than the memory limit is not a shorter body: the transfer
+// fails.  One of exactly the limit is whole.
 void TestTransfer::memoryLimit()
 {
     Transfer t(httpUrl("/file/big.bin"));
@@ -177,9 +221,16 @@ void TestTransfer::memoryLimit()
     limits.maxMemoryBytes = 100000;
     t.setLimits(limits);
     t.run();
-    QVERIFY(t.result().completed);
+    QVERIFY(!t.result().completed);
     QVERIFY(t.result().memoryLimitReached);
-    QVERIFY(t.body() == big.left(100000));
+    QCOMPARE(t.result().reason, QStringLiteral("it is longer than 97 KB, the most that is read into memory"));
+
+    Transfer whole(httpUrl("/file/big.bin"));
+    limits.maxMemoryBytes = big.size();
+    whole.setLimits(limits);
+    whole.run();
+    QVERIFY2(whole.result().completed, qPrintable(whole.result().reason));
+    QVERIFY(whole.body() == big);
 }
 
 // TLS with certificates verified: trusted through the test's CA file, refused
@@ -239,22 +290,61 @@ void TestTransfer::ftpFiles()
     QCOMPARE(names, QStringList({"big.bin", "disk.img.gz", "small.txt"}));
 }
 
+void TestTransfer::ftpFailures_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("reason");
+    // SIZE announced less than the server then sends: not a file cut at SIZE.
+    QTest::newRow("data past SIZE") << "short-size"
+                                    << "the server sent more than the 2974 KB it announced for the file";
+    QTest::newRow("an error reply after all data")
+        << "fail-after-data"
+        << "the server ended the transfer with the reply \"451 Transfer aborted: local error in processing.\" after "
+           "3072 KB of 3072 KB had arrived";
+    // Given up at the connection limit (2 s), not the stall limit (5 s).
+    QTest::newRow("no greeting") << "no-greeting"
+                                 << "127.0.0.1 accepted the connection but sent no greeting within 2 s";
+}
+
+// FTP transfers that fail, each with a reason that says what happened.
+void TestTransfer::ftpFailures()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, reason);
+    const int port = server == "short-size" ? shortSizeFtp.port
+        : server == "fail-after-data"       ? failingFtp.port
+                                            : silentFtp.port;
+    Transfer t(QStringLiteral("ftp://127.0.0.1:%1/big.bin").arg(port));
+    t.setDestinationFile(dir.path() + "/ftp-failure.bin");
+    TransferLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.stallSeconds = 5;
+    t.setLimits(limits);
+    t.run();
+    QVERIFY(!t.result().completed);
+    QCOMPARE(t.result().reason, reason);
+}
+
 // Progress reaches a receiver on the GUI thread as queued signals, ending at
-// the full size.
+// the full size, also as the total when the server announced none.
 void TestTransfer::progressIsQueued()
 {
-    Transfer t(httpUrl("/file/big.bin"));
-    QList<qint64> seen;
-    bool onGuiThread = true;
-    connect(&t, &Transfer::progress, this, [&](qint64 received, qint64) {
-        seen << received;
-        onGuiThread = onGuiThread && QThread::currentThread() == thread();
-    });
-    t.run();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QVERIFY(!seen.isEmpty());
-    QVERIFY(onGuiThread);
-    QCOMPARE(seen.last(), qint64(big.size()));
+    for (const QString &path : {QStringLiteral("/file/big.bin"), QStringLiteral("/nolength/700001")}) {
+        Transfer t(httpUrl(path));
+        QList<QPair<qint64, qint64>> seen;
+        bool onGuiThread = true;
+        connect(&t, &Transfer::progress, this, [&](qint64 received, qint64 total) {
+            seen << qMakePair(received, total);
+            onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        });
+        t.run();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QVERIFY2(t.result().completed, qPrintable(t.result().reason));
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(onGuiThread);
+        QCOMPARE(seen.last(), qMakePair(t.result().received, t.result().received));
+        QVERIFY(t.result().received == 700001 || t.result().received == big.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

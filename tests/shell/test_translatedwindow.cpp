@@ -23,8 +23,10 @@
 
 namespace {
 
-const char *const downloadFailedText = "Download of %1 %2 from %3 failed. Please try downloading the ISO file from the "
-                                       "website directly and supply it via the diskimage option.";
+// The failure page of a disk image given as an address: %1 is its file name.
+const char *const downloadFailedText =
+    "Download of %1 from %2 failed. Please try downloading the file from the website "
+    "directly and give its local path in place of the address.";
 
 // A port on 127.0.0.1 that nobody listens on (bound once, then let go).
 quint16 closedPort()
@@ -257,10 +259,8 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         w.on_okbutton_clicked();
         settle(&w);
 
-        const QString english =
-            QString::fromLatin1(downloadFailedText).arg(w.selectedDistroName, w.selectedDistroVersion, url);
-        const QString translated = QCoreApplication::translate("korvalinth", downloadFailedText)
-                                       .arg(w.selectedDistroName, w.selectedDistroVersion, url);
+        const QString english = QString::fromLatin1(downloadFailedText).arg("image.iso", url);
+        const QString translated = QCoreApplication::translate("korvalinth", downloadFailedText).arg("image.iso", url);
         const QString shown = f->rebootmsgtext->toPlainText();
         const QStringList written =
             QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);

@@ -16,7 +16,21 @@ private slots:
     void byteSizes_data();
     void byteSizes();
     void progressIsThrottled();
+    void progressEndsAndTotals();
 };
+
+namespace {
+
+// Waits until the wall-clock second changes, never stopping in second 0 (a
+// slot's first report counts as one shown in second 0).
+void waitForAnotherSecond()
+{
+    const int now = QTime::currentTime().second();
+    while (QTime::currentTime().second() == now || QTime::currentTime().second() == 0)
+        QTest::qWait(10);
+}
+
+}  // namespace
 
 void ValidationTest::checks_data()
 {
@@ -211,23 +225,47 @@ void ValidationTest::progressIsThrottled()
         break;
     }
     korvalinth &w = *window;
-    // Each report below in a second of its own; a slot's first second counts
-    // as second 0, so that one is passed over too.
-    auto waitForAnotherSecond = [] {
-        const int now = QTime::currentTime().second();
-        while (QTime::currentTime().second() == now || QTime::currentTime().second() == 0)
-            QTest::qWait(10);
-    };
+    // Each report below in a second of its own.
     waitForAnotherSecond();
-    // Counts beyond the bar's int range keep the fraction right.  The value
-    // is set before the maximum, so a value beyond the old maximum shows at
-    // the next report.
+    // Counts beyond the bar's int range keep the fraction right.
     w.dlprogressupdate64(2LL << 31, 4LL << 31);
     waitForAnotherSecond();
     w.dlprogressupdate64(3LL << 31, 4LL << 31);
     QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 6144 MB of 8192 MB"));
     QVERIFY(f->tprogress->maximum() > 0);
     QCOMPARE(double(f->tprogress->value()) / f->tprogress->maximum(), 0.75);
+}
+
+// The last report of a transfer shows even in a second that showed one
+// already; a value beyond the bar's old range shows at once; without a total
+// the label shows what arrived.
+void ValidationTest::progressEndsAndTotals()
+{
+    korvalinth w;
+    Ui::korvalinthui *f = w.form();
+    for (int attempt = 1;; ++attempt) {
+        waitForAnotherSecond();
+        const int second = QTime::currentTime().second();
+        w.dlprogressupdate64(10, 100);
+        w.dlprogressupdate64(100, 100);
+        const QString text = f->pdesc1->text();
+        const int value = f->tprogress->value(), maximum = f->tprogress->maximum();
+        if (QTime::currentTime().second() != second && attempt < 30)
+            continue;
+        QCOMPARE(text, QString("<b>Downloaded:</b> 100 B of 100 B"));
+        QCOMPARE(maximum, 100);
+        QCOMPARE(value, 100);
+        break;
+    }
+
+    waitForAnotherSecond();
+    w.dlprogressupdate64(2LL << 31, 4LL << 31);
+    QVERIFY(f->tprogress->maximum() > 0);
+    QCOMPARE(double(f->tprogress->value()) / f->tprogress->maximum(), 0.5);
+
+    waitForAnotherSecond();
+    w.dlprogressupdate64(1048576, 0);
+    QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 1024 KB"));
 }
 
 QTEST_MAIN(ValidationTest)
