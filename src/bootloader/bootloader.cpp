@@ -185,7 +185,9 @@ void korvalinth::installSyslinux()
     // record, menu) when the menu to be written would have no kernel.
     if (!imageHasSyslinuxConfig && !missingBootFiles(bootFilesDir, kernelPath, QString()).isEmpty()) {
         stopRunWithMessage(
-            tr("There is no kernel at %1 on %2. Nothing was installed on the drive.").arg(kernelPath, targetDevice));
+            tr("There is no kernel at %1 on %2, so no boot loader was installed. The files already written to "
+               "the drive are still there.")
+                .arg(kernelPath, targetDevice));
         return;
     }
     tprogress->setValue(tprogress->maximum() / 3);

@@ -2,6 +2,7 @@
 #include "bootloader/removal.h"
 #include "recipes/runsteps.h"
 #include "shell/externalcommand.h"
+#include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,17 @@ void korvalinth::showSkippedSystemFiles()
     }
 }
 
+QString korvalinth::unplacedImageFilesText()
+{
+    if (unplacedImageEntries.isEmpty())
+        return QString();
+    QString text = tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
+        + unplacedImageEntries.join(QLatin1Char('\n'));
+    if (isMountedReadOnly(targetRootDir))
+        text += QLatin1Char('\n') + tr("%1 is mounted read-only, so nothing can be written to it.").arg(targetDevice);
+    return text;
+}
+
 void korvalinth::finishInstallation()
 {
     tprogress->setValue(tprogress->maximum() * 2 / 3);
@@ -137,10 +149,18 @@ void korvalinth::finishInstallation()
     sdesc3->setText(finishedStepLine(sdesc3->text(), currentStepMarker, doneStepMarker));
     sdesc4->setText(runningStepLine(sdesc4->text(), currentStepMarker));
 
+    // An image file that could not be placed leaves a drive that may not
+    // start: the installation did not complete.  Entries left out on
+    // purpose are only named.
+    const QString unplaced = unplacedImageFilesText();
+    if (!unplaced.isEmpty())
+        installFailures.append(unplaced);
     QStringList notes = installNotes;
-    if (!unplacedImageEntries.isEmpty())
-        notes.append(tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
-                     + unplacedImageEntries.join(QLatin1Char('\n')));
+    if (!refusedImageEntries.isEmpty())
+        notes.append(tr("These entries of the image were left out, because they would lead outside %1 or its file "
+                        "system cannot hold them:")
+                         .arg(targetDevice)
+                     + QLatin1Char('\n') + refusedImageEntries.join(QLatin1Char('\n')));
     QString notesHtml;
     for (const QString &n : notes)
         notesHtml +=

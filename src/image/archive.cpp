@@ -38,6 +38,7 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
     }
     const QString pathKey = QStringLiteral("Path = ");
     const QString sizeKey = QStringLiteral("Size = ");
+    const QString linkKey = QStringLiteral("Symbolic Link = ");
     const QString self = pathKey + archivePath;
     const QString selfNative = pathKey + QDir::toNativeSeparators(archivePath);
 
@@ -49,15 +50,25 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
 
     bool inEntries = false;     // past the "----------" line
     bool blockHasPath = false;  // the current entry block had a "Path = " line
+    QString blockFile;          // the file entry of the current block
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         if (line.startsWith(QLatin1String("----------"))) {
             inEntries = true;
             blockHasPath = false;
+            blockFile.clear();
             continue;
         }
         if (line.trimmed().isEmpty()) {
             blockHasPath = false;
+            blockFile.clear();
+            continue;
+        }
+        // Read before the path test: a link's text may hold "Path = " too.
+        if (line.startsWith(linkKey)) {
+            const QString target = line.mid(linkKey.size());
+            if (!blockFile.isEmpty() && !target.isEmpty())
+                listing.linkTargets.insert(blockFile, target);
             continue;
         }
         if (line.contains(pathKey)) {
@@ -75,6 +86,7 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
             // compressed single file (.gz) prints no folder line, so its size
             // reads as 0; nothing relies on the size of such an inner file.
             listing.fileNames.append(name);
+            blockFile = name;
             const QString after = i + 1 < lines.size() ? lines.at(i + 1) : QString();
             ++i;
             listing.fileSizes.append(readSize(after));

@@ -20,6 +20,8 @@ struct ArchiveListing
     QStringList fileNames;       // file entries, in listing order
     QList<quint64> fileSizes;    // same length as fileNames
     QStringList directoryNames;  // directory entries, in listing order
+    // The symbolic links among the file entries: name -> the link's text.
+    QHash<QString, QString> linkTargets;
     // A single compressed stream (.xz, .bz2) for which 7-Zip prints no path:
     // fileNames then holds one name made from the archive's own name.
     bool unnamedStream = false;
@@ -27,7 +29,8 @@ struct ArchiveListing
 
 // Parses the output of "7z -slt l" for the archive at archivePath (as passed
 // to 7-Zip).  The header entry naming the archive and the El Torito
-// pseudo-entries under "[BOOT]" are left out.
+// pseudo-entries under "[BOOT]" are left out.  A file entry whose block
+// holds a "Symbolic Link = " line with a text is a link.
 ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath);
 
 // The name an unnamed compressed stream gets: the archive's file name without

@@ -4,7 +4,8 @@
 // a private staging directory on the same file system, and each file is
 // renamed into place once it is complete, has the size the listing gave it,
 // and the user agreed to replace whatever was there.  Many entries share one
-// 7-Zip run, since every run re-reads the image's whole directory.
+// 7-Zip run, since every run re-reads the image's whole directory.  The
+// image's symbolic links are made from the listing.
 #include "image/archive.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -45,15 +46,10 @@ bool stagedFileMatches(const QString &path, qint64 expectedSize)
     return expectedSize < 0 || qint64(st.st_size) == expectedSize;
 }
 
-// A link that 7-Zip made for a link entry of the image, kept when it is
-// relative and, read from where it is placed (destName below the root), stays
-// below the root.
-bool stagedLinkStaysInside(const QString &path, const QString &destName)
+// A link text that is relative and, read from where the link is placed
+// (destName below the root), stays below the root.
+bool linkTextStaysInside(const QString &target, const QString &destName)
 {
-    struct stat st;
-    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return false;
-    const QString target = QFile::decodeName(readLinkText(path));
     if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
         return false;
     const int slash = destName.lastIndexOf(QLatin1Char('/'));
@@ -61,6 +57,45 @@ bool stagedLinkStaysInside(const QString &path, const QString &destName)
     const QString resolved = QDir::cleanPath(from + target);
     return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../"))
         && !resolved.startsWith(QLatin1Char('/'));
+}
+
+// A link in the staging directory whose text stays below the root from where
+// it is placed.
+bool stagedLinkStaysInside(const QString &path, const QString &destName)
+{
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    return linkTextStaysInside(QFile::decodeName(readLinkText(path)), destName);
+}
+
+// The entry a link entry of the image leads to, following links among the
+// listed ones; "" when it leads out of the image or round in a circle.
+QString linkedEntry(const QString &entry, const QHash<QString, QString> &links)
+{
+    QString at = entry;
+    for (int hops = 0; hops < 16; ++hops) {
+        const auto it = links.constFind(at);
+        if (it == links.constEnd())
+            return at;
+        if (it.value().startsWith(QLatin1Char('/')))
+            return QString();
+        const int slash = at.lastIndexOf(QLatin1Char('/'));
+        at = QDir::cleanPath((slash < 0 ? QString() : at.left(slash + 1)) + it.value());
+        if (at == QLatin1String("..") || at.startsWith(QLatin1String("../")))
+            return QString();
+    }
+    return QString();
+}
+
+// Whether links can be made in a directory (not on FAT, for one).
+bool directoryHoldsLinks(const QString &dir)
+{
+    const QByteArray probe = QFile::encodeName(dir + QStringLiteral("/.kvllinkprobe"));
+    if (::symlink("kvl", probe.constData()) != 0)
+        return false;
+    ::unlink(probe.constData());
+    return true;
 }
 
 // The only regular file in a directory tree, or "" when there is not exactly one.
@@ -222,10 +257,12 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     }
 
     // 7-Zip writes entries in archive order; where the given order differs,
-    // the waiting must know the archive's.
+    // the waiting must know the archive's.  The listing also tells which
+    // entries are symbolic links.
     QHash<QString, int> archivePosition;
+    ArchiveListing order;
     if (anyWanted) {
-        const ArchiveListing order = listArchive(sevenZipPath, absolute);
+        order = listArchive(sevenZipPath, absolute);
         for (int k = order.fileNames.size() - 1; k >= 0; --k)
             archivePosition.insert(order.fileNames.at(k), k);
     }
@@ -234,17 +271,52 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     QVector<bool> declined(n, false);  // "No" to the overwrite question
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
     recordStagingDirectory(stage);
+    auto noteRefused = [&](int i) {
+        if (!refusedImageEntries.contains(fileNames.at(i)))
+            refusedImageEntries.append(fileNames.at(i));
+    };
+    auto noteFailed = [&](int i) {
+        if (!unplacedImageEntries.contains(fileNames.at(i)))
+            unplacedImageEntries.append(fileNames.at(i));
+    };
+
+    // Links are made here, not by 7-Zip: 7-Zip writes an empty file in a
+    // link's place and makes it a link only at the end of its run, so the
+    // placeholder would pass for the finished entry.  A link is kept only
+    // when it stays below the root; where the file system holds no links
+    // (FAT) the file it leads to is placed under its name.
+    const bool linksPossible = !stage.isEmpty() && directoryHoldsLinks(stage);
+    QVector<bool> isLink(n, false);
+    for (int i = 0; i < n; ++i) {
+        const auto it = order.linkTargets.constFind(fileNames.at(i));
+        if (!wanted[i] || it == order.linkTargets.constEnd())
+            continue;
+        isLink[i] = true;
+        if (!linkTextStaysInside(it.value(), destNames.at(i))) {
+            wanted[i] = false;
+            noteRefused(i);
+        }
+    }
 
     // An entry whose path in the staging directory or on the target would
-    // pass the system's path limit cannot be written: refused like an unsafe
-    // name.  Both kinds are named on the final page.
+    // pass the system's path limit cannot be written, and neither can one
+    // whose name (or link text) 7-Zip printed in bytes that are no UTF-8:
+    // the name read from the listing no longer names the entry.  Both are
+    // named as not placed; unsafe names as left out.
     for (int i = 0; i < n; ++i) {
         const QByteArray staged = QFile::encodeName(stage + QLatin1Char('/') + fileNames.at(i));
         const QByteArray destination = QFile::encodeName(destPrefix + destNames.value(i));
-        if (wanted[i] && (staged.size() >= PATH_MAX || destination.size() >= PATH_MAX))
+        if (!wanted[i]) {
+            if (!isLink[i] && !(hardDisk && fileNames.at(i).contains(QLatin1String("boot/grub"))))
+                noteRefused(i);
+            continue;
+        }
+        const QChar bad = QChar::ReplacementCharacter;
+        if (staged.size() >= PATH_MAX || destination.size() >= PATH_MAX || fileNames.at(i).contains(bad)
+            || order.linkTargets.value(fileNames.at(i)).contains(bad)) {
             wanted[i] = false;
-        if (!wanted[i] && !(hardDisk && fileNames.at(i).contains(QLatin1String("boot/grub"))))
-            unplacedImageEntries.append(fileNames.at(i));
+            noteFailed(i);
+        }
     }
 
     auto showEntry = [&](int i) {
@@ -254,11 +326,45 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         tprogress->setValue(i);
     };
 
+    // Places the complete file (or link) staged for entry k; it is removed
+    // when it is not placed.  The space is checked before a partial file
+    // goes, which would free the space it filled.
+    auto placeEntry = [&](int k, const QString &staged, bool complete) {
+        const QString destination = destPrefix + destNames.at(k);
+        const QString destDir = QFileInfo(destination).absolutePath();
+        QStringList madeDirs;
+        bool ok = complete && prepareDestinationDirectory(destPrefix, destination, &madeDirs);
+        recordCreatedDirectories(madeDirs);
+        if (ok && existsNoFollow(destination)) {
+            // A file of the system (hard disk) is kept without a question,
+            // and named apart.
+            if (keepsSystemFile(destNames.at(k), destination)) {
+                ok = false;
+                declined[k] = true;
+            } else {
+                ok = confirmOverwrite(destination);
+                declined[k] = !ok;
+            }
+        }
+        if (ok)
+            recordFileBeforePlacing(destNames.at(k), staged);
+        ok = ok && placeStagedFile(staged, destination);
+        if (!ok)
+            recordFileNotPlaced(destNames.at(k));
+        else
+            recordFilePlaced(destNames.at(k), destination);
+        extracted[k] = ok;
+        askToAbortIfOutOfSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
+        if (!ok)
+            removePathNoFollow(staged);
+        return ok;
+    };
+
     // The entries still to extract, in listing order.  Entries that a failed
     // run never reached go back to the front and get a run of their own.
     QList<int> queue;
     for (int i = 0; i < n; ++i) {
-        if (wanted[i] && !stage.isEmpty())
+        if (wanted[i] && !isLink[i] && !stage.isEmpty())
             queue.append(i);
     }
     if (stage.isEmpty()) {
@@ -291,41 +397,20 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             showEntry(k);
             run.waitForEntry(b);
             const QString staged = run.stagedPath(b);
-            const QString destination = destPrefix + destNames.at(k);
-            const QString destDir = QFileInfo(destination).absolutePath();
-            const bool link = stagedLinkStaysInside(staged, destNames.at(k));
             const bool given = existsNoFollow(staged);
+            // A link the listing did not name as one is kept like the others.
+            const bool link = stagedLinkStaysInside(staged, destNames.at(k));
             const bool complete = link || stagedFileMatches(staged, qint64(fileSizes.value(k)));
             if (!given)
                 neverGiven.append(b);
             else if (!complete)
                 broken.append(b);
-            QStringList madeDirs;
-            bool ok = complete && prepareDestinationDirectory(destPrefix, destination, &madeDirs);
-            recordCreatedDirectories(madeDirs);
-            if (ok && existsNoFollow(destination)) {
-                // A file of the system (hard disk) is kept without a question.
-                if (keepsSystemFile(destNames.at(k), destination)) {
-                    ok = false;
-                    declined[k] = true;  // named once, among the system's files
-                } else {
-                    ok = confirmOverwrite(destination);
-                    declined[k] = !ok;
-                }
-            }
-            if (ok)
-                recordFileBeforePlacing(destNames.at(k), staged);
-            ok = ok && placeStagedFile(staged, destination);
-            if (!ok)
-                recordFileNotPlaced(destNames.at(k));
-            else
-                recordFilePlaced(destNames.at(k), destination);
-            if (ok && !link)
+            // A broken entry stays broken: it is named at once, so that an
+            // automatic run that ends at the out-of-space question names it.
+            if (given && !complete)
+                noteFailed(k);
+            if (placeEntry(k, staged, complete) && !link)
                 placed.append(k);
-            else
-                removePathNoFollow(staged);
-            extracted[k] = ok;
-            askToAbortIfOutOfSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
         }
         // A run that failed: the entries that its messages name are not
         // extracted.  When it names none (it stopped on a write error, for
@@ -379,9 +464,41 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             queue = again + queue;
         }
     }
+
+    // The links, once the files they may lead to are in place.
+    const QString linkStage = stage + QStringLiteral("/.kvllink");
+    for (int k = 0; k < n; ++k) {
+        if (!wanted[k] || !isLink[k] || stage.isEmpty())
+            continue;
+        showEntry(k);
+        if (linksPossible) {
+            const QByteArray text = QFile::encodeName(order.linkTargets.value(fileNames.at(k)));
+            const bool made = ::symlink(text.constData(), QFile::encodeName(linkStage).constData()) == 0;
+            placeEntry(k, linkStage, made);
+            continue;
+        }
+        // Without links: a copy of the file the link leads to, when that is
+        // one of the image's files placed here; a link to a directory, or to
+        // nothing, is left out.
+        const QString to = linkedEntry(fileNames.at(k), order.linkTargets);
+        const int t = to.isEmpty() ? -1 : fileNames.indexOf(to);
+        if (t < 0 || isLink[t]) {
+            wanted[k] = false;
+            noteRefused(k);
+            continue;
+        }
+        if (!extracted[t]) {
+            // The file itself is missing (named already) or was kept.
+            declined[k] = declined[t];
+            continue;
+        }
+        removePathNoFollow(linkStage);
+        const bool copied = QFile::copy(destPrefix + destNames.at(t), linkStage);
+        placeEntry(k, linkStage, copied && stagedFileMatches(linkStage, qint64(fileSizes.value(t))));
+    }
     for (int k = 0; k < n; ++k) {
         if (wanted[k] && !extracted[k] && !declined[k])
-            unplacedImageEntries.append(fileNames.at(k));
+            noteFailed(k);
     }
     removeStagingDirectory(stage);
 

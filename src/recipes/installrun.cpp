@@ -92,6 +92,13 @@ void korvalinth::fetchFilesAndInstall()
         targetRootDir = QStringLiteral("%1/").arg(findMountPoint(targetDevice));
     }
     targetDisk = diskOfPartition(targetDevice);
+    // A target mounted read-only takes nothing: said before anything is tried.
+    if (!downloadTestOnly && (isMountedReadOnly(targetRootDir) || isMountedReadOnly(targetRootDir + bootSubdir))) {
+        stopRunWithMessage(tr("%1 is mounted read-only, so nothing can be written to it. Nothing was changed; "
+                              "mount it for writing and start again.")
+                               .arg(targetDevice));
+        return;
+    }
 
     kernelKeyword = QStringLiteral("kernel");
     kernelPath = QStringLiteral("/%1kvlkern").arg(bootPrefix);
@@ -198,8 +205,11 @@ bool korvalinth::copySourceFile(const QString &source, const QString &destinatio
     return false;
 }
 
-void korvalinth::stopRunWithMessage(const QString &message)
+void korvalinth::stopRunWithMessage(const QString &text)
 {
+    // The image's files that could not be placed are named with the reason.
+    const QString unplaced = unplacedImageFilesText();
+    const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
     runStopped = true;
     withdrawEmptyHardDiskInstallation();
     progresslayer->setEnabled(false);

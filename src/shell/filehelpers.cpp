@@ -139,6 +139,12 @@ QString makePrivateTempDir(const QString &baseDir)
     return QFile::decodeName(templ) + QLatin1Char('/');
 }
 
+bool isMountedReadOnly(const QString &dir)
+{
+    struct statvfs st;
+    return !dir.isEmpty() && statvfs(QFile::encodeName(dir).constData(), &st) == 0 && (st.f_flag & ST_RDONLY);
+}
+
 // ---- window helpers --------------------------------------------------------
 
 void korvalinth::removeFile(const QString &path)
@@ -287,7 +293,8 @@ bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
             .arg(dir);
     if (automaticRun) {
         installationAbandoned = true;
-        failAutomaticRun(title, text);
+        const QString unplaced = unplacedImageFilesText();
+        failAutomaticRun(title, unplaced.isEmpty() ? text : text + QLatin1Char('\n') + unplaced);
     }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
     const int answer = box.exec();

@@ -40,6 +40,9 @@ bool existsNoFollow(const QString &path);
 // something was there and could not be removed.
 bool removePathNoFollow(const QString &path);
 
+// True when the file system that holds dir is mounted read-only.
+bool isMountedReadOnly(const QString &dir);
+
 // Text contexts without behaviour: start-up and removal texts, custom builds.
 class uninstaller : public QObject
 {

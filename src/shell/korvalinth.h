@@ -198,9 +198,17 @@ public:
     // What went wrong in the boot-loader and finishing steps, shown on the
     // final page; empty when everything succeeded.
     QStringList installFailures;
-    // Files of the image that could not be placed on the target (refused
-    // names, failed extractions), named on the final page.
+    // Files of the image that could not be placed on the target (failed
+    // extractions, names that cannot be written there): named on the final
+    // page, and the installation did not complete.
     QStringList unplacedImageEntries;
+    // Entries of the image left out on purpose (names or links that would
+    // lead outside the target, links the target's file system cannot hold),
+    // named on the final page after its message.
+    QStringList refusedImageEntries;
+    // The text that names the unplaced files (and a read-only target as the
+    // cause), or "" when every file was placed.
+    QString unplacedImageFilesText();
     // What the run left out without failing (boot entries whose files are
     // missing), shown on the final page after its message.
     QStringList installNotes;

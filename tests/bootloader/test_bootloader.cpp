@@ -133,13 +133,21 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
             && w.installNotes.at(1).contains("/live/nothing.gz"));
     QVERIFY(w.installNotes.at(2).contains("/live/dir"));
     QVERIFY(w.installNotes.at(3).contains("/../live/vmlinuz"));
-    // The final page names them below its message, with the image's files
-    // that could not be placed.
-    w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
+    // The final page names them below its message, with the image's entries
+    // left out on purpose; an image file that could not be placed means the
+    // installation did not complete.
+    w.refusedImageEntries = QStringList{"live/absolute-link"};
     w.finishInstallation();
-    const QString page = w.form()->rebootmsgtext->toPlainText();
+    QString page = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"),
              qPrintable(page));
+    QVERIFY2(page.contains("left out, because they would lead outside /dev/sdz1 or its file system cannot hold "
+                           "them:\nlive/absolute-link"),
+             qPrintable(page));
+    w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
+    w.finishInstallation();
+    page = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(page.startsWith("The installation did not complete:"), qPrintable(page));
     QVERIFY2(page.contains("could not be placed on /dev/sdz1:\nlive/filesystem.squashfs"), qPrintable(page));
 }
 
@@ -162,8 +170,11 @@ void BootloaderTest::noKernelChangesNothing()
     QVERIFY(writeFile(w.bootFilesDir + "syslinux.cfg", "old\n"));
     w.installSyslinux();
     QVERIFY(w.runStopped);
-    QVERIFY2(w.form()->rebootmsgtext->toPlainText().contains("There is no kernel at /kvlkern on /dev/kvl-none1"),
-             qPrintable(w.form()->rebootmsgtext->toPlainText()));
+    // Files of the image may be on the drive already: not "nothing installed".
+    const QString message = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains("There is no kernel at /kvlkern on /dev/kvl-none1")
+                 && !message.contains("Nothing was installed"),
+             qPrintable(message));
     QCOMPARE(readFile(w.bootFilesDir + "syslinux.cfg"), QByteArray("old\n"));
     QVERIFY(!QFile::exists(w.bootFilesDir + "menu.c32"));
     QVERIFY(!QFile::exists(w.syslinuxInstallerPath));

@@ -56,6 +56,9 @@ private slots:
     void stagingGoesOnSignals_data();
     void stagingGoesOnSignals();
     void multiEntryManyRuns();
+    void linksBeforeALargeFile();
+    void nameThatIsNoUtf8FailsTheRun();
+    void outOfSpaceAskedBeforeThePartialFileGoes();
 };
 
 void ArchiveTest::initTestCase()
@@ -107,6 +110,15 @@ void ArchiveTest::listing_data()
     QTest::newRow("only directories") << "----------\nPath = d\nFolder = +\n\nPath = d/e\nFolder = 1\n"
                                       << "/x.iso" << QStringList() << QList<quint64>() << QStringList{"d", "d/e"}
                                       << false;
+    // Rock Ridge links: the text of "Symbolic Link = ", which may hold
+    // "Path = " itself.
+    QTest::newRow("links") << "----------\nPath = live\nFolder = +\nSize = \nSymbolic Link = \n\n"
+                              "Path = live/vmlinuz\nFolder = -\nSize = 0\nMode = lrwxrwxrwx\n"
+                              "Symbolic Link = vmlinuz-6.1.0\n\n"
+                              "Path = live/odd\nFolder = -\nSize = 0\nSymbolic Link = x Path = y\n\n"
+                              "Path = live/vmlinuz-6.1.0\nFolder = -\nSize = 2\nSymbolic Link = \n"
+                           << "/x.iso" << QStringList{"live/vmlinuz", "live/odd", "live/vmlinuz-6.1.0"}
+                           << QList<quint64>{0, 0, 2} << QStringList{"live"} << false;
     QTest::newRow("empty output") << ""
                                   << "/x.iso" << QStringList() << QList<quint64>() << QStringList() << false;
 }
@@ -125,6 +137,13 @@ void ArchiveTest::listing()
     QCOMPARE(l.fileSizes, sizes);
     QCOMPARE(l.directoryNames, dirs);
     QCOMPARE(l.unnamedStream, unnamed);
+    if (QByteArray(QTest::currentDataTag()) == "links") {
+        QCOMPARE(l.linkTargets.size(), 2);
+        QCOMPARE(l.linkTargets.value("live/vmlinuz"), QString("vmlinuz-6.1.0"));
+        QCOMPARE(l.linkTargets.value("live/odd"), QString("x Path = y"));
+    } else {
+        QVERIFY(l.linkTargets.isEmpty());
+    }
 }
 
 void ArchiveTest::unsafeNames_data()
@@ -205,8 +224,8 @@ void ArchiveTest::multiEntryHostileNames()
                                              {"d/a?b", "question\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
-    // Links: a relative one that stays inside is kept; an absolute one is not
-    // placed, and 7-Zip itself refuses those with "..", failing the run.
+    // Links: relative ones that stay inside are kept (also through ".."); an
+    // absolute one and one that leads out of the target are left out.
     const QMap<QString, QByteArray> links = {
         {"d/same", "ab"}, {"d/up", "../d/ab"}, {"abs", "/etc/passwd"}, {"d/out", "../../x"}};
     for (auto it = links.begin(); it != links.end(); ++it)
@@ -231,10 +250,14 @@ void ArchiveTest::multiEntryHostileNames()
     QStringList expectedList = names;
     expectedList.removeAll("abs");
     expectedList.removeAll("d/out");
-    expectedList.removeAll("d/up");
     QCOMPARE(list, expectedList);
     QCOMPARE(QFile::symLinkTarget(target + "/d/same"), target + "/d/ab");
-    QVERIFY(!QFileInfo::exists(target + "/d/up") && !QFileInfo(target + "/d/up").isSymLink());
+    QCOMPARE(QFile::symLinkTarget(target + "/d/up"), target + "/d/ab");
+    QVERIFY(!QFileInfo::exists(target + "/abs") && !QFileInfo(target + "/abs").isSymLink());
+    QStringList refused = w.refusedImageEntries;
+    refused.sort();
+    QCOMPARE(refused, (QStringList{"abs", "d/out"}));
+    QCOMPARE(w.unplacedImageEntries, QStringList());
     QStringList expected = files.keys();
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
@@ -490,6 +513,108 @@ void ArchiveTest::multiEntryManyRuns()
     QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, sizes, dests), expected);
     QCOMPARE(filesBelow(target).size(), 4495);
     QCOMPARE(readFile(target + "/d2/f4499"), QByteArray("4499"));
+}
+
+// Links of a live image before a large file: 7-Zip would leave an empty file
+// in a link's place until the end of its run.  Each arrives as the link.
+void ArchiveTest::linksBeforeALargeFile()
+{
+    const QString tree = freshDir("links-tree");
+    QVERIFY(writeFile(tree + "/live/vmlinuz-6.1.0", QByteArray(300000, 'k')));
+    QVERIFY(writeFile(tree + "/live/initrd.img-6.1.0", QByteArray(100000, 'i')));
+    QVERIFY(writeFile(tree + "/live/zz-filesystem.squashfs", QByteArray(64 << 20, 's')));
+    QCOMPARE(::symlink("vmlinuz-6.1.0", QFile::encodeName(tree + "/live/vmlinuz").constData()), 0);
+    QCOMPARE(::symlink("initrd.img-6.1.0", QFile::encodeName(tree + "/live/initrd.img").constData()), 0);
+    QCOMPARE(::symlink(".", QFile::encodeName(tree + "/live/live").constData()), 0);
+    const QString iso = dir.path() + "/links.iso";
+    QVERIFY(makeIso(tree, iso));
+    korvalinth w;
+    prepare(w, true);
+    QStringList names, dirs;
+    QList<quint64> sizes;
+    w.readArchiveListing(iso, names, sizes, dirs);
+    const QString target = freshDir("links");
+    QVERIFY(QDir(target).mkdir("live"));
+    const QStringList list = w.unpackArchiveEntries(iso, target + "/", names, sizes, names);
+    QFile::remove(iso);
+    QStringList sorted = list;
+    sorted.sort();
+    QStringList expected = names;
+    expected.sort();
+    QCOMPARE(sorted, expected);
+    for (const char *link : {"vmlinuz", "initrd.img", "live"}) {
+        QVERIFY2(QFileInfo(target + "/live/" + link).isSymLink(), link);
+    }
+    QCOMPARE(QFile::symLinkTarget(target + "/live/vmlinuz"), target + "/live/vmlinuz-6.1.0");
+    QCOMPARE(readFile(target + "/live/vmlinuz"), QByteArray(300000, 'k'));
+    QCOMPARE(readFile(target + "/live/initrd.img"), QByteArray(100000, 'i'));
+    QCOMPARE(w.unplacedImageEntries, QStringList());
+    QCOMPARE(w.refusedImageEntries, QStringList());
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"live"});
+}
+
+// A name in bytes that are no UTF-8 cannot be asked of 7-Zip by the name the
+// listing gave: it is named as not placed, and the installation did not
+// complete.
+void ArchiveTest::nameThatIsNoUtf8FailsTheRun()
+{
+    const QString tree = freshDir("latin1-tree");
+    QVERIFY(writeFile(tree + "/live/ok", "ok\n"));
+    QFile odd(QFile::decodeName(QFile::encodeName(tree) + "/live/caf\xe9"));
+    QVERIFY(odd.open(QIODevice::WriteOnly) && odd.write("latin-1\n") == 8);
+    odd.close();
+    const QString iso = dir.path() + "/latin1.iso";
+    QVERIFY(makeIso(tree, iso));
+    korvalinth w;
+    prepare(w, true);
+    QStringList names, dirs;
+    QList<quint64> sizes;
+    w.readArchiveListing(iso, names, sizes, dirs);
+    QCOMPARE(names.size(), 2);
+    const QString target = freshDir("latin1");
+    QVERIFY(QDir(target).mkdir("live"));
+    QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, sizes, names), QStringList{"live/ok"});
+    QFile::remove(iso);
+    QCOMPARE(w.unplacedImageEntries.size(), 1);
+    QVERIFY(w.unplacedImageEntries.first().startsWith("live/caf"));
+
+    w.targetDevice = "/dev/kvl-test1";
+    w.bootFilesDir = target + "/";
+    w.finishInstallation();
+    const QString page = w.form()->rebootmsgtext->toPlainText();
+    QVERIFY2(page.startsWith("The installation did not complete:")
+                 && page.contains("could not be placed on /dev/kvl-test1:\nlive/caf"),
+             qPrintable(page));
+}
+
+// A large file that does not fit: the out-of-space question comes while its
+// partial file still fills the file system (on FAT it never came).
+void ArchiveTest::outOfSpaceAskedBeforeThePartialFileGoes()
+{
+    const QString tree = freshDir("too-big-tree");
+    QVERIFY(writeFile(tree + "/live/filesystem.squashfs", QByteArray(900000, 'q')));
+    const QString iso = dir.path() + "/too-big.iso";
+    QVERIFY(makeIso(tree, iso));
+    const QString target = freshDir("too-big");
+    if (::mount("tmpfs", QFile::encodeName(target).constData(), "tmpfs", 0, "size=600k") != 0) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("cannot mount a tmpfs");
+        QSKIP("cannot mount a tmpfs (not root?)");
+    }
+    korvalinth w;
+    prepare(w, true);
+    MessageBoxAnswer answer;
+    answerNextMessageBox(QMessageBox::NoToAll, &answer);
+    const QStringList list =
+        w.unpackArchiveEntries(iso, target + "/", {"live/filesystem.squashfs"}, {900000}, {"filesystem.squashfs"});
+    const QStringList rest = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ::umount(QFile::encodeName(target).constData());
+    QFile::remove(iso);
+    QVERIFY(answer.seen);
+    QVERIFY(answer.title.contains(target));
+    QCOMPARE(list, QStringList());
+    QCOMPARE(rest, QStringList());
+    QCOMPARE(w.unplacedImageEntries, QStringList{"live/filesystem.squashfs"});
 }
 
 // A staging directory with a partial file in it, and a signal that ends the

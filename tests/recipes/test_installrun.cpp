@@ -274,6 +274,7 @@ private slots:
     void keptKernelAfterNo();
     void failedCopyStops_data();
     void failedCopyStops();
+    void readOnlyTargetIsNamed();
     void downloadStopsRun_data();
     void downloadStopsRun();
     void exitOnCompletion_data();
@@ -539,6 +540,27 @@ void TestInstallRun::failedCopyStops()
     QVERIFY(!f->sdesc3->text().contains(w.currentStepMarker));
     QVERIFY(!bootLoaderRan(target));
     QVERIFY(!w.downloadFailureSeen);
+}
+
+// A stick mounted read-only: the run says so before it tries to write.
+void TestInstallRun::readOnlyTargetIsNamed()
+{
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
+    QVERIFY(!run("mount", {"-o", "remount,ro", target.mountDir}).isNull());
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernelSource);
+    f->InitrdPath->setText(initrdSource);
+    w.fetchFilesAndInstall();
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY(!run("mount", {"-o", "remount,rw", target.mountDir}).isNull());
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(w.runStopped);
+    QVERIFY2(message.contains(target.partition + " is mounted read-only"), qPrintable(message));
+    QVERIFY(!bootLoaderRan(target));
 }
 
 // An address ends the run on the download-failure page, in every source mode.
