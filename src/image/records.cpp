@@ -5,6 +5,7 @@
 // On the hard disk they are synced as they grow, and an existing file of the
 // system is never replaced by a file of the image.
 #include "bootloader/removal.h"
+#include "shell/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -63,7 +64,12 @@ void korvalinth::writeRemovalRecord(const QString &name, const QStringList &line
         return;
     const QString dir = QDir::toNativeSeparators(bootFilesDir);
     QDir().mkpath(dir);
-    if (replaceFileContents(dir + name, recordText(lines)) && removalRecordsDurable)
+    // A link under a record's name lies on the target, where the record goes:
+    // it is removed, never followed.
+    struct stat st;
+    if (statBeneath(dir, name, &st) && S_ISLNK(st.st_mode))
+        removeBeneath(dir, name);
+    if (replaceFileBeneath(dir, name, recordText(lines)) && removalRecordsDurable)
         syncDirectory(dir);
 }
 
