@@ -53,8 +53,7 @@ bool makeDirectoryBeneath(const QString &root, const QString &relative);
 // Replaces the contents of the file at relative, or creates it: a new file
 // beside it, made durable, renamed over it (its permissions kept).  A symbolic
 // link there is neither followed nor replaced: the call fails with ELOOP.
-bool replaceFileBeneath(const QString &root, const QString &relative, const QByteArray &data,
-                        QString *error = nullptr);
+bool replaceFileBeneath(const QString &root, const QString &relative, const QByteArray &data, QString *error = nullptr);
 
 // Writes data as a new file at relative; what was there (a file or a link)
 // is removed first.
