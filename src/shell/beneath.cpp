@@ -129,13 +129,13 @@ int openDirectoryBeneath(const QString &root, const QString &relativeDir, bool c
         return rootFd;
     if (beneathUsesOpenat2) {
         const int fd = openWithOpenat2(rootFd, QFile::encodeName(relativeDir));
-        if (fd >= 0 || errno != ENOSYS) {
-            if (fd >= 0 || !create || errno != ENOENT) {
-                closeKeepingErrno(rootFd);
-                return fd;
-            }
-        } else {
+        if (fd < 0 && errno == ENOSYS)
             beneathUsesOpenat2 = false;
+        // The walk below also makes what is missing, and stands in when a
+        // rename elsewhere made the kernel ask for a retry (EAGAIN).
+        else if (fd >= 0 || !((create && errno == ENOENT) || errno == EAGAIN)) {
+            closeKeepingErrno(rootFd);
+            return fd;
         }
     }
     // Component by component, each opened without following a link and,
