@@ -1,5 +1,6 @@
 #include "bootloader/bootloader.h"
 #include "image/archive.h"
+#include "shell/beneath.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -132,12 +133,18 @@ void korvalinth::dispatchInstallByType()
 
 bool korvalinth::installMenuModule(const QString &dir)
 {
-    // syslinux 6's menu module needs its two libraries beside it.
+    // syslinux 6's menu module needs its two libraries beside it.  They are
+    // written beneath the boot-file directory, through no link on the target.
     bool ok = true;
     for (const char *name : {"menu.c32", "libutil.c32", "libcom32.c32"}) {
         const QString destination = dir + QLatin1String(name);
-        extractResourceFile(QLatin1String(name), destination);
-        if (!QFileInfo(destination).isFile()) {
+        QString rel;
+        struct stat st;
+        QFile resource(QStringLiteral(":/%1").arg(QLatin1String(name)));
+        if (relativeBeneath(bootFilesDir, destination, &rel) && resource.open(QIODevice::ReadOnly)
+            && (!existsBeneath(bootFilesDir, rel) || confirmOverwrite(destination)))
+            writeNewFileBeneath(bootFilesDir, rel, resource.readAll());
+        if (!statBeneath(bootFilesDir, rel, &st) || !S_ISREG(st.st_mode)) {
             noteInstallFailure(tr("%1 could not be written.").arg(destination));
             ok = false;
         }
@@ -147,17 +154,42 @@ bool korvalinth::installMenuModule(const QString &dir)
 
 namespace {
 
-// Copies source to destination, replacing what an earlier installation left
-// there; a destination that is the source itself is left alone.
-bool copyReplacing(const QString &source, const QString &destination)
+// Copies source to destination (both beneath root, reached through no link),
+// replacing what an earlier installation left there; a destination that is
+// the source itself is left alone.
+bool copyReplacing(const QString &root, const QString &source, const QString &destination)
 {
-    const QString a = QFileInfo(source).canonicalFilePath();
-    const QString b = QFileInfo(destination).canonicalFilePath();
-    if (!a.isEmpty() && a == b)
+    QString from, to;
+    if (!relativeBeneath(root, source, &from) || !relativeBeneath(root, destination, &to))
+        return false;
+    const int fd = openFileBeneath(root, from, O_RDONLY);
+    if (fd < 0)
+        return false;
+    QFile in;
+    struct stat a, b;
+    const bool same = ::fstat(fd, &a) == 0 && statBeneath(root, to, &b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    if (same)
         return true;
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        removePathNoFollow(destination);
-    return QFile::copy(source, destination);
+    const QByteArray data = in.readAll();
+    return in.error() == QFile::NoError && writeNewFileBeneath(root, to, data);
+}
+
+// Whether a directory beneath the root (given with a trailing "/", "" for
+// the root) is reached without following a link.
+bool directoryReachable(const QString &root, const QString &relativeDir)
+{
+    QString dir = relativeDir;
+    while (dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    const int fd = openDirectoryBeneath(root, dir);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 }  // namespace
@@ -218,6 +250,14 @@ void korvalinth::installSyslinux()
     }
 
     if (targetIsExtFs) {
+        // extlinux writes its loader files into the directory by name: a
+        // link of the stick's under one of those names would lead its write
+        // elsewhere, so it goes first.
+        for (const char *loader : {"ldlinux.sys", "ldlinux.c32", "extlinux.sys"}) {
+            struct stat st;
+            if (statBeneath(bootFilesDir, QLatin1String(loader), &st) && S_ISLNK(st.st_mode))
+                removeBeneath(bootFilesDir, QLatin1String(loader));
+        }
         pdesc1->setText(tr("Installing extlinux to %1").arg(targetDevice));
         const CommandResult r = runCommand(extlinuxInstallerPath, {QStringLiteral("--install"), bootFilesDir});
         if (!r.succeeded())
@@ -294,9 +334,9 @@ void korvalinth::writeGeneratedMenu()
     const QString text =
         syslinuxMenuText(kernelPath, initrd, kernelOptions, syslinuxInitrdPrefix, labels, kernels, initrds, options);
     const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
-    if (!storeTextFile(text, cfg))
+    if (!writeNewFileBeneath(bootFilesDir, QStringLiteral("syslinux.cfg"), text.toLocal8Bit() + '\n'))
         noteInstallFailure(tr("%1 could not be written.").arg(cfg));
-    if (targetIsExtFs && !copyReplacing(cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
+    if (targetIsExtFs && !copyReplacing(bootFilesDir, cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
         noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
     installMenuModule(bootFilesDir);
 }
@@ -333,9 +373,18 @@ QStringList keptMenuFiles(const QString &dir)
 
 void korvalinth::adaptKeptMenuOptions(const QString &menuFile)
 {
-    QFile in(menuFile);
-    if (!in.open(QIODevice::ReadOnly))
+    // Read and replaced beneath the boot-file directory, through no link.
+    QString rel;
+    if (!relativeBeneath(bootFilesDir, menuFile, &rel))
         return;
+    const int fd = openFileBeneath(bootFilesDir, rel, O_RDONLY);
+    QFile in;
+    if (fd < 0)
+        return;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     const QByteArray original = in.readAll();
     in.close();
     const bool persistence = persistenceSizeMiB > 0 && !saltImageMode;
@@ -368,7 +417,7 @@ void korvalinth::adaptKeptMenuOptions(const QString &menuFile)
         if (i + 1 < lines.size() || finalNewline)
             result += '\n';
     }
-    if (changed && !replaceFileContents(menuFile, result))
+    if (changed && !replaceFileBeneath(bootFilesDir, rel, result))
         noteInstallFailure(tr("%1 could not be rewritten.").arg(menuFile));
 }
 
@@ -383,6 +432,8 @@ void korvalinth::installImageMenus()
         if (adaptedDirs.contains(dir))
             continue;
         adaptedDirs.append(dir);
+        if (!directoryReachable(bootFilesDir, d == QLatin1String("/") ? QString() : d))
+            continue;
         for (const QString &file : keptMenuFiles(dir))
             adaptKeptMenuOptions(file);
     }
@@ -392,13 +443,21 @@ void korvalinth::installImageMenus()
         // d is "/" for a menu at the root; the files then lie in bootFilesDir itself.
         const QString rel = d == QLatin1String("/") ? QString() : d;
         const QString dir = bootFilesDir + rel;
+        // A menu directory that lies behind a link on the target is left
+        // alone: nothing is written through it.
+        if (!directoryReachable(bootFilesDir, rel)) {
+            noteInstallFailure(tr("%1 is a symbolic link or lies behind one on %2; nothing was written there.")
+                                   .arg(dir, targetDevice));
+            continue;
+        }
         installMenuModule(dir);
         QString c2 = c;
         c2.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
         c2.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
         // A copy that the image brought itself is kept; one left by an
         // earlier installation is replaced.
-        if (c2 != c && !imageSyslinuxConfigs.contains(c2) && !copyReplacing(bootFilesDir + c, bootFilesDir + c2))
+        if (c2 != c && !imageSyslinuxConfigs.contains(c2)
+            && !copyReplacing(bootFilesDir, bootFilesDir + c, bootFilesDir + c2))
             noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + c2));
         if (!rewriteFileLines(bootFilesDir + c2, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
                               m + QStringLiteral("menu.c32")))
@@ -408,7 +467,7 @@ void korvalinth::installImageMenus()
             // From the rewritten menu: the image's own menu modules belong to
             // an older syslinux than the one installed here.
             if (!imageSyslinuxConfigs.contains(rel + QStringLiteral("extlinux.conf"))
-                && !copyReplacing(bootFilesDir + c2, ext))
+                && !copyReplacing(bootFilesDir, bootFilesDir + c2, ext))
                 noteInstallFailure(tr("%1 could not be written.").arg(ext));
             QString e = d;
             e.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));

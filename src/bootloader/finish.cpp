@@ -1,6 +1,7 @@
 #include "bootloader/finish.h"
 #include "bootloader/removal.h"
 #include "recipes/runsteps.h"
+#include "shell/beneath.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -9,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <cstdlib>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -54,15 +58,19 @@ bool korvalinth::writePersistenceFile()
     }
 
     const QString name = persistenceFileName(saltImageMode, saltImageRoot);
+    // Made beneath the boot-file directory, through no link on the target.
     if (saltImageMode && !saltImageRoot.isEmpty())
-        makeDirectories(bootFilesDir + saltImageRoot, QStringList() << QStringLiteral("persistence"));
+        makeDirectories(bootFilesDir, QStringList() << saltImageRoot + QStringLiteral("/persistence"));
     const QString path = bootFilesDir + name;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        removeFile(path);
+    removeBeneath(bootFilesDir, name);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), file.errorString());
+    QFile file;
+    const int fd = openFileBeneath(bootFilesDir, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString why = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : file.errorString();
+        if (fd >= 0)
+            ::close(fd);
+        noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), why);
         return false;
     }
     // On record as soon as it exists, by the file itself: its content is
@@ -92,7 +100,7 @@ bool korvalinth::writePersistenceFile()
                                .arg(blocks),
                            file.errorString());
         // A partial file is of no use and would only hold the space.
-        removeFile(path);
+        removeBeneath(bootFilesDir, name);
         return false;
     }
     const CommandResult r = runCommand(mke2fsPath, {QStringLiteral("-F"), path});

@@ -381,7 +381,8 @@ void Transfer::perform()
     run.sinceProgress.start();
     run.clock.start();
     if (!run.toMemory) {
-        run.fd = ::open(QFile::encodeName(m_destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        run.fd = ::open(QFile::encodeName(m_destination).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (run.fd < 0) {
             r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be created: %2")
                            .arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));

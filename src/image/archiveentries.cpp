@@ -7,6 +7,7 @@
 // 7-Zip run, since every run re-reads the image's whole directory.  The
 // image's symbolic links are made from the listing.
 #include "image/archive.h"
+#include "shell/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -128,29 +129,47 @@ QString onlyFileIn(const QString &dir)
 
 // Makes the directory that will hold a destination when it is missing, as
 // 7-Zip itself would for its output directory, but only below the root and
-// never through a link that leads out of it.  The directories it makes are
+// through no link at all: a destination whose path crosses a link (even one
+// that stays on the target) is not placed.  The directories it makes are
 // added to *created, relative to the root, parents first.
 bool prepareDestinationDirectory(const QString &root, const QString &destination, QStringList *created)
 {
-    const QString dir = QFileInfo(destination).absolutePath();
-    QString existing = dir;
-    QStringList missing;
-    while (!QFileInfo::exists(existing)) {
-        const QString up = QFileInfo(existing).absolutePath();
-        if (up == existing)
-            return false;
-        missing.prepend(existing);
-        existing = up;
-    }
-    if (!directoryIsInside(root, existing))
+    QString rel;
+    if (!relativeBeneath(root, destination, &rel) || !isPlainRelativePath(rel))
         return false;
-    for (const QString &d : missing) {
-        if (!QDir().mkdir(d))
-            return false;
-        if (d.startsWith(root))
-            created->append(d.mid(root.size()));
+    const int slash = rel.lastIndexOf(QLatin1Char('/'));
+    const int fd = openDirectoryBeneath(root, slash < 0 ? QString() : rel.left(slash), true, created);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Copies a staged file to a new file beneath the root (another file system).
+bool copyIntoBeneath(const QString &staged, const QString &root, const QString &relative)
+{
+    QFile in(staged);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const int fd = openFileBeneath(root, relative, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
     }
-    return directoryIsInside(root, dir);
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        ok = got >= 0 && out.write(buffer.constData(), got) == got;
+    }
+    ok = ok && out.flush() && ::fsync(out.handle()) == 0;
+    out.close();
+    if (!ok)
+        removeBeneath(root, relative);
+    return ok;
 }
 
 }  // namespace
@@ -165,8 +184,22 @@ void korvalinth::readArchiveListing(const QString &archive, QStringList &fileNam
     directoryNames = listing.directoryNames;
 }
 
-bool korvalinth::placeStagedFile(const QString &staged, const QString &destination)
+bool korvalinth::placeStagedFile(const QString &staged, const QString &destination, const QString &root)
 {
+    // On the hard disk nothing that appeared meanwhile is replaced.
+    QString rel;
+    if (!root.isEmpty()) {
+        if (!relativeBeneath(root, destination, &rel))
+            return false;
+        const bool noReplace = targetKind != tr("USB Drive");
+        if (renameIntoBeneath(staged, root, rel, noReplace))
+            return true;
+        if (errno != EXDEV || existsBeneath(root, rel) || QFileInfo(staged).isSymLink())
+            return false;
+        const bool copied = copyIntoBeneath(staged, root, rel);
+        QFile::remove(staged);
+        return copied;
+    }
     const QByteArray from = QFile::encodeName(staged);
     const QByteArray to = QFile::encodeName(destination);
     // On the hard disk nothing that appeared meanwhile is replaced.
@@ -209,8 +242,11 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     runSevenZip(sevenZipPath, sevenZipExtractArguments(absolute, wholeStream ? QStringList() : QStringList{entry}),
                 stage, &exitOk);
     const QString staged = wholeStream ? onlyFileIn(stage) : stage + QLatin1Char('/') + entry;
-    const bool ok =
-        exitOk && !staged.isEmpty() && stagedFileMatches(staged, expectedSize) && placeStagedFile(staged, destination);
+    // The boot files (kvlkern, kvlinit) go beneath the boot-file directory.
+    const QString root =
+        !bootFilesDir.isEmpty() && relativeBeneath(bootFilesDir, destination, nullptr) ? bootFilesDir : QString();
+    const bool ok = exitOk && !staged.isEmpty() && stagedFileMatches(staged, expectedSize)
+        && placeStagedFile(staged, destination, root);
     removeStagingDirectory(stage);
     return ok;
 }
@@ -348,7 +384,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         }
         if (ok)
             recordFileBeforePlacing(destNames.at(k), staged);
-        ok = ok && placeStagedFile(staged, destination);
+        ok = ok && placeStagedFile(staged, destination, destPrefix);
         if (!ok)
             recordFileNotPlaced(destNames.at(k));
         else

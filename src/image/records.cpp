@@ -6,6 +6,7 @@
 // PlacedItem), the records are synced as they grow, and an existing file of
 // the system is never replaced by a file of the image.
 #include "bootloader/removal.h"
+#include "shell/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -106,7 +107,12 @@ void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem>
     QByteArray bytes;
     for (const PlacedItem &item : items)
         bytes += recordLine(item);
-    if (replaceFileContents(dir + name, bytes) && removalRecordsDurable)
+    // A link under a record's name lies on the target, where the record goes:
+    // it is removed, never followed.
+    struct stat st;
+    if (statBeneath(dir, name, &st) && S_ISLNK(st.st_mode))
+        removeBeneath(dir, name);
+    if (replaceFileBeneath(dir, name, bytes) && removalRecordsDurable)
         syncDirectory(dir);
 }
 

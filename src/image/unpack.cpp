@@ -7,6 +7,7 @@
 #include "image/archive.h"
 #include "image/kernellocate.h"
 #include "recipes/runsteps.h"
+#include "shell/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -226,7 +227,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         static const QStringList menus = {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg",
                                           "isolinux.cfg", "extlinux.conf"};
         for (const QString &menu : menus) {
-            removeFile(bootFilesDir + menu);
+            // Never through a link on the stick: what lies behind one is not ours.
+            removeBeneath(bootFilesDir, menu);
             if (plan.destinationNames.contains(menu)) {
                 imageHasSyslinuxConfig = true;
                 imageSyslinuxConfigs.append(menu);

@@ -114,9 +114,9 @@ void korvalinth::fetchFilesAndInstall()
         beginHardDiskRecords();
     const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
     const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");
-    if (QFile::exists(targetKernelFile))
+    if (existsNoFollow(targetKernelFile))
         confirmOverwrite(targetKernelFile);
-    if (QFile::exists(targetInitrdFile))
+    if (existsNoFollow(targetInitrdFile))
         confirmOverwrite(targetInitrdFile);
 
     // The chosen source.

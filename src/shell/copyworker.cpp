@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,8 +46,15 @@ void FileCopyThread::run()
         emit finished();
         return;
     }
-    if (!destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        errorText = QStringLiteral("cannot create %1: %2").arg(destinationPath, destination.errorString());
+    // A link at the destination is never written through.
+    const int fd = ::open(QFile::encodeName(destinationPath).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 || !destination.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        errorText =
+            QStringLiteral("cannot create %1: %2")
+                .arg(destinationPath, fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : destination.errorString());
+        if (fd >= 0)
+            ::close(fd);
         emit finished();
         return;
     }

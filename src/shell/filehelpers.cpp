@@ -2,6 +2,7 @@
 #include "shell/korvalinth.h"
 #include "shell/copyworker.h"
 #include "shell/automaticrun.h"
+#include "shell/beneath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,47 +50,13 @@ QString firstNonSpaceWord(const QString &text)
 
 bool replaceFileContents(const QString &path, const QByteArray &data, QString *error)
 {
-    // Written to a new file beside the old one and renamed over it only when
-    // every byte is on the device, so the old content is never lost.  A link
-    // is followed: the file it leads to is replaced.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString target = canonical.isEmpty() ? path : canonical;
-    const QByteArray targetName = QFile::encodeName(target);
-    const QFileInfo info(target);
-    QByteArray tmp =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".kvXXXXXX"));
-    const int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QFile::decodeName(tmp), QString::fromLocal8Bit(strerror(errno)));
+    // The directory is taken as given; the file itself is never a link that
+    // is followed (replaceFileBeneath refuses one).
+    const QFileInfo info(path);
+    if (!replaceFileBeneath(info.absolutePath(), info.fileName(), data, error))
         return false;
-    }
-    mode_t mode = 0644;
-    struct stat st;
-    if (::stat(targetName.constData(), &st) == 0)
-        mode = st.st_mode & 07777;
-    const char *p = data.constData();
-    qint64 left = data.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        p += n;
-        left -= n;
-    }
-    const int savedErrno = errno;
-    ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.constData(), targetName.constData()) == 0) {
-        ::sync();
-        return true;
-    }
-    if (error)
-        *error = QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno ? errno : savedErrno)));
-    ::unlink(tmp.constData());
-    return false;
+    ::sync();
+    return true;
 }
 
 bool existsNoFollow(const QString &path)
@@ -263,10 +230,10 @@ bool korvalinth::extractResourceFile(const QString &resourceName, const QString 
 
 QStringList korvalinth::makeDirectories(const QString &baseDir, const QStringList &names)
 {
+    // Each one level below the base, reached through no link.
     QStringList created;
-    QDir base(baseDir);
     for (const QString &name : names) {
-        if (base.mkdir(name))
+        if (makeDirectoryBeneath(baseDir, name))
             created.append(name);
     }
     return created;

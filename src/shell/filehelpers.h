@@ -29,8 +29,9 @@ void removeDirectoryWithFiles(const QString &dir);
 QString makePrivateTempDir(const QString &baseDir);
 
 // Replaces a file's contents safely: a new file in the same directory, made
-// durable, then renamed over the old one (whose permissions it keeps); a link
-// is followed to the file it leads to.  On failure error (when given) says why.
+// durable, then renamed over the old one (whose permissions it keeps).  A
+// symbolic link at path is not followed: the call fails and changes nothing.
+// On failure error (when given) says why.
 bool replaceFileContents(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // True when anything is at path, a dangling symbolic link included.

@@ -255,7 +255,8 @@ public:
                                      const QList<quint64> &fileSizes, const QStringList &destNames);
     bool extractEntryToFile(const QString &entry, const QString &destination, const QString &archive,
                             qint64 expectedSize, bool wholeStream);
-    bool placeStagedFile(const QString &staged, const QString &destination);
+    // With a root, destination lies beneath it and is reached through no link.
+    bool placeStagedFile(const QString &staged, const QString &destination, const QString &root = QString());
     QString locateKernelFile(const QString &archive, const QStringList &fileNames, const QList<quint64> &fileSizes);
     QString locateInitrdFile(const QString &archive, const QStringList &fileNames, const QList<quint64> &fileSizes);
     bool copyKernelFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,

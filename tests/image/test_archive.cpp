@@ -47,6 +47,7 @@ private slots:
     void multiEntryHostileNames();
     void multiEntryUnsafeDestinations();
     void systemFilesAreNeverReplaced();
+    void hardDiskEntriesCrossNoLink();
     void multiEntryDeclinedAndProgress();
     void multiEntryInAnotherOrder();
     void multiEntryOutOfSpace();
@@ -322,6 +323,28 @@ void ArchiveTest::systemFilesAreNeverReplaced()
     QVERIFY(isStillPlaced(dirs.items.first(), target + "/new"));
     QCOMPARE(filesBelow(target),
              (QStringList{"boot/kvlfilel.txt", "boot/kvlpathl.txt", "etc/vmlinuz", "new/initrd.gz"}));
+}
+
+// On the hard disk the system's own links (a merged /usr: lib -> usr/lib)
+// are not followed either: an entry whose path crosses one is not placed and
+// is named with the files that could not be placed.
+void ArchiveTest::hardDiskEntriesCrossNoLink()
+{
+    korvalinth w;
+    prepare(w, false);
+    w.overwriteWithoutAsking = true;
+    const QString target = freshDir("merged");
+    QVERIFY(QDir().mkpath(target + "/usr/lib"));
+    QVERIFY(QFile::link("usr/lib", target + "/lib"));
+    w.targetRootDir = target + "/";
+    w.bootFilesDir = target + "/boot/";
+    QVERIFY(QDir().mkpath(w.bootFilesDir));
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", {"casper/vmlinuz", "casper/initrd.gz"},
+                                                    {700000, 200000}, {"usr/lib/vmlinuz", "lib/initrd.gz"});
+    QCOMPARE(list, QStringList{"usr/lib/vmlinuz"});
+    QCOMPARE(filesBelow(target + "/usr"), QStringList{"lib/vmlinuz"});
+    QCOMPARE(w.unplacedImageEntries, QStringList{"casper/initrd.gz"});
+    QCOMPARE(readFile(w.bootFilesDir + "kvlfilel.txt"), QByteArray("usr/lib/vmlinuz\n"));
 }
 
 void ArchiveTest::multiEntryDeclinedAndProgress()

@@ -157,12 +157,13 @@ void FileHelpersTest::rewriteLines()
     const QString p2 = write("refs", "kernel /a/b\n");
     QVERIFY(w.rewriteFileLines(p2, QRegExp("/(a)/(b)"), "/\\2/\\1"));
     QCOMPARE(read(p2), QByteArray("kernel /b/a\n"));
-    // Through a symbolic link the real file is rewritten.
+    // A symbolic link is not written through: the call fails, the link and
+    // what it leads to stay as they were.
     const QString real = write("real.cfg", "vesamenu.c32\n");
     const QString link = dir.path() + "/link.cfg";
     QFile::link(real, link);
-    QVERIFY(w.rewriteFileLines(link, QRegExp("vesamenu"), "menu"));
-    QCOMPARE(read(real), QByteArray("menu.c32\n"));
+    QVERIFY(!w.rewriteFileLines(link, QRegExp("vesamenu"), "menu"));
+    QCOMPARE(read(real), QByteArray("vesamenu.c32\n"));
     QVERIFY(QFileInfo(link).isSymLink());
 }
 
@@ -201,6 +202,11 @@ void FileHelpersTest::directories()
              QStringList({"new", "new/sub", "late"}));
     QVERIFY(QFileInfo(dir.path() + "/new/sub").isDir());
     QVERIFY(!QFileInfo(dir.path() + "/late/child").exists());
+    // Never through a link: the directory it leads to gets nothing.
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), dir.path() + "/link"));
+    QCOMPARE(w.makeDirectories(dir.path(), {"link/x", "../up"}), QStringList());
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
 
 void FileHelpersTest::overwriteQuestion()
