@@ -344,7 +344,9 @@ void ArchiveTest::hardDiskEntriesCrossNoLink()
     QCOMPARE(list, QStringList{"usr/lib/vmlinuz"});
     QCOMPARE(filesBelow(target + "/usr"), QStringList{"lib/vmlinuz"});
     QCOMPARE(w.unplacedImageEntries, QStringList{"casper/initrd.gz"});
-    QCOMPARE(readFile(w.bootFilesDir + "kvlfilel.txt"), QByteArray("usr/lib/vmlinuz\n"));
+    const RemovalRecordLines files = readRemovalRecord(w.bootFilesDir + "kvlfilel.txt");
+    QCOMPARE(files.items.size(), 1);
+    QCOMPARE(files.items.first().path, QString("usr/lib/vmlinuz"));
 }
 
 void ArchiveTest::multiEntryDeclinedAndProgress()
