@@ -6,6 +6,7 @@
 // and the user agreed to replace whatever was there.  Many entries share one
 // 7-Zip run, since every run re-reads the image's whole directory.
 #include "image/archive.h"
+#include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -287,6 +288,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         // broken (wrong size: it stopped while writing them).
         QList<int> neverGiven, broken;
         for (int b = 0; b < batch.size(); ++b) {
+            // Files ready in the staging directory are placed without the
+            // event loop running: a signal is acted on here.
+            endOnPendingSignal();
             const int k = batch.at(b);
             showEntry(k);
             run.waitForEntry(b);
