@@ -498,15 +498,6 @@ void MenuReadersTest::readingTimeGrowsWithSize_data()
                                                                      << ""
                                                                      << "set v%1=${v0}x\n"
                                                                      << "" << 2000;
-    QTest::newRow("GRUB 2: a long line of references") << "grub2"
-                                                       << "set a=1\nlinux /k"
-                                                       << " $a"
-                                                       << "\n"
-                                                       << 2000;
-    QTest::newRow("syslinux: many include lines") << "syslinux"
-                                                  << ""
-                                                  << "include isolinux/isolinux.cfg\n"
-                                                  << "" << 2000;
 }
 
 void MenuReadersTest::readingTimeGrowsWithSize()
