@@ -2,6 +2,7 @@
 #include "bootloader/removal.h"
 #include "recipes/runsteps.h"
 #include "shell/beneath.h"
+#include "shell/automaticrun.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -82,9 +83,13 @@ bool korvalinth::writePersistenceFile()
         record.createdFiles.append(created);
         storeInstallationRecord(bootFilesDir, record);
     }
+    // Until it is formatted the file is of no use: a signal that ends the
+    // program meanwhile takes it along.
+    removeFileAtExit(path);
     const QByteArray zeros(1048576, '\0');
     int written = 0;
     for (int i = 0; i < blocks; ++i) {
+        endOnPendingSignal();
         tprogress->setValue(i);
         if (file.write(zeros) != zeros.size())
             break;
@@ -108,6 +113,7 @@ bool korvalinth::writePersistenceFile()
         noteInstallFailure(tr("The persistence file %1 could not be formatted.").arg(path), r.combinedOutput());
         return false;
     }
+    keepFileAtExit(path);
     return true;
 }
 

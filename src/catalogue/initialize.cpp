@@ -151,7 +151,11 @@ void korvalinth::hideManualMode()
         w->setEnabled(false);
         w->setVisible(false);
     }
-    // The layout gives the spacer up; it stays alive so that the form's
-    // pointer to it never dangles.
-    radioLayout->removeItem(radioSpacer);
+    // The layout gives the spacer up and owns it no longer: it is deleted,
+    // and the form's pointer to it cleared.
+    if (radioSpacer) {
+        radioLayout->removeItem(radioSpacer);
+        delete radioSpacer;
+        radioSpacer = nullptr;
+    }
 }

@@ -8,6 +8,7 @@
 // image's symbolic links are made from the listing.
 #include "image/archive.h"
 #include "shell/beneath.h"
+#include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
@@ -429,6 +430,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         // broken (wrong size: it stopped while writing them).
         QList<int> neverGiven, broken;
         for (int b = 0; b < batch.size(); ++b) {
+            // Files ready in the staging directory are placed without the
+            // event loop running: a signal is acted on here.
+            endOnPendingSignal();
             const int k = batch.at(b);
             showEntry(k);
             run.waitForEntry(b);

@@ -5,6 +5,9 @@
 #include "image/kernellocate.h"
 #include "shell/korvalinth.h"
 
+#include <QHash>
+#include <QSet>
+
 const QStringList grubLegacyMenuNames = {QStringLiteral("menu.lst"), QStringLiteral("grub.conf")};
 const QStringList entryMenuNames = {QStringLiteral("syslinux.cfg"), QStringLiteral("isolinux.cfg"),
                                     QStringLiteral("extlinux.cfg"), QStringLiteral("pxelinux.cfg"),
@@ -53,13 +56,32 @@ void readVariables(const ImageMenuEnv &env, const QString &text)
         readGrubVariablesText(text, *env.menus.grubVariables);
 }
 
-QString resolvedPath(const ImageMenuEnv &env, const QString &path, const QString &fallback)
+// Menus name the same few kernels and initrds over and over: each path is
+// looked up in the file list once.
+class PathResolver
 {
-    if (path.isEmpty())
-        return fallback;
-    const QString found = env.findArchivePath ? env.findArchivePath(path, env.menus.archiveFiles) : QString();
-    return found.isEmpty() ? fallback : found;
-}
+public:
+    explicit PathResolver(const ImageMenuEnv &env)
+        : env(env)
+    {
+    }
+
+    QString resolved(const QString &path, const QString &fallback)
+    {
+        if (path.isEmpty())
+            return fallback;
+        auto it = found.constFind(path);
+        if (it == found.constEnd()) {
+            const QString listed = env.findArchivePath ? env.findArchivePath(path, env.menus.archiveFiles) : QString();
+            it = found.insert(path, listed);
+        }
+        return it->isEmpty() ? fallback : *it;
+    }
+
+private:
+    const ImageMenuEnv &env;
+    QHash<QString, QString> found;
+};
 
 QString withoutTopDir(QString path, const QString &topDir)
 {
@@ -99,16 +121,17 @@ BootEntries collectImageBootEntries(const ImageMenuEnv &env)
     }
 
     BootEntries result;
-    QStringList labels;
+    QSet<QString> labels;
+    PathResolver paths(env);
     for (const BootEntry &entry : collected) {
         if (labels.contains(entry.label))
             continue;
         if (entry.kernel == env.menus.kernelPath && entry.initrd == env.menus.initrdPath
             && entry.label.contains(QLatin1String("Untitled Entry")) && entry.options.isEmpty())
             continue;
-        labels << entry.label;
-        result << BootEntry{resolvedPath(env, entry.kernel, env.menus.kernelPath),
-                            resolvedPath(env, entry.initrd, env.menus.initrdPath), entry.label, entry.options};
+        labels.insert(entry.label);
+        result << BootEntry{paths.resolved(entry.kernel, env.menus.kernelPath),
+                            paths.resolved(entry.initrd, env.menus.initrdPath), entry.label, entry.options};
     }
 
     if (env.stripCommonTopDir && !env.commonTopDir.isEmpty()) {

@@ -87,13 +87,15 @@ QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target)
         const QString root = result.contains(QLatin1String("root=live:CDLABEL"))
             ? QStringLiteral("root=live:%1").arg(target.rootDeviceSpec)
             : QStringLiteral("root=%1").arg(target.rootDeviceSpec);
-        result = replaceEveryMatch(result, labelRoot, root);
+        // Neither pattern can match where its literal part is missing.
+        if (result.contains(QLatin1String("LABEL=")))
+            result = replaceEveryMatch(result, labelRoot, root);
     }
 
     result.replace(QLatin1String("rootfstype=iso9660"), QLatin1String("rootfstype=auto"));
     result.replace(QLatin1String("theme:sabayon"), QLatin1String("theme:sabayon cdroot_type=vfat"));
     result.replace(QLatin1String("pmedia=cd"), QLatin1String("pmedia=usbflash"));
-    if (haveTarget)
+    if (haveTarget && result.contains(archKey))
         result = replaceEveryMatch(result, archLabel, archKey + target.label);
 
     return result.trimmed();

@@ -4,29 +4,219 @@
 // every other line.  Included menu files are looked up in the image's file
 // list and read through the environment's readEntry callback.
 #include "image/menureaders.h"
-#include "shell/filehelpers.h"
+#include "shell/automaticrun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegExp>
 #include <QTextStream>
 #include <QVector>
+
+#include <set>
 
 namespace {
 
 const Qt::CaseSensitivity ci = Qt::CaseInsensitive;
 const Qt::CaseSensitivity cs = Qt::CaseSensitive;
 
-// The pattern is found in the line (searched from its start).
-bool found(const QString &line, const char *pattern, Qt::CaseSensitivity sensitivity)
+// Menus are read with plain comparisons instead of regular expressions, so
+// that reading takes time in proportion to the menu's size.  They give the
+// results of the patterns written in the comments: "\s" is a blank
+// (QChar::isSpace), "\S" any other character, and letters compare without
+// regard to case by their lower-case forms, as QRegExp compares them.
+
+bool sameChar(QChar c, char k, Qt::CaseSensitivity sensitivity)
 {
-    return QRegExp(QLatin1String(pattern), sensitivity).indexIn(line) != -1;
+    const ushort u = c.unicode();
+    const ushort wanted = ushort(uchar(k));
+    if (u == wanted || sensitivity == cs)
+        return u == wanted;
+    auto lower = [](ushort a) { return a >= 'A' && a <= 'Z' ? ushort(a + ('a' - 'A')) : a; };
+    if (u < 128)
+        return lower(u) == lower(wanted);
+    return c.toLower() == QChar(wanted).toLower();
 }
 
-QString without(QString text, const char *pattern, Qt::CaseSensitivity sensitivity)
+// The keyword stands at position at of the text.
+bool keywordAt(const QString &text, int at, const char *keyword, Qt::CaseSensitivity sensitivity)
 {
-    return text.remove(QRegExp(QLatin1String(pattern), sensitivity));
+    const int n = int(qstrlen(keyword));
+    if (at < 0 || at + n > text.size())
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (!sameChar(text.at(at + i), keyword[i], sensitivity))
+            return false;
+    }
+    return true;
 }
+
+int keywordIndex(const QString &text, const char *keyword, int from, Qt::CaseSensitivity sensitivity)
+{
+    const int last = text.size() - int(qstrlen(keyword));
+    for (int i = qMax(from, 0); i <= last; ++i) {
+        if (keywordAt(text, i, keyword, sensitivity))
+            return i;
+    }
+    return -1;
+}
+
+int lastKeywordIndex(const QString &text, const char *keyword, Qt::CaseSensitivity sensitivity)
+{
+    for (int i = text.size() - int(qstrlen(keyword)); i >= 0; --i) {
+        if (keywordAt(text, i, keyword, sensitivity))
+            return i;
+    }
+    return -1;
+}
+
+// The first non-blank at or after from (the text's size when none).
+int blanksEnd(const QString &text, int from)
+{
+    int i = from;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+// The first blank at or after from (the text's size when none).
+int wordEnd(const QString &text, int from)
+{
+    int i = from;
+    while (i < text.size() && !text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+// "^KEYWORD\s{1,}\S{1,}" is found: the position where the word after the
+// keyword's blanks begins, or -1.
+int keywordAndWord(const QString &line, const char *keyword, Qt::CaseSensitivity sensitivity)
+{
+    if (!keywordAt(line, 0, keyword, sensitivity))
+        return -1;
+    const int n = int(qstrlen(keyword));
+    const int word = blanksEnd(line, n);
+    return word > n && word < line.size() ? word : -1;
+}
+
+// "^KEYWORD\s{1,}\S{1,}\s{1,}\S{1,}" is found: the position where the
+// second word begins (what "^KEYWORD\s{1,}\S{1,}\s{1,}" leaves), or -1.
+int keywordAndTwoWords(const QString &line, const char *keyword, Qt::CaseSensitivity sensitivity)
+{
+    const int first = keywordAndWord(line, keyword, sensitivity);
+    if (first < 0)
+        return -1;
+    const int end = wordEnd(line, first);
+    const int second = blanksEnd(line, end);
+    return second > end && second < line.size() ? second : -1;
+}
+
+// A word character of "\b": a letter, digit, mark or "_".
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+// "^menu\s{1,}WORD\b" is found: the position after WORD, or -1.
+int menuCommand(const QString &line, const char *word)
+{
+    if (!keywordAt(line, 0, "menu", ci))
+        return -1;
+    const int at = blanksEnd(line, 4);
+    const int end = at + int(qstrlen(word));
+    if (at == 4 || !keywordAt(line, at, word, ci) || (end < line.size() && isWordChar(line.at(end))))
+        return -1;
+    return end;
+}
+
+// The first run of non-blank characters ("" when there is none).
+QString firstWord(const QString &text)
+{
+    const int start = blanksEnd(text, 0);
+    return text.mid(start, wordEnd(text, start) - start);
+}
+
+// The text without every match of "initrd=\S{0,}", or with blankBefore of
+// "\s{0,1}initrd=\S{0,}".
+QString withoutInitrdWords(const QString &text, Qt::CaseSensitivity sensitivity, bool blankBefore)
+{
+    QString result;
+    int from = 0;
+    int at;
+    while ((at = keywordIndex(text, "initrd=", from, sensitivity)) >= 0) {
+        int start = at;
+        if (blankBefore && at - 1 >= from && text.at(at - 1).isSpace())
+            start = at - 1;
+        result += text.midRef(from, start - from);
+        from = wordEnd(text, at + 7);
+    }
+    if (from == 0)
+        return text;
+    result += text.midRef(from);
+    return result;
+}
+
+// The text without every match of "\s{0,}append\s{1,}".
+QString withoutAppendWords(const QString &text)
+{
+    QString result;
+    int from = 0;
+    for (int at = keywordIndex(text, "append", 0, ci); at >= 0; at = keywordIndex(text, "append", at + 1, ci)) {
+        if (at + 6 >= text.size() || !text.at(at + 6).isSpace())
+            continue;
+        int start = at;
+        while (start > from && text.at(start - 1).isSpace())
+            --start;
+        result += text.midRef(from, start - from);
+        from = blanksEnd(text, at + 6);
+        at = from - 1;
+    }
+    result += text.midRef(from);
+    return result;
+}
+
+// The text without every occurrence of the word (compared without case).
+QString withoutEvery(const QString &text, const char *word)
+{
+    QString result;
+    int from = 0;
+    int at;
+    while ((at = keywordIndex(text, word, from, ci)) >= 0) {
+        result += text.midRef(from, at - from);
+        from = at + int(qstrlen(word));
+    }
+    result += text.midRef(from);
+    return result;
+}
+
+// A menu text line by line, each line trimmed and cut before its first "#".
+// A signal that asks the program to end is acted on between lines.
+class MenuLineReader
+{
+public:
+    explicit MenuLineReader(const QString &text)
+        : text(text)
+    {
+    }
+
+    bool next(QString *line)
+    {
+        if (at >= text.size())
+            return false;
+        endOnPendingSignal();
+        int end = text.indexOf(QLatin1Char('\n'), at);
+        if (end < 0)
+            end = text.size();
+        *line = text.mid(at, end - at).trimmed();
+        at = end + 1;
+        const int hash = line->indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            *line = line->left(hash).trimmed();
+        return true;
+    }
+
+private:
+    const QString &text;
+    int at = 0;
+};
 
 QString adapt(const MenuReaderEnv &env, const QString &options)
 {
@@ -132,23 +322,26 @@ bool hasParentComponent(const QString &path)
 // ---- includes -----------------------------------------------------------------
 
 // The keywords with which a family's menu names another menu file.
-const QStringList syslinuxIncludeKeywords = {QStringLiteral("include"), QStringLiteral("append")};
-const QStringList grubIncludeKeywords = {QStringLiteral("configfile"), QStringLiteral("source")};
+const char *const syslinuxIncludeKeywords[] = {"include", "append"};
+const char *const grubIncludeKeywords[] = {"configfile", "source"};
 
-// When the line is an include line (a keyword and one path that ends in
-// "cfg"), the path it names in native separators.  Menus read without an
-// image include nothing.
-bool includeLine(const QString &line, const QStringList &keywords, const MenuReaderEnv &env, QString *path)
+// When the line is an include line (it matches "^KEYWORD\s{1,}\S{1,}.cfg$"
+// whole: a keyword and one path that ends in "cfg"), the path it names in
+// native separators.  Menus read without an image include nothing.
+bool includeLine(const QString &line, const char *const (&keywords)[2], const MenuReaderEnv &env, QString *path)
 {
     if (env.archiveFiles.isEmpty())
         return false;
-    for (const QString &keyword : keywords) {
-        if (QRegExp(QStringLiteral("^%1\\s{1,}\\S{1,}.cfg$").arg(keyword), ci).exactMatch(line)) {
-            QString named = line;
-            named.remove(QRegExp(QStringLiteral("^%1\\s{1,}").arg(keyword), ci));
-            *path = QDir::toNativeSeparators(named).trimmed();
-            return true;
-        }
+    for (const char *keyword : keywords) {
+        if (!keywordAt(line, 0, keyword, ci))
+            continue;
+        const int n = int(qstrlen(keyword));
+        const int named = blanksEnd(line, n);
+        const int size = line.size();
+        if (named == n || size - named < 5 || !keywordAt(line, size - 3, "cfg", ci) || wordEnd(line, named) < size - 4)
+            continue;
+        *path = QDir::toNativeSeparators(line.mid(named)).trimmed();
+        return true;
     }
     return false;
 }
@@ -162,7 +355,19 @@ template <typename Result, typename Reader, typename Accept>
 Result resolveInclude(const QString &includePath, const MenuReaderEnv &env, const QStringList &visited, Reader read,
                       Accept accept)
 {
-    for (const QString &candidate : includeCandidates(includePath, env.archiveFiles)) {
+    if (*env.includeReads >= maxIncludeReads)
+        return Result();
+    // The candidates of a path are looked up in the file list once.
+    IncludeCandidateCache &cache = *env.includeCandidates;
+    if (cache.archiveFiles != env.archiveFiles) {
+        cache.archiveFiles = env.archiveFiles;
+        cache.candidates.clear();
+    }
+    auto known = cache.candidates.constFind(includePath);
+    if (known == cache.candidates.constEnd())
+        known = cache.candidates.insert(includePath, includeCandidates(includePath, env.archiveFiles));
+    const QStringList candidates = *known;
+    for (const QString &candidate : candidates) {
         if (visited.contains(candidate))
             continue;
         if (*env.includeReads >= maxIncludeReads)
@@ -199,24 +404,31 @@ QString includedOptions(const QString &includePath, const MenuReaderEnv &env, co
 
 // ---- GRUB 2 line preparation ---------------------------------------------------
 
-// Replaces every match of the pattern by what replacement makes of it
-// (taken literally).
-template <typename Replacement> QString replaceMatches(const QString &text, QRegExp rx, Replacement replacement)
+// A GRUB variable name: letters, digits and "_" ("[A-Za-z0-9_]").
+bool isNameChar(QChar c)
 {
-    QString result;
-    int from = 0;
-    int at;
-    while ((at = rx.indexIn(text, from)) != -1 && rx.matchedLength() > 0) {
-        result += text.midRef(from, at - from);
-        result += replacement(rx);
-        from = at + rx.matchedLength();
-    }
-    result += text.midRef(from);
-    return result;
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_';
 }
 
-// A GRUB variable name: letters, digits and "_".
-const QString grubNameChars = QStringLiteral("[A-Za-z0-9_]");
+bool isName(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!isNameChar(c))
+            return false;
+    }
+    return true;
+}
+
+int nameEnd(const QString &text, int from)
+{
+    int i = from;
+    while (i < text.size() && isNameChar(text.at(i)))
+        ++i;
+    return i;
+}
 
 // Lines are not made longer than this by substitution: repeated lines such
 // as set a="${a}${a}" would otherwise double a value each time.
@@ -229,36 +441,147 @@ bool substitutionFits(const QString &line, int count, int referenceLength, const
     return line.size() + qint64(count) * (value.size() - referenceLength) <= maxGrubLineLength;
 }
 
+// The set variables that the line refers to, as ${name} (a name may hold
+// "}" itself) or as $name (the longest run of name characters).
+std::set<QString> referencedVariables(const QString &line, const QMap<QString, QString> &variables)
+{
+    std::set<QString> names;
+    for (int at = line.indexOf(QLatin1Char('$')); at >= 0; at = line.indexOf(QLatin1Char('$'), at + 1)) {
+        if (at + 1 < line.size() && line.at(at + 1) == QLatin1Char('{')) {
+            for (int close = line.indexOf(QLatin1Char('}'), at + 2); close >= 0;
+                 close = line.indexOf(QLatin1Char('}'), close + 1)) {
+                const QString name = line.mid(at + 2, close - at - 2);
+                if (variables.contains(name))
+                    names.insert(name);
+                // Only a name that goes on past this "}" can end at a later one.
+                const QString longer = name + QLatin1Char('}');
+                const auto next = variables.lowerBound(longer);
+                if (next == variables.constEnd() || !next.key().startsWith(longer))
+                    break;
+            }
+        } else {
+            const int end = nameEnd(line, at + 1);
+            if (end > at + 1) {
+                const QString name = line.mid(at + 1, end - at - 1);
+                if (variables.contains(name))
+                    names.insert(name);
+            }
+        }
+    }
+    return names;
+}
+
+// Replaces every "$name" that no name character follows by the value.
+QString replacePlainReferences(const QString &line, const QString &name, const QString &value)
+{
+    const QString plain = QLatin1Char('$') + name;
+    QString result;
+    int copied = 0;
+    int from = 0;
+    int at;
+    while ((at = line.indexOf(plain, from)) >= 0) {
+        const int end = at + plain.size();
+        if (end < line.size() && isNameChar(line.at(end))) {
+            from = at + 1;
+            continue;
+        }
+        result += line.midRef(copied, at - copied);
+        result += value;
+        copied = from = end;
+    }
+    if (copied == 0)
+        return line;
+    result += line.midRef(copied);
+    return result;
+}
+
 // Substitutes the variables in a line, in the braced form ${name} and the
 // plain form $name (the longest run of name characters), name by name in
 // the map's order; a variable that is not set expands to the empty text.
+// Only the names the line refers to are visited: a value put in may refer
+// to names that come later in the order.
 void substituteGrubVariables(QString &line, const QMap<QString, QString> &variables)
 {
     if (!line.contains(QLatin1Char('$')))
         return;
-    const QRegExp nameOnly(grubNameChars + QStringLiteral("{1,}"));
-    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
-        const QString value = it.value();
-        const QString braced = QStringLiteral("${%1}").arg(it.key());
+    std::set<QString> names = referencedVariables(line, variables);
+    QString last;
+    bool started = false;
+    for (;;) {
+        const auto next = started ? names.upper_bound(last) : names.begin();
+        if (next == names.end())
+            break;
+        last = *next;
+        started = true;
+        const QString value = variables.value(last);
+        bool changed = false;
+        const QString braced = QStringLiteral("${") + last + QLatin1Char('}');
         const int bracedCount = line.count(braced);
-        if (bracedCount > 0 && substitutionFits(line, bracedCount, braced.size(), value))
+        if (bracedCount > 0 && substitutionFits(line, bracedCount, braced.size(), value)) {
             line.replace(braced, value);
+            changed = true;
+        }
         // Counts every "$name", so it is at most the number of references.
-        const QString plain = QLatin1Char('$') + it.key();
-        const int plainCount = line.count(plain);
-        if (nameOnly.exactMatch(it.key()) && plainCount > 0
-            && substitutionFits(line, plainCount, plain.size(), value)) {
-            line = replaceMatches(line, QRegExp(QStringLiteral("\\$%1(?!%2)").arg(it.key(), grubNameChars)),
-                                  [&value](const QRegExp &) { return value; });
+        const int plainCount = line.count(QLatin1Char('$') + last);
+        if (isName(last) && plainCount > 0 && substitutionFits(line, plainCount, last.size() + 1, value)) {
+            line = replacePlainReferences(line, last, value);
+            changed = true;
+        }
+        if (changed)
+            names = referencedVariables(line, variables);
+    }
+    // What is left names variables that are not set, or came in with a
+    // value: "$" followed by "{name}" or by name characters.
+    QString result;
+    int copied = 0;
+    for (int at = line.indexOf(QLatin1Char('$')); at >= 0;) {
+        int end = -1;
+        QString name;
+        if (at + 1 < line.size() && line.at(at + 1) == QLatin1Char('{')) {
+            const int close = nameEnd(line, at + 2);
+            if (close > at + 2 && close < line.size() && line.at(close) == QLatin1Char('}')) {
+                name = line.mid(at + 2, close - at - 2);
+                end = close + 1;
+            }
+        } else {
+            const int stop = nameEnd(line, at + 1);
+            if (stop > at + 1) {
+                name = line.mid(at + 1, stop - at - 1);
+                end = stop;
+            }
+        }
+        if (end < 0) {
+            at = line.indexOf(QLatin1Char('$'), at + 1);
+            continue;
+        }
+        result += line.midRef(copied, at - copied);
+        if (variables.contains(name))
+            result += line.midRef(at, end - at);
+        copied = end;
+        at = line.indexOf(QLatin1Char('$'), end);
+    }
+    result += line.midRef(copied);
+    line = result.trimmed();
+}
+
+// The three forms of a "set" line; t is where the text after "set" and its
+// blanks begins.  The name is a run of non-blanks, as long as the rest still
+// fits; eq is then where its "=" stands.
+template <typename Rest> bool assignment(const QString &line, int t, QString *name, Rest rest)
+{
+    const int run = wordEnd(line, t);
+    for (int e = run; e > t; --e) {
+        int eq = e;
+        if (e == run)
+            eq = blanksEnd(line, e);
+        if (eq >= line.size() || line.at(eq) != QLatin1Char('='))
+            continue;
+        if (rest(eq)) {
+            *name = line.mid(t, e - t);
+            return true;
         }
     }
-    // What is left names variables that are not set, or came in with a value.
-    line = replaceMatches(line, QRegExp(QStringLiteral("\\$(\\{(%1{1,})\\}|(%1{1,}))").arg(grubNameChars)),
-                          [&variables](const QRegExp &rx) {
-                              const QString name = rx.cap(2).isEmpty() ? rx.cap(3) : rx.cap(2);
-                              return variables.contains(name) ? rx.cap(0) : QString();
-                          });
-    line = line.trimmed();
+    return false;
 }
 
 // Substitutes variables and stores "set" assignments.  Returns true when
@@ -266,33 +589,58 @@ void substituteGrubVariables(QString &line, const QMap<QString, QString> &variab
 bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
 {
     substituteGrubVariables(line, variables);
-    if (found(line, "^set\\s{1,}\\S{1,}\\s{0,}=\\s{0,}\".{1,}\"", cs)) {
-        QRegExp quoted(QStringLiteral("^set\\s{1,}(\\S{1,})\\s{0,}=\\s{0,}\"(.{1,})\""), cs);
-        if (quoted.indexIn(line) != -1)
-            variables[quoted.cap(1)] = quoted.cap(2);
+    // Every form begins with "set" in lower case and blanks.
+    if (!keywordAt(line, 0, "set", cs))
+        return false;
+    const int t = blanksEnd(line, 3);
+    if (t == 3)
+        return false;
+    QString name;
+    QString value;
+    // ^set\s{1,}(\S{1,})\s{0,}=\s{0,}"(.{1,})": the value runs to the
+    // line's last double quote.
+    const int lastQuote = line.lastIndexOf(QLatin1Char('"'));
+    if (assignment(line, t, &name, [&](int eq) {
+            const int open = blanksEnd(line, eq + 1);
+            if (open >= line.size() || line.at(open) != QLatin1Char('"') || lastQuote < open + 2)
+                return false;
+            value = line.mid(open + 1, lastQuote - open - 1);
+            return true;
+        })) {
+        variables[name] = value;
         return true;
     }
-    // An empty value, as a reference to a variable that is not set leaves it.
-    QRegExp empty(QStringLiteral("^set\\s{1,}(%1{1,})\\s{0,}=\\s{0,}(\"\"|'')?").arg(grubNameChars), cs);
-    if (empty.exactMatch(line)) {
-        variables[empty.cap(1)] = QString();
-        return true;
+    // An empty value, as a reference to a variable that is not set leaves
+    // it: ^set\s{1,}([A-Za-z0-9_]{1,})\s{0,}=\s{0,}(""|'')? matches whole.
+    const int end = nameEnd(line, t);
+    if (end > t) {
+        const int eq = blanksEnd(line, end);
+        if (eq < line.size() && line.at(eq) == QLatin1Char('=')) {
+            const QStringRef rest = line.midRef(blanksEnd(line, eq + 1));
+            if (rest.isEmpty() || rest == QLatin1String("\"\"") || rest == QLatin1String("''")) {
+                variables[line.mid(t, end - t)] = QString();
+                return true;
+            }
+        }
     }
-    if (found(line, "^set\\s{1,}\\S{1,}\\s{0,}=\\s{0,}\\S{1,}", cs)) {
-        QRegExp plain(QStringLiteral("^set\\s{1,}(\\S{1,})\\s{0,}=\\s{0,}(\\S{1,})"), cs);
-        if (plain.indexIn(line) != -1)
-            variables[plain.cap(1)] = plain.cap(2);
+    // ^set\s{1,}(\S{1,})\s{0,}=\s{0,}(\S{1,})
+    if (assignment(line, t, &name, [&](int eq) {
+            const int at = blanksEnd(line, eq + 1);
+            if (at >= line.size())
+                return false;
+            value = line.mid(at, wordEnd(line, at) - at);
+            return true;
+        })) {
+        variables[name] = value;
         return true;
     }
     return false;
 }
 
-// Options of a GRUB 2 "linux" line that has options.
-QString grub2LineOptions(const QString &line, const MenuReaderEnv &env)
+// Options of a GRUB 2 "linux" line that has options; at is where they begin.
+QString grub2LineOptions(const QString &line, int at, const MenuReaderEnv &env)
 {
-    QString options = adapt(env, without(line, "^linux\\s{1,}\\S{1,}\\s{1,}", ci));
-    options.remove(QRegExp(QStringLiteral("initrd=\\S{0,}"), cs));
-    return options.trimmed();
+    return withoutInitrdWords(adapt(env, line.mid(at)), cs, false).trimmed();
 }
 
 }  // namespace
@@ -300,15 +648,10 @@ QString grub2LineOptions(const QString &line, const MenuReaderEnv &env)
 QStringList menuLines(const QString &text)
 {
     QStringList lines;
-    QString copy = text;
-    QTextStream stream(&copy, QIODevice::ReadOnly);
-    while (!stream.atEnd()) {
-        QString line = stream.readLine().trimmed();
-        const int hash = line.indexOf(QLatin1Char('#'));
-        if (hash >= 0)
-            line = line.left(hash).trimmed();
+    MenuLineReader reader(text);
+    QString line;
+    while (reader.next(&line))
         lines << line;
-    }
     return lines;
 }
 
@@ -362,7 +705,16 @@ namespace {
 
 // Syslinux lines that give an entry something other than a Linux kernel to
 // boot: another program, a boot sector, another menu file, the local disk.
-const char *const syslinuxOtherKernelLine = "^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\\s{1,}\\S{1,}";
+// ("^(com32|comboot|config|localboot|boot|bss|pxe|fdimage)\s{1,}\S{1,}")
+bool isOtherSyslinuxKernelLine(const QString &line)
+{
+    static const char *const keywords[] = {"com32", "comboot", "config", "localboot", "boot", "bss", "pxe", "fdimage"};
+    for (const char *keyword : keywords) {
+        if (keywordAndWord(line, keyword, ci) >= 0)
+            return true;
+    }
+    return false;
+}
 
 // A "kernel" file that syslinux does not boot as a Linux kernel, by its
 // extension: a module, a COMBOOT program, a boot sector, a PXE program.
@@ -383,35 +735,42 @@ BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, con
 {
     MenuEntries entries(env, syslinuxUntitled, true);
 
-    for (const QString &line : menuLines(text)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
         QString included;
+        int at;
         if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
             entries.append(parseSyslinuxIncludeEntry(included, env, visited));
-        } else if (found(line, "^menu label\\s{1,}\\S{1,}", ci)) {
-            entries.current().label = without(line, "^menu label", ci).trimmed();
-        } else if (found(line, "^append\\s{1,}\\S{1,}", ci)) {
-            QString options = without(line, "^append", ci).trimmed();
-            if (found(options, "initrd=\\S{0,}", ci)) {
-                entries.current().initrd = firstNonSpaceWord(without(options, ".{0,}initrd=", ci));
-                options.remove(QRegExp(QStringLiteral("initrd=\\S{0,}"), ci));
+        } else if (keywordAndWord(line, "menu label", ci) >= 0) {
+            entries.current().label = line.mid(10).trimmed();
+        } else if (keywordAndWord(line, "append", ci) >= 0) {
+            QString options = line.mid(6).trimmed();
+            // The initrd named after the last "initrd=".
+            const int last = lastKeywordIndex(options, "initrd=", ci);
+            if (last >= 0) {
+                entries.current().initrd = firstWord(options.mid(last + 7));
+                options = withoutInitrdWords(options, ci, false);
             }
             entries.current().options = adapt(env, options);
-        } else if (found(line, "^label\\s{1,}\\S{1,}", ci)) {
-            entries.labelLine(without(line, "^label", ci).trimmed());
-        } else if (found(line, "^(kernel|linux)\\s{1,}\\S{1,}", ci)) {
+        } else if (keywordAndWord(line, "label", ci) >= 0) {
+            entries.labelLine(line.mid(5).trimmed());
+        } else if (keywordAndWord(line, "kernel", ci) >= 0 || keywordAndWord(line, "linux", ci) >= 0) {
             // "linux" names a Linux kernel whatever its name; "kernel" by
             // the file's extension.
-            const QString kernel = firstNonSpaceWord(without(line, "^(kernel|linux)", ci).trimmed());
-            entries.kernelLine(found(line, "^linux", ci) || !isOtherSyslinuxKernel(kernel));
+            const bool linuxLine = keywordAt(line, 0, "linux", ci);
+            const QString kernel = firstWord(line.mid(linuxLine ? 5 : 6).trimmed());
+            entries.kernelLine(linuxLine || !isOtherSyslinuxKernel(kernel));
             entries.current().kernel = kernel;
-        } else if (found(line, syslinuxOtherKernelLine, ci) || found(line, "^menu\\s{1,}(exit|goto)\\b", ci)) {
+        } else if (isOtherSyslinuxKernelLine(line) || menuCommand(line, "exit") >= 0
+                   || menuCommand(line, "goto") >= 0) {
             entries.kernelLine(false);
-        } else if (found(line, "^menu\\s{1,}begin\\b", ci)) {
+        } else if ((at = menuCommand(line, "begin")) >= 0) {
             // A sub-menu: its "menu label" names the sub-menu, not the entry before it.
-            entries.subMenuLine(without(line, "^menu\\s{1,}begin", ci).trimmed());
-        } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
+            entries.subMenuLine(line.mid(at).trimmed());
+        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
             if (entries.current().initrd == env.initrdPath)
-                entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
+                entries.current().initrd = firstWord(line.mid(6).trimmed());
         }
     }
     return entries.result();
@@ -424,16 +783,19 @@ BootEntries parseSyslinuxIncludeEntry(const QString &includePath, const MenuRead
 
 QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, const QStringList &visited)
 {
-    for (const QString &line : menuLines(text)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
         QString included;
+        const int start = blanksEnd(line, 0);
         if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
             const QString options = firstSyslinuxOptionsFromIncludeEntry(included, env, visited).trimmed();
             if (!options.isEmpty())
                 return options;
-        } else if (found(line, "^\\s{0,}append\\s{1,}", ci)) {
-            QString options = without(line, "\\s{0,}append\\s{1,}", ci);
-            options.remove(QRegExp(QStringLiteral("\\s{0,1}initrd=\\S{0,}"), ci));
-            return adapt(env, options);
+        } else if (keywordAt(line, start, "append", ci) && start + 6 < line.size() && line.at(start + 6).isSpace()) {
+            // "^\s{0,}append\s{1,}": every "\s{0,}append\s{1,}" and every
+            // "\s{0,1}initrd=\S{0,}" go.
+            return adapt(env, withoutInitrdWords(withoutAppendWords(line), ci, true));
         }
     }
     return QString();
@@ -449,7 +811,9 @@ QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const M
 
 void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables)
 {
-    for (QString line : menuLines(text)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
         if (prepareGrubLine(line, variables))
             continue;
         if (line.count(QLatin1Char('=')) != 1)
@@ -482,6 +846,13 @@ namespace {
 // The title of a "menuentry" line: the text between its first pair of
 // double quotes, with backslash escapes undone.  Options after it
 // ("--class", "--hotkey" and so on) are not part of it.
+// "^menuentry\s{1,}\".{1,}\"" is found.
+bool isMenuEntryLine(const QString &line)
+{
+    const int open = keywordAndWord(line, "menuentry", ci);
+    return open >= 0 && line.at(open) == QLatin1Char('"') && line.lastIndexOf(QLatin1Char('"')) >= open + 2;
+}
+
 QString menuEntryTitle(const QString &line)
 {
     const int open = line.indexOf(QLatin1Char('"'));
@@ -506,21 +877,24 @@ BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const 
         return withVariables(text, env, visited, parseGrub2Text);
     MenuEntries entries(env, grubUntitled, false);
 
-    for (QString line : menuLines(text)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
         QString included;
         if (includeLine(line, grubIncludeKeywords, env, &included)) {
             entries.append(parseGrub2IncludeEntry(included, env, visited));
-        } else if (found(line, "^menuentry\\s{1,}\".{1,}\"", ci)) {
+        } else if (isMenuEntryLine(line)) {
             entries.labelLine(menuEntryTitle(line));
-        } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
-        } else if (found(line, "^linux\\s{1,}\\S{1,}", ci)) {
+        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
+            entries.current().initrd = firstWord(line.mid(6).trimmed());
+        } else if (keywordAndWord(line, "linux", ci) >= 0) {
             entries.kernelLine(true);
-            if (found(line, "^linux\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entries.current().options = grub2LineOptions(line, env);
-            entries.current().kernel = firstNonSpaceWord(without(line, "^linux", ci).trimmed());
+            const int options = keywordAndTwoWords(line, "linux", ci);
+            if (options >= 0)
+                entries.current().options = grub2LineOptions(line, options, env);
+            entries.current().kernel = firstWord(line.mid(5).trimmed());
         }
     }
     return entries.result();
@@ -535,16 +909,19 @@ QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, con
 {
     if (!env.grubVariables)
         return withVariables(text, env, visited, firstGrub2OptionsText);
-    for (QString line : menuLines(text)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
         QString included;
+        const int options = keywordAndTwoWords(line, "linux", ci);
         if (includeLine(line, grubIncludeKeywords, env, &included)) {
-            const QString options = firstGrub2OptionsFromIncludeEntry(included, env, visited).trimmed();
-            if (!options.isEmpty())
-                return options;
-        } else if (found(line, "^linux\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci)) {
-            return grub2LineOptions(line, env);
+            const QString found = firstGrub2OptionsFromIncludeEntry(included, env, visited).trimmed();
+            if (!found.isEmpty())
+                return found;
+        } else if (options >= 0) {
+            return grub2LineOptions(line, options, env);
         }
     }
     return QString();
@@ -564,16 +941,20 @@ BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
     // "configfile", "reboot") boots no Linux kernel.
     MenuEntries entries(env, grubUntitled, false);
 
-    for (const QString &line : menuLines(text)) {
-        if (found(line, "^title\\s{1,}\\S{1,}", ci)) {
-            entries.labelLine(without(line, "title", ci).trimmed());
-        } else if (found(line, "^initrd\\s{1,}\\S{1,}", ci)) {
-            entries.current().initrd = firstNonSpaceWord(without(line, "^initrd", ci).trimmed());
-        } else if (found(line, "^kernel\\s{1,}\\S{1,}", ci)) {
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
+        if (keywordAndWord(line, "title", ci) >= 0) {
+            // Every "title", also inside the title text.
+            entries.labelLine(withoutEvery(line, "title").trimmed());
+        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
+            entries.current().initrd = firstWord(line.mid(6).trimmed());
+        } else if (keywordAndWord(line, "kernel", ci) >= 0) {
             entries.kernelLine(true);
-            if (found(line, "^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-                entries.current().options = adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
-            entries.current().kernel = firstNonSpaceWord(without(line, "^kernel", ci).trimmed());
+            const int options = keywordAndTwoWords(line, "kernel", ci);
+            if (options >= 0)
+                entries.current().options = adapt(env, line.mid(options));
+            entries.current().kernel = firstWord(line.mid(6).trimmed());
         }
     }
     return entries.result();
@@ -581,9 +962,12 @@ BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
 
 QString firstGrubLegacyOptionsText(const QString &text, const MenuReaderEnv &env)
 {
-    for (const QString &line : menuLines(text)) {
-        if (found(line, "^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}", ci))
-            return adapt(env, without(line, "^kernel\\s{1,}\\S{1,}\\s{1,}", ci));
+    MenuLineReader lines(text);
+    QString line;
+    while (lines.next(&line)) {
+        const int options = keywordAndTwoWords(line, "kernel", ci);
+        if (options >= 0)
+            return adapt(env, line.mid(options));
     }
     return QString();
 }

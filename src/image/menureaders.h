@@ -8,6 +8,7 @@
 #ifndef MENUREADERS_H
 #define MENUREADERS_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -51,6 +52,14 @@ QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target)
 
 // ---- menu readers -------------------------------------------------------------
 
+// The image files that include paths name, kept while one image's menus are
+// read: a menu may name the same file on many lines.
+struct IncludeCandidateCache
+{
+    QStringList archiveFiles;  // the list the candidates were found in
+    QHash<QString, QStringList> candidates;
+};
+
 // What a menu reader needs besides the menu text.
 struct MenuReaderEnv
 {
@@ -68,6 +77,7 @@ struct MenuReaderEnv
     // maxIncludeReads have been read no further include is followed, so that
     // menus that include each other over and over cannot keep it reading.
     std::shared_ptr<int> includeReads = std::make_shared<int>(0);
+    std::shared_ptr<IncludeCandidateCache> includeCandidates = std::make_shared<IncludeCandidateCache>();
 };
 
 const int maxIncludeReads = 1000;

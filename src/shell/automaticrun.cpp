@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,12 +95,17 @@ QByteArray nativeDir(const QString &dir)
 }
 
 int signalPipe[2] = {-1, -1};
+// Set by the handler; read by the loops that work without the event loop.
+volatile std::sig_atomic_t endSignal = 0;
+pthread_t signalThread;
 
 void forwardSignal(int sig)
 {
     const int saved = errno;
+    if (endSignal == 0)
+        endSignal = sig;
     const unsigned char c = static_cast<unsigned char>(sig);
-    if (::write(signalPipe[1], &c, 1) < 0) {
+    if (::write(signalPipe[1], &c, 1) < 0 && errno != EAGAIN) {
         // Nobody reads the pipe: end at once, the exit handlers cannot run.
         ::_exit(128 + sig);
     }
@@ -134,13 +140,12 @@ void endProcessCleanlyOnSignals()
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     installed = true;
+    signalThread = pthread_self();
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         unsigned char c = 0;
-        if (::read(signalPipe[0], &c, 1) == 1) {
-            std::fflush(stdout);
-            std::exit(128 + int(c));
-        }
+        if (::read(signalPipe[0], &c, 1) == 1)
+            endOnPendingSignal();
     });
     struct sigaction sa = {};
     sa.sa_handler = forwardSignal;
@@ -148,4 +153,18 @@ void endProcessCleanlyOnSignals()
     sa.sa_flags = SA_RESTART;
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaction(sig, &sa, nullptr);
+}
+
+int pendingEndSignal()
+{
+    return int(endSignal);
+}
+
+void endOnPendingSignal()
+{
+    const int sig = int(endSignal);
+    if (sig == 0 || !pthread_equal(pthread_self(), signalThread))
+        return;
+    std::fflush(stdout);
+    std::exit(128 + sig);
 }

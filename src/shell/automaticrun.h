@@ -26,12 +26,30 @@ QString plainBoxText(const QString &text);
 void removeDirectoryAtExit(const QString &dir);
 // Drops dir from that list again (it was removed or handed on).
 void keepDirectoryAtExit(const QString &dir);
+// The same for a file that is of no use unless it is finished.
+inline void removeFileAtExit(const QString &path)
+{
+    removeDirectoryAtExit(path);
+}
+inline void keepFileAtExit(const QString &path)
+{
+    keepDirectoryAtExit(path);
+}
 
 // Makes SIGINT, SIGTERM and SIGHUP end the process through exit(), so that
 // every exit handler (staging directories, temporary directory) runs.  The
-// signal is handled on the thread of the event loop; safe to call more than
-// once.
+// signal is acted on by the thread of the event loop: when that loop runs,
+// or when the thread calls endOnPendingSignal(); safe to call more than once.
 void endProcessCleanlyOnSignals();
+
+// The signal that asked the process to end and was not acted on yet, or 0.
+// Worker threads stop their work when it is set.
+int pendingEndSignal();
+// Ends the process through exit() with status 128 + the signal number when
+// a signal asked it to end.  Work that runs without the event loop calls it
+// as it goes (each file placed, each block written); it does nothing on
+// other threads than that of the event loop.
+void endOnPendingSignal();
 
 // Removes a path and, when it is a directory, everything below it, following
 // no links.

@@ -1,4 +1,7 @@
+// The worker thread that copies one file in chunks, each handed to the device
+// as it is written.
 #include "shell/copyworker.h"
+#include "shell/automaticrun.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -64,6 +67,12 @@ void FileCopyThread::run()
     qint64 previousOffset = 0, previousLength = 0;
     bool ok = true;
     while (!source.atEnd()) {
+        // The program is ending on a signal: nothing more is written.
+        if (pendingEndSignal() != 0) {
+            errorText = QStringLiteral("stopped writing %1: the program is ending").arg(destinationPath);
+            ok = false;
+            break;
+        }
         const qint64 got = source.read(buffer.data(), chunkSize);
         if (got < 0) {
             errorText = QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString());

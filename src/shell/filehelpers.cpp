@@ -318,6 +318,8 @@ bool korvalinth::copyFileWithProgress(const QString &source, const QString &dest
     worker.start(QThread::InheritPriority);
     loop.exec();
     worker.wait();
+    // A worker stopped by a signal: the program ends as the signal asks.
+    endOnPendingSignal();
     // Progress signals still queued when the loop ended early are delivered now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 

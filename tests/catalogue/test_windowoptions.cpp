@@ -137,6 +137,8 @@ void WindowOptionsTest::initialState()
         QVERIFY2(!wd->isVisible() && !wd->isEnabled(), qPrintable(wd->objectName()));
     }
     QCOMPARE(f->radioLayout->indexOf(f->radioSpacer), -1);
+    // The spacer the layout gave up is deleted, not left behind.
+    QVERIFY(!f->radioSpacer);
 
     // Helper commands: the fixed paths where they exist, else what "which" found.
     const struct
@@ -385,20 +387,26 @@ void WindowOptionsTest::listings()
 }
 
 // The program as root without a display: it shows its window and keeps
-// running until closed.
+// running until it is ended, here by SIGTERM, which leaves nothing in its
+// temporary directory.
 void WindowOptionsTest::programShowsWindow()
 {
     const QString program = programPath();
     QVERIFY2(QFileInfo(program).isExecutable(), "KVL_PROGRAM does not name the program");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", tmp.path());
     p.setProcessEnvironment(env);
     p.start(program, {"rootcheck=no"});
     QVERIFY(p.waitForStarted(10000));
     QVERIFY2(!p.waitForFinished(3000), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
-    p.kill();
-    p.waitForFinished(5000);
+    p.terminate();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 128 + SIGTERM);
+    QCOMPARE(QDir(tmp.path()).entryList({"korvalinth-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 // Mistaken command lines of automatic runs: each ends at once with the text

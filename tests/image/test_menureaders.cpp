@@ -4,7 +4,10 @@
 
 #include "shell/korvalinth.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -63,6 +66,9 @@ private slots:
 
     void grubLegacy_data();
     void grubLegacy();
+
+    void readingTimeGrowsWithSize_data();
+    void readingTimeGrowsWithSize();
 
     void windowMembersReadFiles();
 
@@ -470,6 +476,78 @@ void MenuReadersTest::grubLegacy()
     const MenuReaderEnv env = envFor(none);
     QCOMPARE(entryRows(parseGrubLegacyText(menu, env)), entries);
     QCOMPARE(firstGrubLegacyOptionsText(menu, env), firstOptions);
+}
+
+// Reading a menu takes time in proportion to its size: a menu 16 times as
+// large takes at most 4 times 16 times as long (or 2 ms, for menus read
+// too fast to time).  Each row is a shape that once took time growing with
+// the square of its size.
+void MenuReadersTest::readingTimeGrowsWithSize_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("unit");  // repeated, %1 the repetition
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<int>("count");  // repetitions of the smaller menu
+    QTest::newRow("syslinux: a long append line naming an initrd") << "syslinux"
+                                                                   << "label a\nkernel /k\nappend initrd=/i.gz"
+                                                                   << " x"
+                                                                   << "\n"
+                                                                   << 2000;
+    QTest::newRow("GRUB 2: many variables, each line refers to one") << "grub2"
+                                                                     << ""
+                                                                     << "set v%1=${v0}x\n"
+                                                                     << "" << 2000;
+}
+
+void MenuReadersTest::readingTimeGrowsWithSize()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, head);
+    QFETCH(QString, unit);
+    QFETCH(QString, tail);
+    QFETCH(int, count);
+    QStringList files;
+    for (int i = 0; i < 500; ++i)
+        files << QStringLiteral("pool/p%1/file%1.deb").arg(i);
+    files << QStringLiteral("isolinux/isolinux.cfg");
+    MemoryImage image;
+    image.names = files;
+    int read = 0;
+    auto readOnce = [&](const QString &menu) -> qint64 {
+        QMap<QString, QString> vars;
+        MenuReaderEnv env = envFor(image);
+        env.grubVariables = &vars;
+        const QStringList visited{QStringLiteral("isolinux/isolinux.cfg")};
+        QElapsedTimer clock;
+        clock.start();
+        const BootEntries entries =
+            family == "grub2" ? parseGrub2Text(menu, env, visited) : parseSyslinuxText(menu, env, visited);
+        const qint64 ns = clock.nsecsElapsed();
+        read += entries.size();
+        return ns;
+    };
+    auto menuOf = [&](int n) {
+        QString menu = head;
+        for (int i = 0; i < n; ++i)
+            menu += unit.contains("%1") ? unit.arg(i) : unit;
+        return menu + tail;
+    };
+    // The best of three runs, so that a busy machine adds as little as it can.
+    auto timeOf = [&](int n) {
+        const QString menu = menuOf(n);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run)
+            best = qMin(best, readOnce(menu));
+        return best;
+    };
+    const qint64 small = qMax<qint64>(timeOf(count), 2000000);
+    const qint64 large = timeOf(16 * count);
+    QVERIFY(read > 0);
+    QVERIFY2(large <= 4 * 16 * small,
+             qPrintable(QStringLiteral("%1 ms for the smaller menu, %2 ms for the one 16 times as large")
+                            .arg(small / 1e6)
+                            .arg(large / 1e6)));
 }
 
 void MenuReadersTest::windowMembersReadFiles()
