@@ -129,9 +129,9 @@ void korvalinth::showSkippedSystemFiles()
     rebootmsgtext->setText(rebootmsgtext->toHtml() + QStringLiteral("<p>") + heading.toHtmlEscaped()
                            + QStringLiteral("<br/>") + items.join(QStringLiteral("<br/>")) + QStringLiteral("</p>"));
     if (quitWhenDone) {
-        fprintf(stderr, "%s\n", heading.toLocal8Bit().constData());
+        fprintf(stderr, "%s\n", terminalText(heading).constData());
         for (const QString &f : skippedSystemFiles)
-            fprintf(stderr, "  %s\n", f.toLocal8Bit().constData());
+            fprintf(stderr, "  %s\n", terminalText(f).constData());
     }
 }
 
@@ -200,7 +200,7 @@ void korvalinth::finishInstallation()
     if (quitWhenDone) {
         const bool ok = installFailures.isEmpty();
         for (const QString &f : installFailures + notes)
-            fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
+            fprintf(stderr, "%s\n", terminalText(f).constData());
         printf("%s\n", ok ? "exitstatus:success" : "exitstatus:installfailed");
         fflush(stdout);
         fflush(stderr);

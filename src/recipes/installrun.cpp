@@ -4,6 +4,7 @@
 
 #include "drives/volumes.h"
 #include "recipes/runsteps.h"
+#include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -218,7 +219,7 @@ void korvalinth::stopRunWithMessage(const QString &text)
     rebootlayer->show();
     rebootmsgtext->setPlainText(message);
     if (quitWhenDone) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", terminalText(message).constData());
         std::printf("exitstatus:installfailed\n");
         std::fflush(stdout);
         std::fflush(stderr);

@@ -40,10 +40,23 @@ QString plainBoxText(const QString &text)
     return QTextDocumentFragment::fromHtml(t).toPlainText();
 }
 
+QByteArray terminalText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out.toLocal8Bit();
+}
+
 void failAutomaticRun(const QString &title, const QString &text)
 {
-    std::fprintf(stderr, "%s\n%s\n", plainBoxText(title).toLocal8Bit().constData(),
-                 plainBoxText(text).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n%s\n", terminalText(plainBoxText(title)).constData(),
+                 terminalText(plainBoxText(text)).constData());
     std::printf("exitstatus:installfailed\n");
     std::fflush(stdout);
     std::fflush(stderr);

@@ -19,6 +19,12 @@ bool automaticRunRequested(const OptionPairs &optionPairs);
 // The box's text as plain text: tags dropped, line breaks kept.
 QString plainBoxText(const QString &text);
 
+// Text for the terminal, in the locale's encoding: every control character
+// but the line end and the tab written as \xHH, so that text from outside
+// (paths, entry names, addresses, server replies) cannot move the cursor,
+// clear the screen or set the title.
+QByteArray terminalText(const QString &text);
+
 // Removes dir and everything in it (following no links) when the process
 // ends: by exit(), or by SIGINT, SIGTERM or SIGHUP, which end the process
 // through exit() with status 128 + the signal number.  Several directories

@@ -423,6 +423,9 @@ void WindowOptionsTest::automaticRunNeverWaits_data()
     QTest::newRow("target drive after autoinstall")
         << QStringList{"autoinstall=yes", "targetdrive=/dev/kvl-none1"}
         << QStringList{"/dev/kvl-none1 is not offered as a target", "Nothing was written."} << false;
+    QTest::newRow("control characters in the target drive")
+        << QStringList{"autoinstall=yes", QString("targetdrive=/dev/kvl\x1b]0;owned\x07\x1b[2Jnone1")}
+        << QStringList{"/dev/kvl\\x1b]0;owned\\x07\\x1b[2Jnone1 is not offered as a target"} << false;
     QTest::newRow("a system file as target drive")
         << QStringList{"installtype=USB", "targetdrive=/etc/passwd", "isofile=/kvl/none.iso", "autoinstall=yes"}
         << QStringList{"/etc/passwd is not offered as a target"} << false;
@@ -459,6 +462,10 @@ void WindowOptionsTest::automaticRunNeverWaits()
     QCOMPARE(run.out, QString("exitstatus:installfailed\n"));
     for (const QString &text : errorTexts)
         QVERIFY2(run.err.contains(text), qPrintable(run.err));
+    // Nothing of the command line reaches the terminal as a control character.
+    for (const QChar c : run.err)
+        QVERIFY2(c.category() != QChar::Other_Control || c == '\n' || c == '\t',
+                 qPrintable(run.err.toUtf8().toPercentEncoding()));
     QCOMPARE(QDir(tmp.path()).entryList({"korvalinth-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
