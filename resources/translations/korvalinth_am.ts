@@ -1581,10 +1581,6 @@
         <translation>%1 ሊጻፍ አልቻለም።</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>በ%2 ላይ %1 ውስጥ ከርነል የለም። በአንጻፊው ላይ ምንም አልተጫነም።</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinux ወደ %1 በመጫን ላይ</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *አስፈላጊ* እንደገና ከማስነሳትዎ በፊት፣ የUbuntu alternate (desktop ያልሆነ) መጫኛ ISO ፋይልን በሃርድ ዲስክዎ ወይም በUSB አንጻፊዎ ሥር ማውጫ ላይ ያስቀምጡ። እነዚህን ከcdimage.ubuntu.com ማግኘት ይቻላል</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>በ%2 ላይ %1 ውስጥ ከርነል የለም፤ ስለዚህ ምንም የቡት ጫኚ አልተጫነም። ቀድሞ ወደ አንጻፊው የተጻፉት ፋይሎች አሁንም እዚያው አሉ።</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 በ%2 ላይ ተምሳሌታዊ አገናኝ ነው ወይም ከእንደዚህ ያለ አገናኝ ጀርባ ይገኛል፤ እዚያ ምንም አልተጻፈም።</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 ለንባብ ብቻ ተሰክቷል፤ ስለዚህ ምንም ነገር ሊጻፍበት አይችልም።</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>እነዚህ የምስሉ ግቤቶች ተትተዋል፣ ምክንያቱም ከ%1 ውጭ ይመሩ ነበር ወይም የፋይል ሥርዓቱ ሊይዛቸው አይችልም፦</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%1ን ከ%2 ማውረድ አልተሳካም። እባክዎ ፋይሉን በቀጥታ ከድረ-ገጹ አውርደው በአድራሻው ምትክ የአካባቢ ዱካውን ይስጡ።</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>ከንድፎቹ ጋር የሚዛመድ ምንም ፋይል አልተገኘም፦ %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>አገልጋዩ ሊደረስበት አልቻለም፦ %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>የማውጫ ዝርዝሩ አልተሳካም፦ %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ከ%1 የሚበልጥና ከ%2 ባይት የሚያንስ ምንም ፋይል የለም</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ምንም ፋይሎች አልተዘረዘሩም</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ከንድፎቹ ጋር የተዛመደ ምንም ግቤት የለም</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>በአድራሻው ውስጥ ያለው ፖርት %1 ከ1 እስከ 65535 ያለ የፖርት ቁጥር አይደለም</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>አድራሻው ምንም አገልጋይ አይጠቅስም</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>አድራሻው ሊነበብ አልቻለም፦ %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ርዝመቱ ከ%1 ይበልጣል፣ ይህም ወደ ማህደረ ትውስታ የሚነበበው ከፍተኛው መጠን ነው</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>አገልጋዩ ለፋይሉ ካሳወቀው %1 በላይ ልኳል</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 ግንኙነቱን ተቀብሎ በ%2 ሰከንድ ውስጥ ምንም የሰላምታ መልእክት አልላከም</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>አገልጋዩ ለ%1 ሰከንድ በሰከንድ ከ1 ባይት ያነሰ ልኳል (ከ%2 በኋላ)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>አገልጋዩ ከ%1 የሚረዝም የራስጌ መስመር ልኳል</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>አገልጋዩ %2 ከደረሰ በኋላ ዝውውሩን &quot;%1&quot; በሚል ምላሽ አቋርጧል</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 ለንባብ ብቻ ተሰክቷል፤ ስለዚህ ምንም ነገር ሊጻፍበት አይችልም። ምንም አልተቀየረም፤ ለመጻፍ እንዲቻል ይሰኩትና እንደገና ይጀምሩ።</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;የወረደ፦&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (ከ%2 ሊመለስ አልቻለም)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (ከ%3 በታች ምንም ዱካ የማይጠቅስ የ%2 መስመር፤ ለእሱ ምንም አልተወገደም)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (አሁን ሌሎች ፋይሎችን የያዘ ማውጫ)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 በአሁኑ ጊዜ ተጭኗል። ያለው እትም ይወገድ?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ከጭነቱ በኋላ ተቀይሯል ወይም ተተክቷል፤ በቦታው ቀርቷል)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ጭነቱ ያስቀመጠውን የማይለይ የ%2 መስመር፤ ለእሱ ምንም አልተወገደም)</translation>
     </message>
 </context>
 </TS>

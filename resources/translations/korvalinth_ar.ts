@@ -1581,10 +1581,6 @@
         <translation>تعذّرت كتابة ⁨%1⁩.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>لا توجد نواة في ⁨%1⁩ على ⁨%2⁩. لم يُثبَّت أي شيء على المشغّل.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>يجري تثبيت syslinux على ⁨%1⁩</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *هام* قبل إعادة التشغيل، ضع ملف iso لتثبيت Ubuntu البديل (alternate، وليس desktop) في الدليل الجذر للقرص الصلب أو لمشغّل USB. يمكن الحصول على هذه الملفات من cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>لا توجد نواة في ⁨%1⁩ على ⁨%2⁩، لذا لم يُثبَّت أي محمّل إقلاع. الملفات التي كُتبت على المشغّل لا تزال موجودة عليه.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>⁨%1⁩ وصلة رمزية أو يقع خلف وصلة رمزية على ⁨%2⁩؛ لم يُكتب أي شيء هناك.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>⁨%1⁩ موصول للقراءة فقط، لذا لا يمكن كتابة أي شيء عليه.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>أُسقطت مدخلات الصورة هذه، لأنها كانت ستؤدي إلى خارج ⁨%1⁩ أو لأن نظام ملفاته لا يستطيع احتواءها:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>فشل تنزيل ⁨%1⁩ من ⁨%2⁩. يُرجى محاولة تنزيل الملف من الموقع مباشرة وإعطاء مساره المحلي بدلًا من العنوان.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>لم يُعثر على أي ملف يطابق الأنماط: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>تعذّر الوصول إلى الخادم: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>فشل جلب قائمة الدليل: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>لا يوجد ملف أكبر من ⁨%1⁩ وأصغر من ⁨%2⁩ بايت</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>لا توجد ملفات مدرجة</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>لم يطابق أي مدخل الأنماط</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>المنفذ ⁨%1⁩ في العنوان ليس رقم منفذ من 1 إلى 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>لا يسمّي العنوان أي خادم</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>تعذّرت قراءة العنوان: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>طوله أكبر من ⁨%1⁩، وهو الحد الأقصى لما يُقرأ في الذاكرة</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>أرسل الخادم أكثر من الحجم ⁨%1⁩ الذي أعلنه للملف</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>قبِل ⁨%1⁩ الاتصال لكنه لم يُرسل أي تحية خلال ⁨%2⁩ ثانية</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>أرسل الخادم أقل من بايت واحد في الثانية لمدة ⁨%1⁩ ثانية (بعد ⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>أرسل الخادم سطر ترويسة أطول من ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>أنهى الخادم النقل بالرد &quot;⁨%1⁩&quot; بعد وصول ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>⁨%1⁩ موصول للقراءة فقط، لذا لا يمكن كتابة أي شيء عليه. لم يُغيَّر أي شيء؛ صِله للكتابة ثم ابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;نُزِّل:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>⁨%1⁩ (تعذّرت استعادته من ⁨%2⁩)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>⁨%1⁩ (سطر في ⁨%2⁩ لا يسمّي أي مسار تحت ⁨%3⁩؛ لم يُزل أي شيء بسببه)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>⁨%1⁩ (دليل يحوي الآن ملفات أخرى)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>⁨%1⁩ مثبّت حاليًا. أأُزيل النسخة الموجودة؟</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>⁨%1⁩ (تغيّر أو استُبدل منذ التثبيت؛ تُرك في مكانه)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>⁨%1⁩ (سطر في ⁨%2⁩ لا يحدّد ما وضعه التثبيت؛ لم يُزل أي شيء بسببه)</translation>
     </message>
 </context>
 </TS>

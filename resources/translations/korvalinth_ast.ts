@@ -1581,10 +1581,6 @@
         <translation>Nun se pudo escribir %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Nun hai nengún núcleu en %1 de %2. Nun s&apos;instaló nada na unidá.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalando syslinux en %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <translation>
 *IMPORTANTE* Enantes de reaniciar, alluga un ficheru ISO d&apos;instalación d&apos;Ubuntu «alternate» (non «desktop») nel direutoriu raíz del discu duru o de la unidá USB. Pues consiguilos en cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Nun hai nengún núcleu en %1 de %2, polo que nun s&apos;instaló nengún cargador d&apos;arranque. Los ficheros yá escritos na unidá siguen ende.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 ye un enllaz simbólicu o ta detrás d&apos;ún en %2; nun s&apos;escribió nada ende.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 ta montada namái pa llectura, polo que nun se pue escribir nada nella.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Estes entraes de la imaxe quedaron fuera porque diríen fuera de %1 o&apos;l so sistema de ficheros nun les pue contener:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Falló la descarga de %1 dende %2. Tenta de descargar el ficheru direutamente del sitiu web y indica&apos;l so camín llocal en llugar de la direición.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nun s&apos;atopó nengún ficheru que coincida colos patrones: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inaccesible: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>falló&apos;l llistáu del direutoriu: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nengún ficheru ye mayor de %1 y menor de %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>el llistáu nun tien nengún ficheru</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>nenguna entrada coincidió colos patrones</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>el puertu %1 de la direición nun ye un númberu de puertu ente 1 y 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>la direición nun indica nengún sirvidor</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>nun se pudo lleer la direición: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>supera %1, lo más que se llee en memoria</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>el sirvidor unvió más de los %1 qu&apos;anunció pal ficheru</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 aceutó la conexón pero nun unvió nengún saludu en %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>el sirvidor unvió menos de 1 byte per segundu en %1 s (dempués de %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>el sirvidor unvió una llinia de testera de más de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>el sirvidor terminó la tresferencia cola rempuesta «%1» dempués de llegar %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 ta montada namái pa llectura, polo que nun se pue escribir nada nella. Nun se camudó nada; móntala pa escritura y vuelvi a entamar.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Descargao:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <translation>%1 (nun se pudo restaurar dende %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (una llinia de %2 que nun indica nengún camín so %3; nun se desanició nada por ella)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un direutoriu que agora contién otros ficheros)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 ta instaláu anguaño. ¿Desaniciar la versión esistente?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (camudáu o sustituyíu dende la instalación; quedó nel so llugar)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (una llinia de %2 que nun identifica lo qu&apos;allugó la instalación; nun se desanició nada por ella)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Не ўдалося запісаць %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Ядра %1 на %2 няма. На носьбіт нічога не ўсталявана.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Усталяванне syslinux на %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ВАЖНА* Перад перазагрузкай змясціце ўсталявальны ISO-файл Ubuntu alternate (не desktop) у каранёвы каталог цвёрдага дыска або USB-носьбіта. Такія файлы можна атрымаць з cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Ядра %1 на %2 няма, таму загрузчык не ўсталяваны. Файлы, ужо запісаныя на носьбіт, засталіся на ім.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 на %2 з’яўляецца сімвалічнай спасылкай або шлях да яго праходзіць праз такую спасылку; туды нічога не запісана.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 змантаваны толькі для чытання, таму на яго нічога нельга запісаць.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Гэтыя элементы вобраза прапушчаны, бо яны вялі б за межы %1 або яго файлавая сістэма не можа іх змясціць:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Не ўдалося сцягнуць %1 з %2. Паспрабуйце сцягнуць файл непасрэдна з вэб-сайта і ўказаць яго лакальны шлях замест адраса.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>не знойдзена ніводнага файла, які адпавядае шаблонам: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>недаступны: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>не ўдалося атрымаць спіс каталога: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>няма файлаў, большых за %1 і меншых за %2 байтаў</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>у спісе няма файлаў</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ніводны элемент не адпавядае шаблонам</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>порт %1 у адрасе не з’яўляецца нумарам порта ад 1 да 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>у адрасе не ўказаны сервер</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>не ўдалося разабраць адрас: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>яго памер перавышае %1 — максімум, які счытваецца ў памяць</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>сервер даслаў больш, чым заяўленыя для файла %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 прыняў злучэнне, але не даслаў прывітання на працягу %2 с</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>сервер дасылаў менш за 1 байт у секунду на працягу %1 с (пасля %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>сервер даслаў радок загалоўка, даўжэйшы за %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>сервер завяршыў перадачу адказам «%1» пасля атрымання %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 змантаваны толькі для чытання, таму на яго нічога нельга запісаць. Нічога не зменена; змантуйце яго для запісу і пачніце зноў.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Сцягнута:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (не ўдалося аднавіць з %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (радок у %2, які не ўказвае шлях унутры %3; праз яго нічога не выдалена)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (каталог, у якім цяпер ёсць іншыя файлы)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Праграма %1 ужо ўсталявана. Выдаліць існую версію?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (зменены або заменены пасля ўсталявання; пакінуты на месцы)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (радок у %2, які не вызначае, што менавіта размясціла ўсталяванне; праз яго нічога не выдалена)</translation>
     </message>
 </context>
 </TS>

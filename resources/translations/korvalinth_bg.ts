@@ -1581,10 +1581,6 @@
         <translation>%1 не може да бъде записан.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Няма ядро %1 на %2. Нищо не беше инсталирано на устройството.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Инсталиране на syslinux на %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ВАЖНО* Преди рестартиране поставете инсталационен ISO файл на Ubuntu alternate (не desktop) в главната директория на твърдия диск или на USB устройството. Такива файлове могат да бъдат получени от cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Няма ядро %1 на %2, затова не беше инсталирана програма за зареждане. Файловете, които вече бяха записани на устройството, остават там.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 на %2 е символна връзка или пътят до него минава през такава връзка; нищо не беше записано там.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 е монтиран само за четене, затова на него не може да се запише нищо.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Следните елементи от образа бяха пропуснати, защото биха водили извън %1 или файловата му система не може да ги съдържа:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Изтеглянето на %1 от %2 е неуспешно. Опитайте да изтеглите файла направо от уебсайта и да посочите локалния му път вместо адреса.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>не беше намерен файл, отговарящ на шаблоните: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>недостъпен: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>списъкът на директорията не може да бъде получен: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>няма файл, по-голям от %1 и по-малък от %2 байта</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>в списъка няма файлове</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>нито един елемент не отговаря на шаблоните</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>портът %1 в адреса не е номер на порт от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>адресът не посочва сървър</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>адресът не може да бъде разчетен: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>размерът му надхвърля %1 — максимума, който се зарежда в паметта</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>сървърът изпрати повече от обявените за файла %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 прие връзката, но не изпрати поздрав в рамките на %2 с</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>сървърът изпращаше по-малко от 1 байт в секунда в продължение на %1 с (след %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>сървърът изпрати ред от заглавката, по-дълъг от %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>сървърът прекрати прехвърлянето с отговора „%1“, след като бяха пристигнали %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 е монтиран само за четене, затова на него не може да се запише нищо. Нищо не беше променено; монтирайте го за запис и започнете отново.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Изтеглени:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (не може да бъде възстановен от %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (ред от %2, който не посочва път под %3; заради него нищо не беше премахнато)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (директория, която вече съдържа други файлове)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Програмата %1 в момента е инсталирана. Да бъде ли премахната съществуващата версия?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (променен или заменен след инсталирането; оставен на място)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ред от %2, който не посочва какво е поставила инсталацията; заради него нищо не беше премахнато)</translation>
     </message>
 </context>
 </TS>

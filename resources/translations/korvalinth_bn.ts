@@ -1581,10 +1581,6 @@
         <translation>%1 লেখা যায়নি।</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2-এ %1 অবস্থানে কোনো কার্নেল নেই। ড্রাইভে কিছুই ইনস্টল করা হয়নি।</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>%1-এ syslinux ইনস্টল করা হচ্ছে</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *গুরুত্বপূর্ণ* রিবুট করার আগে, আপনার হার্ড ড্রাইভ বা ইউএসবি ড্রাইভের রুট ডিরেক্টরিতে একটি Ubuntu alternate (ডেস্কটপ নয়) ইনস্টল ISO ফাইল রাখুন। এগুলো cdimage.ubuntu.com থেকে পাওয়া যায়</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2-এ %1 অবস্থানে কোনো কার্নেল নেই, তাই কোনো বুটলোডার ইনস্টল করা হয়নি। ড্রাইভে ইতিমধ্যে লেখা ফাইলগুলো এখনও সেখানে আছে।</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 একটি সিম্বলিক লিংক অথবা %2-এ এমন একটি লিংকের পেছনে রয়েছে; সেখানে কিছুই লেখা হয়নি।</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 কেবল-পঠনযোগ্য হিসেবে মাউন্ট করা আছে, তাই এতে কিছুই লেখা যাবে না।</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>ইমেজের এই এন্ট্রিগুলো বাদ দেওয়া হয়েছে, কারণ এগুলো %1-এর বাইরে নিয়ে যেত অথবা এর ফাইল সিস্টেম এগুলো ধারণ করতে পারে না:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%2 থেকে %1 ডাউনলোড ব্যর্থ হয়েছে। অনুগ্রহ করে ওয়েবসাইট থেকে সরাসরি ফাইলটি ডাউনলোড করার চেষ্টা করুন এবং ঠিকানার পরিবর্তে এর স্থানীয় পাথ দিন।</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>প্যাটার্নের সাথে মেলে এমন কোনো ফাইল পাওয়া যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>সার্ভারে পৌঁছানো যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>ডিরেক্টরি তালিকা আনা ব্যর্থ হয়েছে: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>%1-এর চেয়ে বড় এবং %2 বাইটের চেয়ে ছোট কোনো ফাইল নেই</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>কোনো ফাইল তালিকাভুক্ত নেই</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>কোনো এন্ট্রি প্যাটার্নের সাথে মেলেনি</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>ঠিকানার পোর্ট %1, 1 থেকে 65535 পর্যন্ত কোনো পোর্ট নম্বর নয়</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>ঠিকানায় কোনো সার্ভারের নাম নেই</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>ঠিকানাটি পড়া যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>এটি %1-এর চেয়ে দীর্ঘ, যা মেমরিতে পড়ার সর্বোচ্চ সীমা</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>সার্ভার ফাইলটির জন্য ঘোষিত %1-এর চেয়ে বেশি পাঠিয়েছে</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 সংযোগ গ্রহণ করেছে কিন্তু %2 সেকেন্ডের মধ্যে কোনো স্বাগত বার্তা পাঠায়নি</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>সার্ভার %1 সেকেন্ড ধরে প্রতি সেকেন্ডে 1 বাইটের কম পাঠিয়েছে (%2-এর পর)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>সার্ভার %1-এর চেয়ে দীর্ঘ একটি হেডার লাইন পাঠিয়েছে</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>%2 আসার পর সার্ভার &quot;%1&quot; উত্তর দিয়ে স্থানান্তর শেষ করেছে</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 কেবল-পঠনযোগ্য হিসেবে মাউন্ট করা আছে, তাই এতে কিছুই লেখা যাবে না। কিছুই পরিবর্তন করা হয়নি; এটি লেখার জন্য মাউন্ট করুন এবং আবার শুরু করুন।</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ডাউনলোড হয়েছে:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (%2 থেকে পুনরুদ্ধার করা যায়নি)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%2-এর একটি লাইন যা %3-এর নিচে কোনো পাথের নাম উল্লেখ করে না; এর জন্য কিছুই অপসারণ করা হয়নি)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (একটি ডিরেক্টরি যাতে এখন অন্য ফাইল রয়েছে)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 বর্তমানে ইনস্টল করা আছে। বিদ্যমান সংস্করণটি অপসারণ করবেন?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ইনস্টলেশনের পর থেকে পরিবর্তিত বা প্রতিস্থাপিত; যথাস্থানে রেখে দেওয়া হয়েছে)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (%2-এর একটি লাইন যা ইনস্টলেশন কী রেখেছিল তা শনাক্ত করে না; এর জন্য কিছুই অপসারণ করা হয়নি)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>No s&apos;ha pogut escriure %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>No hi ha cap nucli a %1 de %2. No s&apos;ha instal·lat res a la unitat.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>S&apos;està instal·lant el syslinux a %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <translation>
 *IMPORTANT* Abans de reiniciar, col·loqueu un fitxer ISO d&apos;instal·lació d&apos;Ubuntu «alternate» (no «desktop») al directori arrel del disc dur o de la unitat USB. Els podeu obtenir de cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>No hi ha cap nucli a %1 de %2, de manera que no s&apos;ha instal·lat cap carregador d&apos;arrencada. Els fitxers ja escrits a la unitat encara hi són.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 és un enllaç simbòlic o és darrere d&apos;un enllaç simbòlic a %2; no s&apos;hi ha escrit res.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 està muntada només de lectura, de manera que no s&apos;hi pot escriure res.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Aquestes entrades de la imatge s&apos;han deixat fora perquè portarien fora de %1 o el seu sistema de fitxers no les pot contenir:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Ha fallat la baixada de %1 des de %2. Proveu de baixar el fitxer directament del lloc web i indiqueu-ne el camí local en lloc de l&apos;adreça.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>no s&apos;ha trobat cap fitxer que coincideixi amb els patrons: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inaccessible: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>ha fallat el llistat del directori: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>cap fitxer no és més gran de %1 i més petit de %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>el llistat no conté cap fitxer</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>cap entrada no ha coincidit amb els patrons</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>el port %1 de l&apos;adreça no és un número de port entre 1 i 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>l&apos;adreça no indica cap servidor</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>no s&apos;ha pogut llegir l&apos;adreça: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>supera %1, el màxim que es llegeix a la memòria</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>el servidor ha enviat més dels %1 que havia anunciat per al fitxer</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 ha acceptat la connexió però no ha enviat cap salutació en %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>el servidor ha enviat menys d&apos;1 byte per segon durant %1 s (després de %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>el servidor ha enviat una línia de capçalera de més de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>el servidor ha acabat la transferència amb la resposta «%1» després que haguessin arribat %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 està muntada només de lectura, de manera que no s&apos;hi pot escriure res. No s&apos;ha modificat res; munteu-la per a escriptura i torneu a començar.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Baixat:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <translation>%1 (no s&apos;ha pogut restaurar des de %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (una línia de %2 que no indica cap camí sota %3; no s&apos;ha suprimit res per ella)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un directori que ara conté altres fitxers)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>El %1 està instal·lat actualment. Voleu suprimir la versió existent?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modificat o substituït des de la instal·lació; s&apos;ha deixat al seu lloc)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (una línia de %2 que no identifica què hi ha col·locat la instal·lació; no s&apos;ha suprimit res per ella)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 nelze zapsat.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Na %2 není žádné jádro %1. Na jednotku nebylo nic nainstalováno.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalace syslinux na %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Nainstalujte balíček „%3“ nebo jeho ekvivalent ve vaší distribuci.</tran
         <translation>
 *DŮLEŽITÉ* Před restartem umístěte instalační soubor ISO Ubuntu alternate (nikoli desktop) do kořenového adresáře pevného disku nebo USB disku. Tyto soubory lze získat z cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Na %2 není žádné jádro %1, a proto nebyl nainstalován žádný zavaděč. Soubory již zapsané na jednotku na ní zůstaly.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 na %2 je symbolický odkaz nebo cesta k němu vede přes symbolický odkaz; nic tam nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 je připojen jen pro čtení, takže na něj nelze nic zapsat.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Tyto položky obrazu byly vynechány, protože by vedly mimo %1 nebo je jeho souborový systém nedokáže pojmout:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Stažení %1 z %2 se nezdařilo. Zkuste stáhnout soubor přímo z webových stránek a místo adresy zadat jeho místní cestu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nebyl nalezen žádný soubor odpovídající vzorům: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nedostupný: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>výpis adresáře selhal: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>žádný soubor není větší než %1 a menší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>výpis neobsahuje žádné soubory</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>žádná položka neodpovídá vzorům</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 v adrese není číslo portu od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adresa neuvádí žádný server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adresu nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>je delší než %1, což je nejvíce, co se načítá do paměti</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>server poslal více než %1, které pro soubor ohlásil</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 přijal spojení, ale do %2 s neposlal žádný pozdrav</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>server po dobu %1 s posílal méně než 1 bajt za sekundu (po %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>server poslal řádek hlavičky delší než %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>server ukončil přenos odpovědí „%1“ poté, co přišlo %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 je připojen jen pro čtení, takže na něj nelze nic zapsat. Nic nebylo změněno; připojte jej pro zápis a začněte znovu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Staženo:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Nainstalujte balíček „%3“ nebo jeho ekvivalent ve vaší distribuci.</tran
         <translation>%1 (nelze obnovit z %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (řádek v %2, který neuvádí žádnou cestu pod %3; kvůli němu nebylo nic odstraněno)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (adresář, který nyní obsahuje jiné soubory)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Nainstalujte balíček „%3“ nebo jeho ekvivalent ve vaší distribuci.</tran
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Program %1 je aktuálně nainstalován. Odstranit stávající verzi?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (od instalace změněn nebo nahrazen; ponechán na místě)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (řádek v %2, který neurčuje, co instalace umístila; kvůli němu nebylo nic odstraněno)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 kunne ikke skrives.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Der er ingen kerne på %1 på %2. Der blev ikke installeret noget på drevet.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installerer syslinux på %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installér pakken »%3« eller den tilsvarende pakke i din distribution.</transl
         <translation>
 *VIGTIGT* Læg før genstart en installations-iso-fil til Ubuntu alternate (ikke desktop) i rodmappen på din harddisk eller dit USB-drev. Den kan hentes fra cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Der er ingen kerne på %1 på %2, så der blev ikke installeret nogen opstartsindlæser. De filer, der allerede er skrevet til drevet, er der stadig.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 er et symbolsk link eller ligger bag et på %2; der blev ikke skrevet noget der.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 er monteret skrivebeskyttet, så der kan ikke skrives noget til det.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Disse poster fra aftrykket blev udeladt, fordi de ville føre uden for %1, eller fordi dets filsystem ikke kan rumme dem:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Hentningen af %1 fra %2 mislykkedes. Prøv at hente filen direkte fra webstedet, og angiv dens lokale sti i stedet for adressen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>der blev ikke fundet nogen fil, der matcher mønstrene: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>kan ikke nås: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>mappeoversigten kunne ikke hentes: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ingen fil er større end %1 og mindre end %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>der er ingen filer i oversigten</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ingen post matchede mønstrene</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>porten %1 i adressen er ikke et portnummer fra 1 til 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adressen angiver ingen server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adressen kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>den er længere end %1, som er det meste, der læses ind i hukommelsen</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>serveren sendte mere end de %1, den havde annonceret for filen</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 accepterede forbindelsen, men sendte ingen hilsen inden for %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>serveren sendte mindre end 1 byte i sekundet i %1 s (efter %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>serveren sendte en headerlinje, der er længere end %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>serveren afsluttede overførslen med svaret »%1«, efter at %2 var nået frem</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 er monteret skrivebeskyttet, så der kan ikke skrives noget til det. Intet blev ændret; montér det med skriveadgang, og start igen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Hentet:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installér pakken »%3« eller den tilsvarende pakke i din distribution.</transl
         <translation>%1 (kunne ikke gendannes fra %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (en linje i %2, der ikke angiver nogen sti under %3; intet blev fjernet for den)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (en mappe, der nu indeholder andre filer)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installér pakken »%3« eller den tilsvarende pakke i din distribution.</transl
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 er installeret i øjeblikket. Vil du fjerne den eksisterende version?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ændret eller erstattet siden installationen; efterladt)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (en linje i %2, der ikke angiver, hvad installationen placerede; intet blev fjernet for den)</translation>
     </message>
 </context>
 </TS>

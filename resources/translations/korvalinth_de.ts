@@ -1581,10 +1581,6 @@
         <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Unter %1 auf %2 gibt es keinen Kernel. Auf dem Laufwerk wurde nichts installiert.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinux wird auf %1 installiert</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <translation>
 *WICHTIG* Legen Sie vor dem Neustart eine Ubuntu-Installations-ISO-Datei der Alternate-Ausgabe (nicht Desktop) im Wurzelverzeichnis Ihrer Festplatte oder Ihres USB-Laufwerks ab. Sie erhalten sie unter cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Unter %1 auf %2 gibt es keinen Kernel, daher wurde kein Bootloader installiert. Die bereits auf das Laufwerk geschriebenen Dateien sind noch vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 ist eine symbolische Verknüpfung oder liegt auf %2 hinter einer solchen; dort wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 ist schreibgeschützt eingehängt, daher kann nichts darauf geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Diese Einträge des Abbilds wurden ausgelassen, weil sie aus %1 hinausführen würden oder dessen Dateisystem sie nicht aufnehmen kann:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Das Herunterladen von %1 von %2 ist fehlgeschlagen. Bitte laden Sie die Datei direkt von der Website herunter und geben Sie anstelle der Adresse ihren lokalen Pfad an.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>es wurde keine zu den Mustern passende Datei gefunden: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>das Abrufen der Verzeichnisliste ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>keine Datei ist größer als %1 und kleiner als %2 Byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>es sind keine Dateien aufgeführt</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>kein Eintrag passte zu den Mustern</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>der Port %1 in der Adresse ist keine Portnummer von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>die Adresse nennt keinen Server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>die Adresse konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>sie ist länger als %1, die größte Menge, die in den Speicher gelesen wird</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>der Server hat mehr als die für die Datei angekündigten %1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 hat die Verbindung angenommen, aber innerhalb von %2 s keine Begrüßung gesendet</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>der Server hat %1 s lang weniger als 1 Byte pro Sekunde gesendet (nach %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>der Server hat eine Kopfzeile gesendet, die länger als %1 ist</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>der Server hat die Übertragung nach Empfang von %2 mit der Antwort „%1“ beendet</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 ist schreibgeschützt eingehängt, daher kann nichts darauf geschrieben werden. Es wurde nichts geändert; hängen Sie es mit Schreibzugriff ein und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <translation>%1 (konnte nicht aus %2 wiederhergestellt werden)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (eine Zeile von %2, die keinen Pfad unterhalb von %3 nennt; dafür wurde nichts entfernt)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (ein Verzeichnis, das jetzt andere Dateien enthält)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 ist derzeit installiert. Die vorhandene Version entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (seit der Installation geändert oder ersetzt; nicht entfernt)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (eine Zeile von %2, die nicht angibt, was die Installation abgelegt hat; dafür wurde nichts entfernt)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Δεν ήταν δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Δεν υπάρχει πυρήνας στο %1 στο %2. Δεν εγκαταστάθηκε τίποτα στη μονάδα.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Εγκατάσταση του syslinux στο %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ΣΗΜΑΝΤΙΚΟ* Πριν από την επανεκκίνηση, τοποθετήστε ένα αρχείο iso εγκατάστασης Ubuntu alternate (όχι desktop) στον ριζικό κατάλογο του σκληρού δίσκου ή της μονάδας USB. Τέτοια αρχεία διατίθενται από το cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Δεν υπάρχει πυρήνας στο %1 στο %2, οπότε δεν εγκαταστάθηκε φορτωτής εκκίνησης. Τα αρχεία που έχουν ήδη γραφτεί στη μονάδα παραμένουν εκεί.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>Το %1 είναι συμβολικός σύνδεσμος ή βρίσκεται πίσω από έναν στο %2· δεν γράφτηκε τίποτα εκεί.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>Το %1 είναι προσαρτημένο μόνο για ανάγνωση, οπότε δεν μπορεί να γραφτεί τίποτα σε αυτό.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Οι παρακάτω καταχωρίσεις της εικόνας παραλείφθηκαν, επειδή θα οδηγούσαν έξω από το %1 ή το σύστημα αρχείων του δεν μπορεί να τις φιλοξενήσει:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Η λήψη του %1 από το %2 απέτυχε. Δοκιμάστε να κατεβάσετε το αρχείο απευθείας από τον ιστότοπο και να δώσετε την τοπική του διαδρομή στη θέση της διεύθυνσης.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>δεν βρέθηκε αρχείο που να ταιριάζει με τα μοτίβα: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>μη προσβάσιμο: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>η λήψη της λίστας του καταλόγου απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>κανένα αρχείο δεν είναι μεγαλύτερο από %1 και μικρότερο από %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>η λίστα δεν περιέχει αρχεία</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>καμία καταχώριση δεν ταίριαξε με τα μοτίβα</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>η θύρα %1 στη διεύθυνση δεν είναι αριθμός θύρας από 1 έως 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>η διεύθυνση δεν περιέχει όνομα διακομιστή</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>δεν ήταν δυνατή η ανάγνωση της διεύθυνσης: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>είναι μεγαλύτερο από %1, το μέγιστο που διαβάζεται στη μνήμη</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>ο διακομιστής έστειλε περισσότερα από τα %1 που είχε ανακοινώσει για το αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>το %1 αποδέχτηκε τη σύνδεση αλλά δεν έστειλε χαιρετισμό εντός %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>ο διακομιστής έστειλε λιγότερο από 1 byte το δευτερόλεπτο για %1 δευτ. (μετά από %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>ο διακομιστής έστειλε γραμμή κεφαλίδας μεγαλύτερη από %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>ο διακομιστής τερμάτισε τη μεταφορά με την απάντηση «%1» αφού είχαν φτάσει %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>Το %1 είναι προσαρτημένο μόνο για ανάγνωση, οπότε δεν μπορεί να γραφτεί τίποτα σε αυτό. Δεν άλλαξε τίποτα· προσαρτήστε το για εγγραφή και ξεκινήστε ξανά.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ελήφθησαν:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (δεν ήταν δυνατή η επαναφορά από το %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (γραμμή του %2 που δεν ονομάζει διαδρομή κάτω από το %3· δεν αφαιρέθηκε τίποτα γι&apos; αυτήν)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (κατάλογος που περιέχει πλέον άλλα αρχεία)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Το %1 είναι ήδη εγκατεστημένο. Να αφαιρεθεί η υπάρχουσα έκδοση;</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (άλλαξε ή αντικαταστάθηκε μετά την εγκατάσταση· παρέμεινε στη θέση του)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (γραμμή του %2 που δεν προσδιορίζει τι τοποθέτησε η εγκατάσταση· δεν αφαιρέθηκε τίποτα γι&apos; αυτήν)</translation>
     </message>
 </context>
 </TS>

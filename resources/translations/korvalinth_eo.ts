@@ -1581,10 +1581,6 @@
         <translation>%1 ne povis esti skribita.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Ne estas kerno ĉe %1 en %2. Nenio estis instalita sur la disko.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalado de syslinux al %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instalu la pakon „%3“ aŭ ĝian ekvivalenton en via distribuo.</translation>
         <translation>
 *GRAVE* Antaŭ la restartigo, metu alternativan (ne labortablan) Ubuntu-instalan ISO-dosieron en la radikan dosierujon de via malmola disko aŭ USB-disko. Tiujn oni povas akiri de cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Ne estas kerno ĉe %1 en %2, do neniu praŝargilo estis instalita. La dosieroj jam skribitaj al la disko ankoraŭ estas tie.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 estas simbola ligilo aŭ troviĝas malantaŭ tia en %2; nenio estis skribita tien.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 estas surmetita nurlege, do nenio povas esti skribita al ĝi.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Ĉi tiuj eroj de la bildo estis preterlasitaj, ĉar ili kondukus ekster %1 aŭ ĝia dosiersistemo ne povas enteni ilin:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Elŝuto de %1 el %2 malsukcesis. Bonvolu provi elŝuti la dosieron rekte de la retejo kaj doni ĝian lokan vojon anstataŭ la adreso.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>neniu dosiero kongrua kun la ŝablonoj troviĝis: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>neatingebla: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>la listigo de la dosierujo malsukcesis: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>neniu dosiero estas pli granda ol %1 kaj pli malgranda ol %2 bajtoj</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>neniuj dosieroj estas listigitaj</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>neniu ero kongruis kun la ŝablonoj</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>la pordo %1 en la adreso ne estas pordonumero de 1 ĝis 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>la adreso nomas neniun servilon</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>la adreso ne povis esti legita: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ĝi estas pli longa ol %1, la maksimumo legata en la memoron</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>la servilo sendis pli ol la %1, kiujn ĝi anoncis por la dosiero</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 akceptis la konekton, sed sendis neniun salutmesaĝon ene de %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>la servilo sendis malpli ol 1 bajton sekunde dum %1 s (post %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>la servilo sendis kaplinion pli longan ol %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>la servilo finis la transigon per la respondo „%1“, post kiam %2 alvenis</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 estas surmetita nurlege, do nenio povas esti skribita al ĝi. Nenio estis ŝanĝita; surmetu ĝin skribeble kaj rekomencu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Elŝutita:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instalu la pakon „%3“ aŭ ĝian ekvivalenton en via distribuo.</translation>
         <translation>%1 (ne povis esti restaŭrita el %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (linio de %2, kiu nomas neniun vojon sub %3; nenio estis forigita pro ĝi)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (dosierujo, kiu nun enhavas aliajn dosierojn)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instalu la pakon „%3“ aŭ ĝian ekvivalenton en via distribuo.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 estas nun instalita. Ĉu forigi la ekzistantan version?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ŝanĝita aŭ anstataŭigita ekde la instalado; restis surloke)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (linio de %2, kiu ne identigas tion, kion la instalado metis; nenio estis forigita pro ĝi)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>No hay ningún núcleo en %1 de %2. No se instaló nada en la unidad.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalando syslinux en %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instale el paquete «%3» o su equivalente en su distribución.</translation>
         <translation>
 *IMPORTANTE* Antes de reiniciar, coloque un archivo ISO de instalación de Ubuntu «alternate» (no «desktop») en el directorio raíz de su disco duro o unidad USB. Puede obtenerlos en cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>No hay ningún núcleo en %1 de %2, así que no se instaló ningún cargador de arranque. Los archivos ya escritos en la unidad siguen ahí.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 es un enlace simbólico o está detrás de uno en %2; no se escribió nada allí.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 está montada en modo de solo lectura, así que no se puede escribir nada en ella.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Estas entradas de la imagen se omitieron porque llevarían fuera de %1 o su sistema de archivos no puede contenerlas:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Falló la descarga de %1 desde %2. Intente descargar el archivo directamente desde el sitio web e indique su ruta local en lugar de la dirección.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>no se encontró ningún archivo que coincida con los patrones: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inaccesible: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>falló el listado del directorio: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ningún archivo tiene más de %1 y menos de %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>el listado no contiene ningún archivo</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ninguna entrada coincidió con los patrones</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>el puerto %1 de la dirección no es un número de puerto entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>la dirección no indica ningún servidor</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>no se pudo leer la dirección: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>supera %1, el máximo que se lee en memoria</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>el servidor envió más de los %1 que anunció para el archivo</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 aceptó la conexión pero no envió ningún saludo en %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>el servidor envió menos de 1 byte por segundo durante %1 s (tras %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>el servidor envió una línea de cabecera de más de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>el servidor terminó la transferencia con la respuesta «%1» cuando ya habían llegado %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 está montada en modo de solo lectura, así que no se puede escribir nada en ella. No se modificó nada; móntela en modo de escritura y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instale el paquete «%3» o su equivalente en su distribución.</translation>
         <translation>%1 (no se pudo restaurar desde %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (una línea de %2 que no indica ninguna ruta bajo %3; no se eliminó nada por ella)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un directorio que ahora contiene otros archivos)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instale el paquete «%3» o su equivalente en su distribución.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 está instalado actualmente. ¿Desea eliminar la versión existente?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modificado o sustituido desde la instalación; se dejó en su sitio)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (una línea de %2 que no identifica lo que colocó la instalación; no se eliminó nada por ella)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Faili %1 kirjutamine nurjus.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Seadmel %2 pole asukohas %1 tuuma. Kettale ei paigaldatud midagi.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinuxi paigaldamine asukohta %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <translation>
 *TÄHTIS* Aseta enne taaskäivitust Ubuntu alternate-paigaldus-ISO-fail (mitte desktop) oma kõvaketta või USB-ketta juurkataloogi. Neid saab aadressilt cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Seadmel %2 pole asukohas %1 tuuma, seega alglaadurit ei paigaldatud. Kettale juba kirjutatud failid on endiselt alles.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 on sümbolviit või asub seadmel %2 sümbolviida taga; sinna ei kirjutatud midagi.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 on haagitud kirjutuskaitstuna, seega sellele ei saa midagi kirjutada.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Need tõmmise kirjed jäeti välja, sest need viiksid väljapoole seadet %1 või selle failisüsteem ei suuda neid hoida:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Faili %1 allalaadimine aadressilt %2 nurjus. Proovi fail otse veebisaidilt alla laadida ja anna aadressi asemel selle kohalik rada.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>mustritele vastavat faili ei leitud: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>pole kättesaadav: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>kataloogiloendi saamine nurjus: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ükski fail pole suurem kui %1 ja väiksem kui %2 baiti</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>loendis pole ühtegi faili</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ükski kirje ei vastanud mustritele</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>aadressis olev port %1 pole pordinumber vahemikus 1–65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>aadressis pole serveri nime</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>aadressi ei saanud lugeda: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>see on pikem kui %1, mis on suurim mällu loetav maht</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>server saatis rohkem kui faili jaoks teatatud %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 võttis ühenduse vastu, kuid ei saatnud %2 s jooksul tervitust</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>server saatis %1 s jooksul vähem kui 1 baidi sekundis (pärast %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>server saatis päiserea, mis on pikem kui %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>server lõpetas edastuse vastusega „%1“, kui %2 oli saabunud</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 on haagitud kirjutuskaitstuna, seega sellele ei saa midagi kirjutada. Midagi ei muudetud; haagi see kirjutamiseks ja alusta uuesti.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Alla laaditud:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <translation>%1 (ei saanud taastada asukohast %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (faili %2 rida, mis ei nimeta ühtegi asukoha %3 all olevat rada; selle põhjal ei eemaldatud midagi)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (kataloog, milles on nüüd muid faile)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 on praegu paigaldatud. Kas eemaldada olemasolev versioon?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (muutunud või asendatud pärast paigaldamist; jäeti paika)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (faili %2 rida, mis ei määra, mida paigaldus paigutas; selle põhjal ei eemaldatud midagi)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Ezin izan da %1 idatzi.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Ez dago nukleorik %1 kokalekuan, %2 gailuan. Ez da ezer instalatu unitatean.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinux instalatzen %1 gailuan</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instalatu &quot;%3&quot; paketea edo zure banaketaren baliokidea.</translation>
         <translation>
 *GARRANTZITSUA* Berrabiarazi aurretik, jarri Ubuntu alternate (ez desktop) instalazio-ISO fitxategi bat zure disko gogorraren edo USB unitatearen erro-direktorioan. cdimage.ubuntu.com gunetik lor daitezke</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Ez dago nukleorik %1 kokalekuan, %2 gailuan; beraz, ez da abio-kargatzailerik instalatu. Unitatean dagoeneko idatzitako fitxategiak bertan daude oraindik.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 esteka sinbolikoa da edo esteka sinboliko baten atzean dago %2 gailuan; ez da ezer idatzi bertan.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 irakurtzeko soilik muntatuta dago; beraz, ezin da ezer idatzi bertan.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Irudiaren sarrera hauek kanpoan utzi dira, %1 gailutik kanpora eramango luketelako edo haren fitxategi-sistemak ezin dituelako gorde:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Huts egin du %1 deskargatzeak %2 helbidetik. Saiatu fitxategia webgunetik zuzenean deskargatzen eta eman bere bide-izen lokala helbidearen ordez.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>ez da ereduekin bat datorren fitxategirik aurkitu: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>ez dago eskuragarri: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>direktorio-zerrendak huts egin du: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ez dago %1 byte baino handiagoa eta %2 byte baino txikiagoa den fitxategirik</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ez dago fitxategirik zerrendan</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ez dago ereduekin bat datorren sarrerarik</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>helbideko %1 ataka ez da 1 eta 65535 arteko ataka-zenbakia</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>helbideak ez du zerbitzaririk izendatzen</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>ezin izan da helbidea irakurri: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>%1 baino luzeagoa da, hau da, memorian irakurtzen den gehienekoa</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>zerbitzariak fitxategirako iragarri zuen %1 baino gehiago bidali du</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 zerbitzariak konexioa onartu du, baina ez du agurrik bidali %2 s-ko epean</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>zerbitzariak segundoko byte 1 baino gutxiago bidali du %1 s-tan (%2 ondoren)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>zerbitzariak %1 baino luzeagoa den goiburu-lerro bat bidali du</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>zerbitzariak &quot;%1&quot; erantzunarekin amaitu du transferentzia, %2 iritsi ondoren</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 irakurtzeko soilik muntatuta dago; beraz, ezin da ezer idatzi bertan. Ez da ezer aldatu; munta ezazu idazteko moduan eta hasi berriro.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Deskargatuta:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instalatu &quot;%3&quot; paketea edo zure banaketaren baliokidea.</translation>
         <translation>%1 (ezin izan da leheneratu %2 kokalekutik)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%2 fitxategiko lerro bat, %3 azpiko bide-izenik aipatzen ez duena; ez da ezer kendu harengatik)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (orain beste fitxategi batzuk dituen direktorioa)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instalatu &quot;%3&quot; paketea edo zure banaketaren baliokidea.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 instalatuta dago une honetan. Kendu dagoen bertsioa?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (aldatu edo ordeztu egin da instalazioaz geroztik; bere lekuan utzi da)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (%2 fitxategiko lerro bat, instalazioak zer jarri zuen identifikatzen ez duena; ez da ezer kendu harengatik)</translation>
     </message>
 </context>
 </TS>

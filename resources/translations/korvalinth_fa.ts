@@ -1581,10 +1581,6 @@
         <translation>⁨%1⁩ نوشته نشد.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>هیچ هسته‌ای در ⁨%1⁩ روی ⁨%2⁩ وجود ندارد. چیزی روی درایو نصب نشد.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>در حال نصب syslinux روی ⁨%1⁩</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *مهم* پیش از راه‌اندازی مجدد، یک پروندهٔ iso نصب Ubuntu نسخهٔ alternate (نه desktop) را در شاخهٔ ریشهٔ دیسک سخت یا درایو USB خود قرار دهید. این پرونده‌ها را می‌توان از cdimage.ubuntu.com به دست آورد</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>هیچ هسته‌ای در ⁨%1⁩ روی ⁨%2⁩ وجود ندارد، بنابراین هیچ بارکنندهٔ راه‌اندازی‌ای نصب نشد. پرونده‌هایی که پیش‌تر روی درایو نوشته شده‌اند هنوز آنجا هستند.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>⁨%1⁩ یک پیوند نمادین است یا روی ⁨%2⁩ پشت چنین پیوندی قرار دارد؛ چیزی در آنجا نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>⁨%1⁩ فقط‌خواندنی سوار شده است، بنابراین نمی‌توان چیزی روی آن نوشت.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>این ورودی‌های تصویر کنار گذاشته شدند، زیرا به بیرون از ⁨%1⁩ راه می‌بردند یا سامانهٔ پروندهٔ آن نمی‌تواند آن‌ها را نگه دارد:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>بارگیری ⁨%1⁩ از ⁨%2⁩ شکست خورد. لطفاً پرونده را مستقیماً از وب‌گاه بارگیری کنید و به جای نشانی، مسیر محلی آن را بدهید.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>هیچ پرونده‌ای مطابق با الگوها پیدا نشد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>کارساز در دسترس نبود: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>گرفتن فهرست شاخه شکست خورد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>هیچ پرونده‌ای بزرگ‌تر از ⁨%1⁩ و کوچک‌تر از ⁨%2⁩ بایت نیست</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>هیچ پرونده‌ای فهرست نشده است</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>هیچ ورودی‌ای با الگوها مطابقت نداشت</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>درگاه ⁨%1⁩ در نشانی، شمارهٔ درگاهی از 1 تا 65535 نیست</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>نشانی هیچ کارسازی را نام نمی‌برد</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>نشانی خوانده نشد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>طول آن بیش از ⁨%1⁩ است، یعنی بیشترین مقداری که در حافظه خوانده می‌شود</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>کارساز بیش از اندازهٔ ⁨%1⁩ که برای پرونده اعلام کرده بود فرستاد</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>⁨%1⁩ اتصال را پذیرفت اما در ⁨%2⁩ ثانیه هیچ پیام خوشامدی نفرستاد</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>کارساز ⁨%1⁩ ثانیه کمتر از 1 بایت در ثانیه فرستاد (پس از ⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>کارساز یک سطر سرآیند بلندتر از ⁨%1⁩ فرستاد</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>کارساز پس از رسیدن ⁨%2⁩ انتقال را با پاسخ «⁨%1⁩» پایان داد</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>⁨%1⁩ فقط‌خواندنی سوار شده است، بنابراین نمی‌توان چیزی روی آن نوشت. چیزی تغییر نکرد؛ آن را برای نوشتن سوار کنید و دوباره آغاز کنید.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;بارگیری‌شده:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>⁨%1⁩ (از ⁨%2⁩ بازیابی نشد)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>⁨%1⁩ (سطری از ⁨%2⁩ که هیچ مسیری زیر ⁨%3⁩ را نام نمی‌برد؛ برای آن چیزی حذف نشد)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>⁨%1⁩ (شاخه‌ای که اکنون پرونده‌های دیگری دارد)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>⁨%1⁩ هم‌اکنون نصب است. نسخهٔ موجود حذف شود؟</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>⁨%1⁩ (از زمان نصب تغییر کرده یا جایگزین شده است؛ در جای خود باقی ماند)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>⁨%1⁩ (سطری از ⁨%2⁩ که مشخص نمی‌کند نصب چه چیزی را قرار داده است؛ برای آن چیزی حذف نشد)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Tiedostoa %1 ei voitu kirjoittaa.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Kohteessa %1 ei ole ydintä asemalla %2. Asemalle ei asennettu mitään.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Asennetaan syslinux kohteeseen %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <translation>
 *TÄRKEÄÄ* Sijoita ennen uudelleenkäynnistystä Ubuntun alternate-asennus-ISO-tiedosto (ei desktop) kiintolevysi tai USB-asemasi juurikansioon. Niitä saa osoitteesta cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Kohteessa %1 ei ole ydintä asemalla %2, joten käynnistyslatainta ei asennettu. Asemalle jo kirjoitetut tiedostot ovat yhä tallessa.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 on symbolinen linkki tai sijaitsee sellaisen takana asemalla %2; sinne ei kirjoitettu mitään.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 on liitetty vain luku -tilaan, joten siihen ei voi kirjoittaa mitään.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Nämä levykuvan merkinnät jätettiin pois, koska ne johtaisivat kohteen %1 ulkopuolelle tai sen tiedostojärjestelmään ei voi tallentaa niitä:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Tiedoston %1 lataus osoitteesta %2 epäonnistui. Yritä ladata tiedosto suoraan verkkosivustolta ja anna sen paikallinen polku osoitteen sijaan.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>hakukuvioita vastaavaa tiedostoa ei löytynyt: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>ei tavoitettavissa: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>kansion sisällön luettelointi epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>mikään tiedosto ei ole suurempi kuin %1 ja pienempi kuin %2 tavua</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>luettelossa ei ole tiedostoja</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>mikään merkintä ei vastannut hakukuvioita</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>osoitteen portti %1 ei ole porttinumero väliltä 1–65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>osoitteessa ei ole palvelimen nimeä</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>osoitetta ei voitu lukea: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>se on pidempi kuin %1, joka on suurin muistiin luettava määrä</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>palvelin lähetti enemmän kuin tiedostolle ilmoittamansa %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 hyväksyi yhteyden mutta ei lähettänyt tervehdystä %2 sekunnissa</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>palvelin lähetti alle 1 tavun sekunnissa %1 sekunnin ajan (%2 jälkeen)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>palvelin lähetti otsakerivin, joka on pidempi kuin %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>palvelin päätti siirron vastauksella ”%1”, kun %2 oli siirretty</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 on liitetty vain luku -tilaan, joten siihen ei voi kirjoittaa mitään. Mitään ei muutettu; liitä se kirjoitettavaksi ja aloita uudelleen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ladattu:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <translation>%1 (ei voitu palauttaa kohteesta %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (tiedoston %2 rivi, joka ei nimeä polkua kohteen %3 alta; sen perusteella ei poistettu mitään)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (kansio, jossa on nyt muita tiedostoja)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 on jo asennettu. Poistetaanko nykyinen versio?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (muuttunut tai korvattu asennuksen jälkeen; jätettiin paikalleen)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (tiedoston %2 rivi, joka ei yksilöi asennuksen sijoittamaa kohdetta; sen perusteella ei poistettu mitään)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Tað bar ikki til at skriva %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Eingin kjarni er á %1 á %2. Einki varð lagt inn á drevið.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Leggur syslinux inn á %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Legg pakkan „%3“ inn, ella tilsvarandi pakkan í distributiónini hjá tær.
         <translation>
 *TÝDNINGARMIKIÐ* Áðrenn endurstart: legg eina Ubuntu alternate (ikki desktop) innleggingar-iso-fílu í rótmappuna á harðdiskinum ella USB-drevinum. Slíkar fílur fáast frá cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Eingin kjarni er á %1 á %2, so einki startforrit varð lagt inn. Fílurnar, sum longu eru skrivaðar á drevið, eru enn har.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 er ein symbolsk leinkja ella liggur aftan fyri eina slíka á %2; einki varð skrivað har.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 er monterað bert til lesing, so einki kann skrivast á tað.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Hesir postar úr myndini vórðu ikki tiknir við, tí teir høvdu ført út um %1, ella tí fílukervið har ikki hevur pláss fyri teimum:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Niðurtøkan av %1 frá %2 miseydnaðist. Royn at taka fíluna niður beinleiðis frá heimasíðuni, og gev lokalu leiðina til fíluna í staðin fyri adressuna.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>eingin fíla, sum samsvarar við mynstrini, varð funnin: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>kann ikki náast: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>tað bar ikki til at fáa mappulistan: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>eingin fíla er størri enn %1 og minni enn %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ongar fílur eru á listanum</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>eingin postur samsvaraði við mynstrini</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>porturin %1 í adressuni er ikki eitt portnummar frá 1 til 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adressan nevnir ongan ambætara</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>tað bar ikki til at lesa adressuna: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>hon er longri enn %1, sum er tað mesta, ið verður lisið inn í minnið</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>ambætarin sendi meira enn tey %1, sum hann hevði boðað frá fyri fíluna</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 tók ímóti sambandinum, men sendi onga heilsan innan %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>ambætarin sendi færri enn 1 byte um sekundið í %1 s (eftir %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>ambætarin sendi eina høvdlinju, sum er longri enn %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>ambætarin endaði flytingina við svarinum „%1“, eftir at %2 var komið</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 er monterað bert til lesing, so einki kann skrivast á tað. Einki varð broytt; montera tað til skriving og byrja av nýggjum.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tikið niður:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Legg pakkan „%3“ inn, ella tilsvarandi pakkan í distributiónini hjá tær.
         <translation>%1 (tað bar ikki til at endurstovna úr %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (ein linja í %2, sum ikki nevnir nakra leið undir %3; einki varð tikið burtur fyri hana)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (ein mappa, sum nú hevur aðrar fílur)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Legg pakkan „%3“ inn, ella tilsvarandi pakkan í distributiónini hjá tær.
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 er innlagt í løtuni. Taka verandi útgávuna burtur?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (broytt ella skift út síðani innleggingina; varð verandi)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ein linja í %2, sum ikki sigur, hvat innleggingin legði inn; einki varð tikið burtur fyri hana)</translation>
     </message>
 </context>
 </TS>

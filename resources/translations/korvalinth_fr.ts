@@ -1581,10 +1581,6 @@
         <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Il n&apos;y a pas de noyau à l&apos;emplacement %1 sur %2. Rien n&apos;a été installé sur le lecteur.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installation de syslinux sur %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <translation>
 *IMPORTANT* Avant de redémarrer, placez un fichier ISO d&apos;installation Ubuntu « alternate » (et non « desktop ») à la racine de votre disque dur ou de votre lecteur USB. Vous pouvez en obtenir sur cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Il n&apos;y a pas de noyau à l&apos;emplacement %1 sur %2, aucun chargeur d&apos;amorçage n&apos;a donc été installé. Les fichiers déjà écrits sur le lecteur y sont toujours.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 est un lien symbolique ou se trouve derrière un lien symbolique sur %2 ; rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 est monté en lecture seule, rien ne peut donc y être écrit.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Ces entrées de l&apos;image ont été omises, car elles mèneraient hors de %1 ou son système de fichiers ne peut pas les contenir :</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Le téléchargement de %1 depuis %2 a échoué. Essayez de télécharger le fichier directement depuis le site web et indiquez son chemin local à la place de l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>aucun fichier correspondant aux motifs n&apos;a été trouvé : %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>injoignable : %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>le listage du répertoire a échoué : %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>aucun fichier ne fait plus de %1 et moins de %2 octets</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>le listage ne contient aucun fichier</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>aucune entrée ne correspond aux motifs</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>le port %1 de l&apos;adresse n&apos;est pas un numéro de port compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>l&apos;adresse ne désigne aucun serveur</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>l&apos;adresse n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>elle dépasse %1, le maximum pouvant être lu en mémoire</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>le serveur a envoyé plus que les %1 annoncés pour le fichier</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 a accepté la connexion mais n&apos;a envoyé aucun message d&apos;accueil dans les %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>le serveur a envoyé moins de 1 octet par seconde pendant %1 s (après %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>le serveur a envoyé une ligne d&apos;en-tête de plus de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>le serveur a terminé le transfert par la réponse « %1 » après l&apos;arrivée de %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 est monté en lecture seule, rien ne peut donc y être écrit. Rien n&apos;a été modifié ; montez-le en écriture et recommencez.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Téléchargé :&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <translation>%1 (n&apos;a pas pu être restauré à partir de %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (une ligne de %2 qui ne désigne aucun chemin sous %3 ; rien n&apos;a été supprimé pour elle)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un répertoire qui contient désormais d&apos;autres fichiers)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 est actuellement installé. Supprimer la version existante ?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modifié ou remplacé depuis l&apos;installation ; laissé en place)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (une ligne de %2 qui n&apos;identifie pas ce que l&apos;installation a placé ; rien n&apos;a été supprimé pour elle)</translation>
     </message>
 </context>
 </TS>

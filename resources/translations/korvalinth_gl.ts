@@ -1581,10 +1581,6 @@
         <translation>Non foi posíbel escribir %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Non hai ningún núcleo en %1 de %2. Non se instalou nada na unidade.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalando o syslinux en %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <translation>
 *IMPORTANTE* Antes de reiniciar, coloque un ficheiro ISO de instalación de Ubuntu «alternate» (non «desktop») no directorio raíz do disco duro ou da unidade USB. Pode obtelos en cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Non hai ningún núcleo en %1 de %2, polo que non se instalou ningún cargador de arranque. Os ficheiros xa escritos na unidade seguen alí.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 é unha ligazón simbólica ou está detrás dunha en %2; non se escribiu nada alí.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 está montada só para lectura, polo que non se pode escribir nada nela.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Omitíronse estas entradas da imaxe porque levarían fóra de %1 ou o seu sistema de ficheiros non pode contelas:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Fallou a descarga de %1 desde %2. Tente descargar o ficheiro directamente do sitio web e indique a súa ruta local no canto do enderezo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>non se atopou ningún ficheiro que coincida cos padróns: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inaccesíbel: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>fallou a listaxe do directorio: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ningún ficheiro ten máis de %1 e menos de %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>a listaxe non contén ningún ficheiro</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ningunha entrada coincidiu cos padróns</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>o porto %1 do enderezo non é un número de porto entre 1 e 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>o enderezo non indica ningún servidor</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>non foi posíbel ler o enderezo: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>supera %1, o máximo que se le na memoria</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>o servidor enviou máis dos %1 que anunciou para o ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 aceptou a conexión pero non enviou ningún saúdo en %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>o servidor enviou menos de 1 byte por segundo durante %1 s (despois de %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>o servidor enviou unha liña de cabeceira de máis de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>o servidor rematou a transferencia coa resposta «%1» despois de chegaren %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 está montada só para lectura, polo que non se pode escribir nada nela. Non se modificou nada; móntea para escritura e comece de novo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <translation>%1 (non foi posíbel restauralo desde %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (unha liña de %2 que non indica ningunha ruta baixo %3; non se retirou nada por ela)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un directorio que agora contén outros ficheiros)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 está instalado actualmente. Desexa retirar a versión existente?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modificado ou substituído desde a instalación; deixouse no seu sitio)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (unha liña de %2 que non identifica o que colocou a instalación; non se retirou nada por ela)</translation>
     </message>
 </context>
 </TS>

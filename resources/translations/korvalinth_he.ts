@@ -1581,10 +1581,6 @@
         <translation>לא ניתן היה לכתוב את ⁨%1⁩.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>אין ליבה בנתיב ⁨%1⁩ ב־⁨%2⁩. דבר לא הותקן בכונן.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>מתקין את syslinux על ⁨%1⁩</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *חשוב* לפני ההפעלה מחדש, יש להציב קובץ ISO להתקנת Ubuntu מסוג alternate (לא desktop) בתיקיית השורש של הכונן הקשיח או של כונן ה־USB. ניתן להשיג קבצים אלה מ־cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>אין ליבה בנתיב ⁨%1⁩ ב־⁨%2⁩, ולכן לא הותקן מנהל אתחול. הקבצים שכבר נכתבו לכונן עדיין נמצאים בו.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>⁨%1⁩ הוא קישור סימבולי או נמצא מאחורי קישור כזה ב־⁨%2⁩; דבר לא נכתב לשם.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>⁨%1⁩ מעוגן לקריאה בלבד, ולכן לא ניתן לכתוב אליו דבר.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>הפריטים הבאים מהתמונה הושמטו, משום שהם היו מובילים אל מחוץ ל־⁨%1⁩ או שמערכת הקבצים שלו אינה יכולה להכיל אותם:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>הורדת ⁨%1⁩ מ־⁨%2⁩ נכשלה. נא לנסות להוריד את הקובץ ישירות מאתר האינטרנט ולציין את הנתיב המקומי שלו במקום הכתובת.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>לא נמצא קובץ התואם לתבניות: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>לא ניתן היה להגיע לשרת: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>קבלת רשימת התיקייה נכשלה: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>אין קובץ הגדול מ־⁨%1⁩ והקטן מ־⁨%2⁩ בתים</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>לא מופיעים קבצים ברשימה</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>אף פריט לא תאם את התבניות</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>הפורט ⁨%1⁩ שבכתובת אינו מספר פורט בין 1 ל־65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>הכתובת אינה מציינת שרת</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>לא ניתן היה לקרוא את הכתובת: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>הוא ארוך מ־⁨%1⁩, הגודל המרבי שנקרא לזיכרון</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>השרת שלח יותר מה־⁨%1⁩ שעליהם הודיע עבור הקובץ</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>⁨%1⁩ קיבל את החיבור אך לא שלח הודעת פתיחה בתוך ⁨%2⁩ שניות</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>השרת שלח פחות מבית אחד בשנייה במשך ⁨%1⁩ שניות (לאחר ⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>השרת שלח שורת כותרת ארוכה מ־⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>השרת סיים את ההעברה בתשובה &quot;⁨%1⁩&quot; לאחר שהגיעו ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>⁨%1⁩ מעוגן לקריאה בלבד, ולכן לא ניתן לכתוב אליו דבר. דבר לא שונה; יש לעגן אותו לכתיבה ולהתחיל מחדש.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;הורדו:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>⁨%1⁩ (לא ניתן היה לשחזר מ־⁨%2⁩)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>⁨%1⁩ (שורה ב־⁨%2⁩ שאינה מציינת נתיב תחת ⁨%3⁩; דבר לא הוסר עבורה)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>⁨%1⁩ (תיקייה שמכילה כעת קבצים אחרים)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>⁨%1⁩ מותקן כעת. להסיר את הגרסה הקיימת?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>⁨%1⁩ (השתנה או הוחלף מאז ההתקנה; נותר במקומו)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>⁨%1⁩ (שורה ב־⁨%2⁩ שאינה מזהה את מה שההתקנה הציבה; דבר לא הוסר עבורה)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Nije moguće zapisati %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Na %2 nema jezgre na lokaciji %1. Na pogon nije ništa instalirano.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instaliranje syslinuxa na %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instalirajte paket „%3” ili odgovarajući paket vaše distribucije.</transla
         <translation>
 *VAŽNO* Prije ponovnog pokretanja stavite instalacijsku ISO datoteku Ubuntu alternate (ne desktop) u korijenski direktorij tvrdog diska ili USB pogona. Možete ih nabaviti na cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Na %2 nema jezgre na lokaciji %1 pa učitač pokretanja nije instaliran. Datoteke koje su već zapisane na pogon i dalje su na njemu.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 na %2 je simbolička poveznica ili putanja do njega prolazi kroz simboličku poveznicu; ondje ništa nije zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 je montiran samo za čitanje pa se na njega ništa ne može zapisati.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Ove stavke iz slike izostavljene su jer bi vodile izvan %1 ili ih njegov datotečni sustav ne može sadržavati:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Preuzimanje %1 s %2 nije uspjelo. Pokušajte preuzeti datoteku izravno s web stranice i umjesto adrese navesti njezinu lokalnu putanju.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nije pronađena nijedna datoteka koja odgovara uzorcima: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nedostupno: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>dohvaćanje popisa direktorija nije uspjelo: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nijedna datoteka nije veća od %1 i manja od %2 bajtova</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>popis ne sadrži datoteke</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>nijedna stavka ne odgovara uzorcima</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 u adresi nije broj porta od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adresa ne navodi poslužitelj</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adresu nije moguće pročitati: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>dulje je od %1, što je najviše što se učitava u memoriju</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>poslužitelj je poslao više od %1 koje je najavio za datoteku</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 je prihvatio vezu, ali nije poslao pozdrav unutar %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>poslužitelj je slao manje od 1 bajta u sekundi tijekom %1 s (nakon %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>poslužitelj je poslao redak zaglavlja dulji od %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>poslužitelj je završio prijenos odgovorom „%1” nakon što je stiglo %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 je montiran samo za čitanje pa se na njega ništa ne može zapisati. Ništa nije promijenjeno; montirajte ga za pisanje i počnite ponovno.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Preuzeto:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instalirajte paket „%3” ili odgovarajući paket vaše distribucije.</transla
         <translation>%1 (nije moguće vratiti iz %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (redak datoteke %2 koji ne navodi putanju ispod %3; za njega ništa nije uklonjeno)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (direktorij koji sada sadrži druge datoteke)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instalirajte paket „%3” ili odgovarajući paket vaše distribucije.</transla
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 je trenutno instaliran. Ukloniti postojeću inačicu?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (promijenjeno ili zamijenjeno nakon instalacije; ostavljeno na mjestu)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (redak datoteke %2 koji ne određuje što je instalacija smjestila; za njega ništa nije uklonjeno)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Nem sikerült kiírni: %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>A(z) %2 meghajtón nincs kernel a következő helyen: %1. A meghajtóra semmi sem lett telepítve.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>A syslinux telepítése ide: %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Telepítse a(z) „%3” csomagot vagy a disztribúciója megfelelő csomagját.
         <translation>
 *FONTOS* Újraindítás előtt helyezzen el egy Ubuntu alternate (nem desktop) telepítő ISO-fájlt a merevlemez vagy az USB-meghajtó gyökérkönyvtárában. Ilyen fájlok a cdimage.ubuntu.com címről szerezhetők be.</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>A(z) %2 meghajtón nincs kernel a következő helyen: %1, ezért rendszertöltő sem lett telepítve. A meghajtóra már kiírt fájlok továbbra is ott vannak.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>A(z) %1 szimbolikus hivatkozás, vagy egy ilyen mögött található a(z) %2 eszközön; oda semmi sem lett kiírva.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>A(z) %1 csak olvasható módon van csatolva, ezért semmi sem írható rá.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>A lemezkép alábbi bejegyzései kimaradtak, mert a(z) %1 eszközön kívülre vezetnének, vagy annak fájlrendszere nem tudja tárolni őket:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>A(z) %1 letöltése innen nem sikerült: %2. Próbálja meg közvetlenül a webhelyről letölteni a fájlt, és a cím helyett adja meg a helyi útvonalát.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nem található a mintáknak megfelelő fájl: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nem érhető el: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>a könyvtárlista lekérése sikertelen: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nincs %1 bájtnál nagyobb és %2 bájtnál kisebb fájl</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>a lista nem tartalmaz fájlokat</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>egyetlen bejegyzés sem illeszkedett a mintákra</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>a címben szereplő %1 port nem 1 és 65535 közötti portszám</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>a cím nem nevez meg kiszolgálót</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>a cím nem értelmezhető: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>hosszabb, mint %1, ami a memóriába beolvasható legnagyobb méret</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>a kiszolgáló többet küldött, mint a fájlhoz bejelentett %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>a(z) %1 elfogadta a kapcsolatot, de %2 másodpercen belül nem küldött üdvözlést</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>a kiszolgáló %1 másodpercig másodpercenként kevesebb mint 1 bájtot küldött (%2 után)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>a kiszolgáló olyan fejlécsort küldött, amely hosszabb, mint %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>a kiszolgáló „%1” válasszal fejezte be az átvitelt, miután %2 megérkezett</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>A(z) %1 csak olvasható módon van csatolva, ezért semmi sem írható rá. Semmi sem változott; csatolja írható módon, és kezdje újra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Telepítse a(z) „%3” csomagot vagy a disztribúciója megfelelő csomagját.
         <translation>%1 (nem állítható vissza innen: %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (a(z) %2 egy sora, amely nem a(z) %3 alatti útvonalat nevez meg; ennek alapján semmi sem lett eltávolítva)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (egy könyvtár, amely most már más fájlokat is tartalmaz)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Telepítse a(z) „%3” csomagot vagy a disztribúciója megfelelő csomagját.
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>A(z) %1 jelenleg telepítve van. Eltávolítja a meglévő változatot?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (a telepítés óta megváltozott vagy le lett cserélve; a helyén maradt)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (a(z) %2 egy sora, amely nem azonosítja, mit helyezett el a telepítés; ennek alapján semmi sem lett eltávolítva)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 tidak dapat ditulis.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Tidak ada kernel di %1 pada %2. Tidak ada yang dipasang pada drive.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Memasang syslinux ke %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Pasang paket &quot;%3&quot; atau padanannya pada distribusi Anda.</translation>
         <translation>
 *PENTING* Sebelum boot ulang, letakkan berkas iso instalasi Ubuntu alternate (bukan desktop) di direktori root diska keras atau drive USB Anda. Berkas ini bisa didapatkan dari cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Tidak ada kernel di %1 pada %2, sehingga tidak ada boot loader yang dipasang. Berkas yang sudah ditulis ke drive masih ada di sana.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 adalah tautan simbolik atau berada di balik tautan simbolik pada %2; tidak ada yang ditulis di sana.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 dikaitkan dalam mode hanya-baca, sehingga tidak ada yang dapat ditulis ke sana.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Entri image berikut dihilangkan, karena entri tersebut akan mengarah ke luar %1 atau sistem berkasnya tidak dapat menampungnya:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Unduhan %1 dari %2 gagal. Silakan coba unduh berkas tersebut langsung dari situs webnya dan berikan path lokalnya sebagai pengganti alamat.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>tidak ditemukan berkas yang cocok dengan pola: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>server tidak dapat dijangkau: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>pengambilan daftar direktori gagal: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>tidak ada berkas yang lebih besar dari %1 dan lebih kecil dari %2 bita</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>tidak ada berkas yang tercantum</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>tidak ada entri yang cocok dengan pola</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 pada alamat bukan nomor port dari 1 hingga 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>alamat tidak menyebutkan server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>alamat tidak dapat dibaca: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>panjangnya melebihi %1, batas maksimal yang dibaca ke memori</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>server mengirim lebih dari %1 yang diumumkannya untuk berkas tersebut</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 menerima sambungan tetapi tidak mengirim salam pembuka dalam %2 detik</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>server mengirim kurang dari 1 bita per detik selama %1 detik (setelah %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>server mengirim baris header yang lebih panjang dari %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>server mengakhiri transfer dengan balasan &quot;%1&quot; setelah %2 tiba</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 dikaitkan dalam mode hanya-baca, sehingga tidak ada yang dapat ditulis ke sana. Tidak ada yang diubah; kaitkan dengan akses tulis lalu mulai lagi.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Terunduh:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Pasang paket &quot;%3&quot; atau padanannya pada distribusi Anda.</translation>
         <translation>%1 (tidak dapat dipulihkan dari %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (sebuah baris dari %2 yang tidak menyebut path di bawah %3; tidak ada yang dihapus untuknya)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (direktori yang kini berisi berkas lain)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Pasang paket &quot;%3&quot; atau padanannya pada distribusi Anda.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 saat ini terpasang. Hapus versi yang ada?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (berubah atau diganti sejak pemasangan; dibiarkan di tempat)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (sebuah baris dari %2 yang tidak mengidentifikasi apa yang ditempatkan oleh pemasangan; tidak ada yang dihapus untuknya)</translation>
     </message>
 </context>
 </TS>

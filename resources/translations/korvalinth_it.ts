@@ -1581,10 +1581,6 @@
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Non c&apos;è alcun kernel in %1 su %2. Non è stato installato nulla sull&apos;unità.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installazione di syslinux su %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <translation>
 *IMPORTANTE* Prima del riavvio, collocare un file ISO di installazione di Ubuntu «alternate» (non «desktop») nella directory radice del disco rigido o dell&apos;unità USB. È possibile ottenerli da cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Non c&apos;è alcun kernel in %1 su %2, quindi non è stato installato alcun boot loader. I file già scritti sull&apos;unità sono ancora presenti.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 è un collegamento simbolico o si trova dietro un collegamento simbolico su %2; non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 è montata in sola lettura, quindi non è possibile scrivervi nulla.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Queste voci dell&apos;immagine sono state escluse perché porterebbero fuori da %1 oppure il suo file system non può contenerle:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Lo scaricamento di %1 da %2 non è riuscito. Provare a scaricare il file direttamente dal sito web e indicarne il percorso locale al posto dell&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>non è stato trovato alcun file corrispondente ai modelli: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>irraggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>impossibile ottenere l&apos;elenco della directory: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nessun file è più grande di %1 e più piccolo di %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>l&apos;elenco non contiene alcun file</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>nessuna voce corrisponde ai modelli</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>la porta %1 nell&apos;indirizzo non è un numero di porta compreso tra 1 e 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>l&apos;indirizzo non indica alcun server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>impossibile leggere l&apos;indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>supera %1, il massimo che viene letto in memoria</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>il server ha inviato più dei %1 annunciati per il file</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 ha accettato la connessione ma non ha inviato alcun messaggio di benvenuto entro %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>il server ha inviato meno di 1 byte al secondo per %1 s (dopo %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>il server ha inviato una riga di intestazione più lunga di %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>il server ha terminato il trasferimento con la risposta «%1» dopo che erano arrivati %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 è montata in sola lettura, quindi non è possibile scrivervi nulla. Non è stato modificato nulla; montarla in scrittura e ricominciare.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Scaricati:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <translation>%1 (impossibile ripristinare da %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (una riga di %2 che non indica alcun percorso sotto %3; per essa non è stato rimosso nulla)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (una directory che ora contiene altri file)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 è attualmente installato. Rimuovere la versione esistente?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modificato o sostituito dopo l&apos;installazione; lasciato al suo posto)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (una riga di %2 che non identifica ciò che l&apos;installazione ha collocato; per essa non è stato rimosso nulla)</translation>
     </message>
 </context>
 </TS>

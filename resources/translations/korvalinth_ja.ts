@@ -1581,10 +1581,6 @@
         <translation>%1 を書き込めませんでした。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 の %1 にカーネルがありません。ドライブには何もインストールされていません。</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>%1 に syslinux をインストールしています</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *重要* 再起動する前に、Ubuntu の alternate 版 (デスクトップ版ではありません) のインストール用 ISO ファイルをハードディスクまたは USB ドライブのルートディレクトリに置いてください。ISO ファイルは cdimage.ubuntu.com から入手できます。</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2 の %1 にカーネルがないため、ブートローダーはインストールされませんでした。ドライブに既に書き込まれたファイルはそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 は %2 上のシンボリックリンクであるか、シンボリックリンクを経由した先にあるため、そこには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 は読み取り専用でマウントされているため、何も書き込めません。</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>イメージの次の項目は、%1 の外を指しているか、そのファイルシステムに保存できないため、除外しました:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%2 からの %1 のダウンロードに失敗しました。Web サイトからファイルを直接ダウンロードし、アドレスの代わりにそのローカルパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>パターンに一致するファイルが見つかりませんでした: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>サーバーに接続できません: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>ディレクトリ一覧の取得に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>%1 バイトより大きく %2 バイトより小さいファイルはありません</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>一覧にファイルがありません</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>パターンに一致する項目がありません</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>アドレス内のポート %1 は 1 から 65535 までのポート番号ではありません</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>アドレスにサーバーが指定されていません</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>アドレスを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>メモリに読み込める上限の %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>サーバーがファイルについて通知した %1 を超えるデータを送信しました</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 は接続を受け付けましたが、%2 秒以内にグリーティングを送信しませんでした</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>サーバーから %1 秒間、毎秒 1 バイト未満のデータしか届きませんでした (%2 の時点)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>サーバーが %1 を超える長さのヘッダー行を送信しました</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>%2 を受信した時点で、サーバーが応答「%1」で転送を終了しました</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 は読み取り専用でマウントされているため、何も書き込めません。何も変更されていません。書き込み可能な状態でマウントしてから、もう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (%2 から復元できませんでした)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%3 以下のパスを指していない %2 の行のため、これについては何も削除していません)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (現在は他のファイルが入っているディレクトリ)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 は現在インストールされています。既存のバージョンを削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (インストール後に変更または置き換えられたため、そのまま残しました)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (インストールで配置したものを特定できない %2 の行のため、これについては何も削除していません)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Nepavyko įrašyti %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Diske %2 vietoje %1 branduolio nėra. Į diską nieko neįdiegta.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Diegiama syslinux į %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *SVARBU* Prieš paleisdami iš naujo, įdėkite Ubuntu alternate (ne desktop) diegimo ISO failą į standžiojo disko ar USB disko šakninį katalogą. Juos galima gauti iš cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Diske %2 vietoje %1 branduolio nėra, todėl paleidyklė neįdiegta. Į diską jau įrašyti failai tebėra jame.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 yra simbolinė nuoroda arba yra už tokios nuorodos diske %2; ten nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 prijungtas tik skaitymui, todėl į jį nieko negalima įrašyti.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Šie atvaizdžio įrašai praleisti, nes jie vestų už disko %1 ribų arba jo failų sistema negali jų talpinti:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Nepavyko atsiųsti %1 iš %2. Pabandykite atsisiųsti failą tiesiai iš svetainės ir vietoj adreso nurodyti jo vietinį kelią.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nerasta šablonus atitinkančio failo: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nepasiekiamas: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>nepavyko gauti katalogo sąrašo: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nėra failo, didesnio nei %1 ir mažesnio nei %2 baitų</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>sąraše nėra failų</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>joks įrašas neatitiko šablonų</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>adrese nurodytas prievadas %1 nėra prievado numeris nuo 1 iki 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adrese nenurodytas serveris</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>nepavyko perskaityti adreso: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>jis ilgesnis nei %1 – daugiausia, kiek nuskaitoma į atmintį</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>serveris atsiuntė daugiau nei failui paskelbtas dydis %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 priėmė ryšį, bet per %2 s neatsiuntė pasisveikinimo</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>serveris %1 s siuntė mažiau nei 1 baitą per sekundę (po %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>serveris atsiuntė antraštės eilutę, ilgesnę nei %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>serveris užbaigė perdavimą atsakymu „%1“, kai buvo gauta %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 prijungtas tik skaitymui, todėl į jį nieko negalima įrašyti. Niekas nepakeista; prijunkite jį rašymui ir pradėkite iš naujo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Atsiųsta:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (nepavyko atkurti iš %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%2 eilutė, kurioje nenurodytas joks kelias po %3; pagal ją nieko nepašalinta)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (katalogas, kuriame dabar yra kitų failų)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Programa %1 šiuo metu įdiegta. Pašalinti esamą versiją?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (po įdiegimo pakeistas ar pakeistas kitu failu; paliktas vietoje)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (%2 eilutė, kuri nenurodo, ką įdiegimas patalpino; pagal ją nieko nepašalinta)</translation>
     </message>
 </context>
 </TS>

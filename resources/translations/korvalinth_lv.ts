@@ -1581,10 +1581,6 @@
         <translation>Neizdevās ierakstīt %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Diskā %2 vietā %1 nav kodola. Diskā nekas netika instalēts.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalē syslinux uz %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instalējiet pakotni „%3” vai tai atbilstošu jūsu distributīva pakotni.</
         <translation>
 *SVARĪGI* Pirms pārstartēšanas novietojiet Ubuntu alternate (ne desktop) instalēšanas ISO datni cietā diska vai USB diska saknes direktorijā. Tās var iegūt no cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Diskā %2 vietā %1 nav kodola, tāpēc sāknētājs netika instalēts. Diskā jau ierakstītās datnes joprojām ir tur.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 ir simboliskā saite vai atrodas aiz tādas uz %2; tur nekas netika ierakstīts.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 ir montēts tikai lasīšanai, tāpēc tajā neko nevar ierakstīt.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Šie attēla ieraksti tika izlaisti, jo tie vestu ārpus %1 vai tā datņu sistēma nespēj tos saturēt:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%1 lejupielāde no %2 neizdevās. Mēģiniet lejupielādēt datni tieši no tīmekļa vietnes un adreses vietā norādiet tās lokālo ceļu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>netika atrasta neviena šabloniem atbilstoša datne: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nav sasniedzams: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>neizdevās iegūt direktorijas sarakstu: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>neviena datne nav lielāka par %1 un mazāka par %2 baitiem</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>sarakstā nav datņu</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>neviens ieraksts neatbilda šabloniem</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>adresē norādītais ports %1 nav porta numurs no 1 līdz 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adresē nav norādīts serveris</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adresi neizdevās nolasīt: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>tas ir garāks par %1 — lielāko apjomu, ko nolasa atmiņā</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>serveris nosūtīja vairāk nekā datnei paziņotos %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 pieņēma savienojumu, bet %2 s laikā nenosūtīja sveicienu</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>serveris %1 s sūtīja mazāk nekā 1 baitu sekundē (pēc %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>serveris nosūtīja galvenes rindu, kas garāka par %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>serveris beidza pārsūtīšanu ar atbildi „%1”, kad bija saņemts %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 ir montēts tikai lasīšanai, tāpēc tajā neko nevar ierakstīt. Nekas netika mainīts; montējiet to rakstīšanai un sāciet vēlreiz.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Lejupielādēts:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instalējiet pakotni „%3” vai tai atbilstošu jūsu distributīva pakotni.</
         <translation>%1 (neizdevās atjaunot no %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (datnes %2 rinda, kas nenorāda nevienu ceļu zem %3; tai atbilstoši nekas netika noņemts)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (direktorija, kurā tagad ir citas datnes)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instalējiet pakotni „%3” vai tai atbilstošu jūsu distributīva pakotni.</
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 pašlaik ir instalēts. Noņemt esošo versiju?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (mainīts vai aizstāts kopš instalēšanas; atstāts vietā)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (datnes %2 rinda, kas nenorāda, ko instalēšana novietoja; tai atbilstoši nekas netika noņemts)</translation>
     </message>
 </context>
 </TS>

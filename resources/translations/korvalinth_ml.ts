@@ -1581,10 +1581,6 @@
         <translation>%1 എഴുതാൻ കഴിഞ്ഞില്ല.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2-ൽ %1 എന്ന സ്ഥാനത്ത് കേർണൽ ഇല്ല. ഡ്രൈവിൽ ഒന്നും ഇൻസ്റ്റാൾ ചെയ്തിട്ടില്ല.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>%1-ലേക്ക് syslinux ഇൻസ്റ്റാൾ ചെയ്യുന്നു</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *പ്രധാനം* റീബൂട്ട് ചെയ്യുന്നതിന് മുമ്പ്, നിങ്ങളുടെ ഹാർഡ് ഡ്രൈവിന്റെയോ യുഎസ്ബി ഡ്രൈവിന്റെയോ റൂട്ട് ഡയറക്ടറിയിൽ ഒരു Ubuntu alternate (ഡെസ്ക്ടോപ്പ് അല്ല) ഇൻസ്റ്റാൾ ISO ഫയൽ വയ്ക്കുക. ഇവ cdimage.ubuntu.com-ൽ നിന്ന് ലഭിക്കും</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2-ൽ %1 എന്ന സ്ഥാനത്ത് കേർണൽ ഇല്ല, അതിനാൽ ബൂട്ട്ലോഡർ ഒന്നും ഇൻസ്റ്റാൾ ചെയ്തില്ല. ഡ്രൈവിലേക്ക് ഇതിനകം എഴുതിയ ഫയലുകൾ ഇപ്പോഴും അവിടെയുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 %2-ൽ ഒരു സിംബോളിക് ലിങ്ക് ആണ്, അല്ലെങ്കിൽ അത്തരം ഒന്നിന്റെ പിന്നിലാണ്; അവിടെ ഒന്നും എഴുതിയില്ല.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 വായിക്കാൻ മാത്രമായി മൗണ്ട് ചെയ്തിരിക്കുന്നു, അതിനാൽ അതിലേക്ക് ഒന്നും എഴുതാൻ കഴിയില്ല.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>ഇമേജിലെ ഈ എൻട്രികൾ ഒഴിവാക്കി, കാരണം അവ %1-ന് പുറത്തേക്ക് നയിക്കും, അല്ലെങ്കിൽ അതിന്റെ ഫയൽ സിസ്റ്റത്തിന് അവയെ ഉൾക്കൊള്ളാൻ കഴിയില്ല:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%2-ൽ നിന്ന് %1 ഡൗൺലോഡ് ചെയ്യുന്നത് പരാജയപ്പെട്ടു. ദയവായി വെബ്സൈറ്റിൽ നിന്ന് ഫയൽ നേരിട്ട് ഡൗൺലോഡ് ചെയ്ത്, വിലാസത്തിന് പകരം അതിന്റെ ലോക്കൽ പാത്ത് നൽകാൻ ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>പാറ്റേണുകളുമായി പൊരുത്തപ്പെടുന്ന ഫയലൊന്നും കണ്ടെത്തിയില്ല: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>സെർവറിലേക്ക് എത്താൻ കഴിഞ്ഞില്ല: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>ഡയറക്ടറി ലിസ്റ്റിംഗ് പരാജയപ്പെട്ടു: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>%1-നേക്കാൾ വലുതും %2 ബൈറ്റിനേക്കാൾ ചെറുതുമായ ഫയലൊന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ഫയലുകളൊന്നും ലിസ്റ്റ് ചെയ്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ഒരു എൻട്രിയും പാറ്റേണുകളുമായി പൊരുത്തപ്പെട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>വിലാസത്തിലെ പോർട്ട് %1, 1 മുതൽ 65535 വരെയുള്ള ഒരു പോർട്ട് നമ്പറല്ല</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>വിലാസത്തിൽ സെർവറിന്റെ പേരില്ല</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>വിലാസം വായിക്കാൻ കഴിഞ്ഞില്ല: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ഇത് മെമ്മറിയിലേക്ക് വായിക്കുന്ന പരമാവധി അളവായ %1-നേക്കാൾ നീളമുള്ളതാണ്</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>ഫയലിനായി അറിയിച്ച %1-നേക്കാൾ കൂടുതൽ സെർവർ അയച്ചു</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 കണക്ഷൻ സ്വീകരിച്ചെങ്കിലും %2 സെക്കൻഡിനുള്ളിൽ സ്വാഗത സന്ദേശം അയച്ചില്ല</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>സെർവർ %1 സെക്കൻഡ് നേരം സെക്കൻഡിൽ 1 ബൈറ്റിൽ താഴെ മാത്രമേ അയച്ചുള്ളൂ (%2-ന് ശേഷം)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>സെർവർ %1-നേക്കാൾ നീളമുള്ള ഒരു ഹെഡർ വരി അയച്ചു</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>%2 എത്തിയശേഷം സെർവർ &quot;%1&quot; എന്ന മറുപടിയോടെ കൈമാറ്റം അവസാനിപ്പിച്ചു</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 വായിക്കാൻ മാത്രമായി മൗണ്ട് ചെയ്തിരിക്കുന്നു, അതിനാൽ അതിലേക്ക് ഒന്നും എഴുതാൻ കഴിയില്ല. ഒന്നും മാറ്റിയിട്ടില്ല; എഴുതാനായി അത് മൗണ്ട് ചെയ്ത് വീണ്ടും ആരംഭിക്കുക.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ഡൗൺലോഡ് ചെയ്തത്:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (%2-ൽ നിന്ന് പുനഃസ്ഥാപിക്കാൻ കഴിഞ്ഞില്ല)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%3-ന് താഴെയുള്ള ഒരു പാത്തും പരാമർശിക്കാത്ത %2-ലെ ഒരു വരി; ഇതിനായി ഒന്നും നീക്കം ചെയ്തില്ല)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (ഇപ്പോൾ മറ്റ് ഫയലുകൾ ഉള്ള ഒരു ഡയറക്ടറി)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 നിലവിൽ ഇൻസ്റ്റാൾ ചെയ്തിട്ടുണ്ട്. നിലവിലുള്ള പതിപ്പ് നീക്കം ചെയ്യണോ?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ഇൻസ്റ്റലേഷനു ശേഷം മാറ്റം വരികയോ മാറ്റിസ്ഥാപിക്കുകയോ ചെയ്തു; അതേപടി വിട്ടു)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ഇൻസ്റ്റലേഷൻ എന്താണ് വച്ചതെന്ന് തിരിച്ചറിയാത്ത %2-ലെ ഒരു വരി; ഇതിനായി ഒന്നും നീക്കം ചെയ്തില്ല)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 tidak dapat ditulis.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Tiada kernel di %1 pada %2. Tiada apa-apa dipasang pada pemacu.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Memasang syslinux ke %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam distribusi anda.</trans
         <translation>
 *PENTING* Sebelum but semula, letakkan fail iso pemasangan Ubuntu alternate (bukan desktop) pada direktori root cakera keras atau pemacu USB anda. Fail ini boleh diperoleh daripada cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Tiada kernel di %1 pada %2, jadi tiada pemuat but dipasang. Fail yang telah ditulis ke pemacu masih ada di situ.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 ialah pautan simbolik atau terletak di sebalik pautan simbolik pada %2; tiada apa-apa ditulis di situ.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 dilekapkan secara baca sahaja, jadi tiada apa-apa boleh ditulis padanya.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Masukan imej berikut ditinggalkan kerana ia akan menghala ke luar %1 atau sistem failnya tidak dapat menampungnya:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Muat turun %1 daripada %2 gagal. Sila cuba muat turun fail itu terus dari laman web dan berikan laluan setempatnya sebagai ganti alamat.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>tiada fail yang sepadan dengan corak ditemui: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>pelayan tidak dapat dicapai: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>penyenaraian direktori gagal: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>tiada fail yang lebih besar daripada %1 dan lebih kecil daripada %2 bait</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>tiada fail disenaraikan</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>tiada masukan yang sepadan dengan corak</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 dalam alamat bukan nombor port dari 1 hingga 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>alamat tidak menamakan pelayan</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>alamat tidak dapat dibaca: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ia lebih panjang daripada %1, had maksimum yang dibaca ke dalam memori</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>pelayan menghantar lebih daripada %1 yang diumumkannya untuk fail itu</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 menerima sambungan tetapi tidak menghantar ucapan alu-aluan dalam masa %2 saat</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>pelayan menghantar kurang daripada 1 bait sesaat selama %1 saat (selepas %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>pelayan menghantar baris pengepala yang lebih panjang daripada %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>pelayan menamatkan pemindahan dengan balasan &quot;%1&quot; selepas %2 diterima</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 dilekapkan secara baca sahaja, jadi tiada apa-apa boleh ditulis padanya. Tiada apa-apa diubah; lekapkannya untuk penulisan dan mulakan semula.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Dimuat turun:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam distribusi anda.</trans
         <translation>%1 (tidak dapat dipulihkan daripada %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (satu baris %2 yang tidak menamakan laluan di bawah %3; tiada apa-apa dibuang untuknya)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (direktori yang kini mengandungi fail lain)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam distribusi anda.</trans
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 telah dipasang pada masa ini. Buang versi sedia ada?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (berubah atau diganti sejak pemasangan; dibiarkan di tempatnya)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (satu baris %2 yang tidak mengenal pasti apa yang diletakkan oleh pemasangan; tiada apa-apa dibuang untuknya)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>無法度寫入 %1。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>佇 %2 的 %1 揣無核心。磁碟機頂懸啥物攏無安裝。</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>當咧安裝 syslinux 到 %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *重要* 重開機進前，請共 Ubuntu alternate（毋是 desktop）安裝 ISO 檔案囥佇你硬碟抑是 USB 手指的根目錄。這寡檔案會當對 cdimage.ubuntu.com 提著。</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>佇 %2 的 %1 揣無核心，所以無安裝開機載入程式。已經寫入磁碟機的檔案猶原留佇遐。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 是 %2 頂懸的符號連結，抑是路徑有經過符號連結；遐啥物攏無寫入。</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 是用唯讀的方式掛載，所以啥物攏袂當寫入去。</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>映像檔內底的下跤這寡項目無囥入去，因為這寡項目會指去 %1 外口，抑是伊的檔案系統無法度囥：</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>對 %2 下載 %1 失敗。請試看覓直接對網站下載檔案，閣用伊的本機路徑代替位址。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>揣無符合模式的檔案：%1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>連袂著伺服器：%1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>提目錄清單失敗：%1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>無比 %1 位元組較大閣比 %2 位元組較細的檔案</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>清單內底無半个檔案</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>無項目符合模式</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>位址內底的連接埠 %1 毋是 1 到 65535 之間的連接埠號碼</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>位址內底無指定伺服器</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>無法度解析位址：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>伊超過 %1，就是讀入記憶體的上限</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>伺服器送的資料超過伊為這个檔案宣告的 %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 接受連線，毋過 %2 秒內無送歡迎訊息</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>伺服器 %1 秒內逐秒送的資料無夠 1 位元組（已經收著 %2）</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>伺服器送來的標頭行超過 %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>收著 %2 了後，伺服器用回應「%1」結束傳送</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 是用唯讀的方式掛載，所以啥物攏袂當寫入去。啥物攏無改變；請用會當寫入的方式掛載了後，閣重新開始。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;已經下載：&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1（無法度對 %2 還原）</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1（%2 內底的一逝，無指向 %3 下跤的路徑；無為伊移除任何物件）</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1（這个目錄這馬有別的檔案）</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 這馬有安裝。欲移除原本的版本無？</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1（安裝了後有改過抑是換過；留佇原位）</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1（%2 內底的一逝，無法度認出安裝囥的是啥物；無為伊移除任何物件）</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 kunne ikke skrives.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Det finnes ingen kjerne på %1 på %2. Ingenting ble installert på stasjonen.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installerer syslinux på %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installer pakken «%3» eller tilsvarende pakke i distribusjonen din.</translati
         <translation>
 *VIKTIG* Legg før omstart en installasjons-iso-fil for Ubuntu alternate (ikke desktop) i rotmappen på harddisken eller USB-stasjonen. Slike filer kan lastes ned fra cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Det finnes ingen kjerne på %1 på %2, så ingen oppstartslaster ble installert. Filene som allerede er skrevet til stasjonen, er der fortsatt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 er en symbolsk lenke eller ligger bak en på %2; ingenting ble skrevet der.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 er montert skrivebeskyttet, så ingenting kan skrives til den.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Disse oppføringene fra bildet ble utelatt, fordi de ville føre utenfor %1, eller fordi filsystemet der ikke kan romme dem:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Nedlastingen av %1 fra %2 mislyktes. Prøv å laste ned filen direkte fra nettstedet, og angi den lokale stien til filen i stedet for adressen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>ingen fil som samsvarer med mønstrene, ble funnet: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>kan ikke nås: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>henting av mappelisten mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ingen fil er større enn %1 og mindre enn %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ingen filer er oppført</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ingen oppføring samsvarte med mønstrene</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>porten %1 i adressen er ikke et portnummer fra 1 til 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adressen angir ingen tjener</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adressen kunne ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>den er lengre enn %1, som er det meste som leses inn i minnet</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>tjeneren sendte mer enn de %1 den hadde oppgitt for filen</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 godtok tilkoblingen, men sendte ingen hilsen innen %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>tjeneren sendte mindre enn 1 byte i sekundet i %1 s (etter %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>tjeneren sendte en hodelinje som er lengre enn %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>tjeneren avsluttet overføringen med svaret «%1» etter at %2 hadde kommet fram</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 er montert skrivebeskyttet, så ingenting kan skrives til den. Ingenting ble endret; monter den med skrivetilgang, og start på nytt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Lastet ned:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installer pakken «%3» eller tilsvarende pakke i distribusjonen din.</translati
         <translation>%1 (kunne ikke gjenopprettes fra %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (en linje i %2 som ikke angir noen sti under %3; ingenting ble fjernet for den)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (en mappe som nå inneholder andre filer)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installer pakken «%3» eller tilsvarende pakke i distribusjonen din.</translati
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 er installert. Vil du fjerne den eksisterende versjonen?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (endret eller erstattet siden installasjonen; ble stående)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (en linje i %2 som ikke angir hva installasjonen plasserte; ingenting ble fjernet for den)</translation>
     </message>
 </context>
 </TS>

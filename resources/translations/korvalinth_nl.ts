@@ -1581,10 +1581,6 @@
         <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Er staat geen kernel op de locatie %1 op %2. Er is niets op het station geïnstalleerd.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinux wordt op %1 geïnstalleerd</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <translation>
 *BELANGRIJK* Plaats vóór het herstarten een iso-bestand voor de installatie van Ubuntu alternate (niet desktop) in de hoofdmap van uw harde schijf of USB-station. Deze zijn te verkrijgen via cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Er staat geen kernel op de locatie %1 op %2, dus er is geen bootloader geïnstalleerd. De bestanden die al naar het station zijn geschreven, staan er nog.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 is een symbolische koppeling of ligt op %2 achter een symbolische koppeling; daar is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 is alleen-lezen aangekoppeld, dus er kan niets naar worden geschreven.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Deze items uit de schijfkopie zijn weggelaten, omdat ze buiten %1 zouden leiden of het bestandssysteem ervan ze niet kan bevatten:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Het downloaden van %1 van %2 is mislukt. Download het bestand rechtstreeks van de website en geef in plaats van het adres het lokale pad ervan op.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>er is geen bestand gevonden dat overeenkomt met de patronen: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>onbereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>het ophalen van de maplijst is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>geen enkel bestand is groter dan %1 en kleiner dan %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>er worden geen bestanden vermeld</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>geen enkel item kwam overeen met de patronen</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>de poort %1 in het adres is geen poortnummer van 1 tot en met 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>het adres noemt geen server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>het adres kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>het is langer dan %1, het maximum dat in het geheugen wordt gelezen</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>de server stuurde meer dan de %1 die hij voor het bestand had aangekondigd</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 accepteerde de verbinding, maar stuurde binnen %2 s geen begroeting</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>de server stuurde %1 s lang minder dan 1 byte per seconde (na %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>de server stuurde een headerregel die langer is dan %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>de server beëindigde de overdracht met het antwoord ‘%1’ nadat %2 was ontvangen</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 is alleen-lezen aangekoppeld, dus er kan niets naar worden geschreven. Er is niets gewijzigd; koppel het aan met schrijfrechten en begin opnieuw.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Gedownload:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <translation>%1 (kon niet worden hersteld uit %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (een regel van %2 die geen pad onder %3 noemt; hiervoor is niets verwijderd)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (een map die nu andere bestanden bevat)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 is momenteel geïnstalleerd. De bestaande versie verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (gewijzigd of vervangen sinds de installatie; blijven staan)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (een regel van %2 die niet aangeeft wat de installatie heeft geplaatst; hiervoor is niets verwijderd)</translation>
     </message>
 </context>
 </TS>

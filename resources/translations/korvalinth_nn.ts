@@ -1581,10 +1581,6 @@
         <translation>%1 kunne ikkje skrivast.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Det finst ingen kjerne på %1 på %2. Ingenting vart installert på stasjonen.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installerer syslinux på %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <translation>
 *VIKTIG* Legg før omstart ei installasjons-iso-fil for Ubuntu alternate (ikkje desktop) i rotmappa på harddisken eller USB-stasjonen. Slike filer kan lastast ned frå cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Det finst ingen kjerne på %1 på %2, så ingen oppstartslastar vart installert. Filene som alt er skrivne til stasjonen, er der framleis.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 er ei symbolsk lenkje eller ligg bak ei på %2; ingenting vart skrive der.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 er montert skriveverna, så ingenting kan skrivast til han.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Desse oppføringane frå biletet vart utelatne, fordi dei ville føra ut av %1, eller fordi filsystemet der ikkje kan romma dei:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Nedlastinga av %1 frå %2 mislukkast. Prøv å lasta ned fila direkte frå nettstaden, og oppgje den lokale stien til fila i staden for adressa.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>ingen fil som samsvarar med mønstera, vart funnen: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>kan ikkje nåast: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>hentinga av mappelista mislukkast: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ingen fil er større enn %1 og mindre enn %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ingen filer er oppførte</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ingen oppføring samsvara med mønstera</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>porten %1 i adressa er ikkje eit portnummer frå 1 til 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adressa nemner ingen tenar</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adressa kunne ikkje lesast: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ho er lengre enn %1, som er det meste som vert lese inn i minnet</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>tenaren sende meir enn dei %1 han hadde oppgjeve for fila</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 godtok tilkoplinga, men sende inga helsing innan %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>tenaren sende mindre enn 1 byte i sekundet i %1 s (etter %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>tenaren sende ei hovudlinje som er lengre enn %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>tenaren avslutta overføringa med svaret «%1» etter at %2 hadde kome fram</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 er montert skriveverna, så ingenting kan skrivast til han. Ingenting vart endra; monter han med skrivetilgang, og start på nytt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Lasta ned:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <translation>%1 (kunne ikkje gjenopprettast frå %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (ei linje i %2 som ikkje nemner nokon sti under %3; ingenting vart fjerna for henne)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (ei mappe som no inneheld andre filer)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 er installert. Vil du fjerna den eksisterande versjonen?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (endra eller erstatta sidan installasjonen; vart ståande)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ei linje i %2 som ikkje fortel kva installasjonen plasserte; ingenting vart fjerna for henne)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Nie można zapisać %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Brak jądra %1 na %2. Na napędzie nic nie zostało zainstalowane.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalowanie syslinux na %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <translation>
 *WAŻNE* Przed ponownym uruchomieniem umieść instalacyjny plik ISO Ubuntu w wersji alternate (nie desktop) w katalogu głównym dysku twardego lub napędu USB. Pliki te można pobrać z cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Brak jądra %1 na %2, więc program rozruchowy nie został zainstalowany. Pliki już zapisane na napędzie nadal się na nim znajdują.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 na %2 jest dowiązaniem symbolicznym lub ścieżka do niego prowadzi przez dowiązanie symboliczne; nic tam nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 jest zamontowany tylko do odczytu, więc nie można nic na nim zapisać.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Następujące elementy obrazu zostały pominięte, ponieważ prowadziłyby poza %1 lub jego system plików nie może ich przechować:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Pobieranie %1 z %2 nie powiodło się. Spróbuj pobrać plik bezpośrednio ze strony internetowej i podać jego lokalną ścieżkę zamiast adresu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nie znaleziono pliku pasującego do wzorców: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nieosiągalny: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>nie udało się pobrać listy katalogu: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>żaden plik nie jest większy niż %1 i mniejszy niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>lista nie zawiera plików</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>żaden element nie pasuje do wzorców</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 w adresie nie jest numerem portu od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adres nie zawiera nazwy serwera</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>nie można odczytać adresu: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>jego rozmiar przekracza %1, czyli maksimum wczytywane do pamięci</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>serwer wysłał więcej niż zapowiedziane dla pliku %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 przyjął połączenie, ale nie wysłał powitania w ciągu %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>serwer wysyłał mniej niż 1 bajt na sekundę przez %1 s (po %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>serwer wysłał wiersz nagłówka dłuższy niż %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>serwer zakończył przesyłanie odpowiedzią „%1” po odebraniu %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 jest zamontowany tylko do odczytu, więc nie można nic na nim zapisać. Nic nie zostało zmienione; zamontuj go do zapisu i zacznij ponownie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Pobrano:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <translation>%1 (nie można przywrócić z %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (wiersz w %2, który nie wskazuje ścieżki wewnątrz %3; nic nie zostało z jego powodu usunięte)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (katalog, który zawiera teraz inne pliki)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Program %1 jest obecnie zainstalowany. Usunąć istniejącą wersję?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (zmieniony lub zastąpiony od czasu instalacji; pozostawiony na miejscu)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (wiersz w %2, który nie wskazuje, co umieściła instalacja; nic nie zostało z jego powodu usunięte)</translation>
     </message>
 </context>
 </TS>

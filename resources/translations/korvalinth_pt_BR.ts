@@ -1581,10 +1581,6 @@
         <translation>Não foi possível gravar %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Não há kernel em %1 de %2. Nada foi instalado na unidade.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Instalando o syslinux em %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instale o pacote “%3” ou o equivalente da sua distribuição.</translation>
         <translation>
 *IMPORTANTE* Antes de reiniciar, coloque um arquivo ISO de instalação do Ubuntu “alternate” (não “desktop”) no diretório raiz do seu disco rígido ou unidade USB. Eles podem ser obtidos em cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Não há kernel em %1 de %2, portanto nenhum carregador de inicialização foi instalado. Os arquivos já gravados na unidade continuam lá.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 é um link simbólico ou fica atrás de um em %2; nada foi gravado ali.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 está montada somente para leitura, portanto nada pode ser gravado nela.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Estas entradas da imagem foram deixadas de fora porque levariam para fora de %1 ou o sistema de arquivos dela não pode contê-las:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Falha ao baixar %1 de %2. Tente baixar o arquivo diretamente do site e informe o caminho local dele no lugar do endereço.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nenhum arquivo correspondente aos padrões foi encontrado: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inacessível: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>a listagem do diretório falhou: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nenhum arquivo é maior que %1 e menor que %2 bytes</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>a listagem não contém nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>nenhuma entrada correspondeu aos padrões</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>a porta %1 no endereço não é um número de porta de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>o endereço não indica nenhum servidor</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>não foi possível ler o endereço: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>excede %1, o máximo que é lido na memória</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>o servidor enviou mais que os %1 que anunciou para o arquivo</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 aceitou a conexão, mas não enviou nenhuma saudação em %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>o servidor enviou menos de 1 byte por segundo por %1 s (após %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>o servidor enviou uma linha de cabeçalho maior que %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>o servidor encerrou a transferência com a resposta “%1” após a chegada de %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 está montada somente para leitura, portanto nada pode ser gravado nela. Nada foi alterado; monte-a para gravação e comece novamente.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Baixado:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instale o pacote “%3” ou o equivalente da sua distribuição.</translation>
         <translation>%1 (não foi possível restaurar a partir de %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (uma linha de %2 que não indica nenhum caminho abaixo de %3; nada foi removido por ela)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (um diretório que agora contém outros arquivos)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instale o pacote “%3” ou o equivalente da sua distribuição.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 está instalado no momento. Remover a versão existente?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (alterado ou substituído desde a instalação; mantido no lugar)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (uma linha de %2 que não identifica o que a instalação colocou; nada foi removido por ela)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 nu a putut fi scris.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Nu există niciun nucleu la %1 pe %2. Nu s-a instalat nimic pe unitate.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Se instalează syslinux pe %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Instalați pachetul „%3” sau echivalentul din distribuția dumneavoastră.</
         <translation>
 *IMPORTANT* Înainte de repornire, plasați un fișier iso de instalare Ubuntu alternate (nu desktop) în directorul rădăcină al hard diskului sau al unității USB. Acestea pot fi obținute de la cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Nu există niciun nucleu la %1 pe %2, așa că nu s-a instalat niciun încărcător de pornire. Fișierele deja scrise pe unitate sunt încă acolo.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 este o legătură simbolică sau se află în spatele uneia pe %2; nu s-a scris nimic acolo.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 este montată doar pentru citire, așa că nu se poate scrie nimic pe ea.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Următoarele intrări ale imaginii au fost omise, deoarece ar duce în afara lui %1 sau sistemul său de fișiere nu le poate conține:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Descărcarea %1 de la %2 a eșuat. Încercați să descărcați fișierul direct de pe site și să indicați calea sa locală în locul adresei.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nu s-a găsit niciun fișier care să corespundă tiparelor: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>inaccesibil: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>listarea directorului a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>niciun fișier nu este mai mare de %1 și mai mic de %2 octeți</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>listarea nu conține niciun fișier</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>nicio intrare nu a corespuns tiparelor</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>portul %1 din adresă nu este un număr de port între 1 și 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adresa nu indică niciun server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adresa nu a putut fi citită: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>depășește %1, maximul care se citește în memorie</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>serverul a trimis mai mult decât dimensiunea de %1 anunțată pentru fișier</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 a acceptat conexiunea, dar nu a trimis niciun mesaj de salut în %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>serverul a trimis mai puțin de 1 octet pe secundă timp de %1 s (după %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>serverul a trimis o linie de antet mai lungă de %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>serverul a încheiat transferul cu răspunsul „%1” după ce sosiseră %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 este montată doar pentru citire, așa că nu se poate scrie nimic pe ea. Nu s-a modificat nimic; montați-o pentru scriere și începeți din nou.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Descărcat:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Instalați pachetul „%3” sau echivalentul din distribuția dumneavoastră.</
         <translation>%1 (nu a putut fi restaurat din %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (o linie din %2 care nu indică nicio cale sub %3; nu s-a eliminat nimic pentru ea)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (un director care acum conține alte fișiere)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Instalați pachetul „%3” sau echivalentul din distribuția dumneavoastră.</
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 este instalat în prezent. Eliminați versiunea existentă?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (modificat sau înlocuit după instalare; lăsat pe loc)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (o linie din %2 care nu identifică ce a plasat instalarea; nu s-a eliminat nimic pentru ea)</translation>
     </message>
 </context>
 </TS>

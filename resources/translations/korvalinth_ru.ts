@@ -1581,10 +1581,6 @@
         <translation>Не удалось записать %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Ядро %1 на %2 не найдено. На накопитель ничего не установлено.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Установка syslinux на %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ВАЖНО* Перед перезагрузкой поместите установочный ISO-файл Ubuntu alternate (не desktop) в корневой каталог жёсткого диска или USB-накопителя. Такие файлы можно получить с cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Ядро %1 на %2 не найдено, поэтому загрузчик не установлен. Файлы, уже записанные на накопитель, остались на нём.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 на %2 является символической ссылкой или путь к нему проходит через такую ссылку; туда ничего не записано.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 смонтирован только для чтения, поэтому на него ничего нельзя записать.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Следующие элементы образа пропущены, так как они вели бы за пределы %1 или его файловая система не может их вместить:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Не удалось загрузить %1 с %2. Попробуйте загрузить файл непосредственно с веб-сайта и указать его локальный путь вместо адреса.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>не найдено ни одного файла, соответствующего шаблонам: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>недоступен: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>не удалось получить список каталога: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>нет файлов размером больше %1 и меньше %2 байт</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>в списке нет файлов</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ни один элемент не соответствует шаблонам</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>порт %1 в адресе не является номером порта от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>в адресе не указан сервер</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>не удалось разобрать адрес: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>его размер превышает %1 — максимум, который считывается в память</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>сервер прислал больше заявленных для файла %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 принял соединение, но не прислал приветствие в течение %2 с</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>сервер присылал меньше 1 байта в секунду в течение %1 с (после %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>сервер прислал строку заголовка длиннее %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>сервер завершил передачу ответом «%1» после получения %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 смонтирован только для чтения, поэтому на него ничего нельзя записать. Ничего не изменено; смонтируйте его для записи и начните заново.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Загружено:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (не удалось восстановить из %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (строка в %2, не указывающая путь внутри %3; по ней ничего не удалено)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (каталог, в котором теперь находятся другие файлы)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Программа %1 уже установлена. Удалить существующую версию?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (изменён или заменён после установки; оставлен на месте)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (строка в %2, не указывающая, что было размещено при установке; по ней ничего не удалено)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 ලිවිය නොහැකි විය.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 මත %1 හි කර්නලයක් නැත. ධාවකය මත කිසිවක් ස්ථාපනය නොකෙරිණි.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>%1 වෙත syslinux ස්ථාපනය කරමින්</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *වැදගත්* නැවත ආරම්භ කිරීමට පෙර, ඔබගේ දෘඪ තැටියේ හෝ USB ධාවකයේ මූල නාමාවලියෙහි Ubuntu alternate (desktop නොවන) ස්ථාපන ISO ගොනුවක් තබන්න. මේවා cdimage.ubuntu.com වෙතින් ලබා ගත හැක</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2 මත %1 හි කර්නලයක් නැත, එබැවින් ආරම්භක පූරකයක් ස්ථාපනය නොකෙරිණි. ධාවකයට දැනටමත් ලියූ ගොනු තවමත් එහි ඇත.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 යනු %2 මත සංකේතාත්මක සබැඳියක් හෝ එවැන්නක් පිටුපස පිහිටි එකකි; එහි කිසිවක් ලියා නැත.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 කියවීමට පමණක් ලෙස සවි කර ඇත, එබැවින් එයට කිසිවක් ලිවිය නොහැක.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>රූපයේ මෙම ඇතුළත් කිරීම් අත්හරින ලදී, මන්ද ඒවා %1 න් පිටතට යොමු වන නිසා හෝ එහි ගොනු පද්ධතියට ඒවා රඳවා ගත නොහැකි නිසා:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%2 වෙතින් %1 බාගැනීම අසාර්ථක විය. කරුණාකර ගොනුව වෙබ් අඩවියෙන් සෘජුවම බාගෙන, ලිපිනය වෙනුවට එහි ස්ථානීය මාර්ගය ලබා දීමට උත්සාහ කරන්න.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>රටාවලට ගැළපෙන ගොනුවක් හමු නොවීය: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>සේවාදායකයට ළඟා විය නොහැකි විය: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>නාමාවලි ලැයිස්තුව ලබා ගැනීම අසාර්ථක විය: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>%1 ට වඩා විශාල සහ බයිට %2 ට වඩා කුඩා ගොනුවක් නැත</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>ලැයිස්තුගත ගොනු කිසිවක් නැත</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>රටාවලට කිසිදු ඇතුළත් කිරීමක් නොගැළපුණි</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>ලිපිනයේ ඇති %1 තොට, 1 සිට 65535 දක්වා තොට අංකයක් නොවේ</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>ලිපිනය කිසිදු සේවාදායකයක් නම් නොකරයි</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>ලිපිනය කියවිය නොහැකි විය: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>එය මතකයට කියවන උපරිමය වන %1 ට වඩා දිගය</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>සේවාදායකය ගොනුව සඳහා නිවේදනය කළ %1 ට වඩා වැඩියෙන් එවීය</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 සම්බන්ධතාවය පිළිගත් නමුත් තත්පර %2 ක් ඇතුළත පිළිගැනීමේ පණිවිඩයක් එවූයේ නැත</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>සේවාදායකය තත්පර %1 ක් තත්පරයට බයිට 1 කට වඩා අඩුවෙන් එවීය (%2 න් පසු)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>සේවාදායකය %1 ට වඩා දිගු ශීර්ෂ පේළියක් එවීය</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>%2 ලැබුණු පසු සේවාදායකය &quot;%1&quot; පිළිතුර සමඟ හුවමාරුව අවසන් කළේය</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 කියවීමට පමණක් ලෙස සවි කර ඇත, එබැවින් එයට කිසිවක් ලිවිය නොහැක. කිසිවක් වෙනස් නොකෙරිණි; එය ලිවීම සඳහා සවි කර නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;බාගත්:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (%2 වෙතින් ප්‍රතිසාධනය කළ නොහැකි විය)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%3 යටතේ කිසිදු මාර්ගයක් නම් නොකරන %2 හි පේළියක්; ඒ සඳහා කිසිවක් ඉවත් නොකෙරිණි)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (දැන් වෙනත් ගොනු අඩංගු නාමාවලියක්)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 දැනට ස්ථාපනය කර ඇත. පවතින අනුවාදය ඉවත් කරන්නද?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ස්ථාපනයෙන් පසු වෙනස් වී හෝ ප්‍රතිස්ථාපනය වී ඇත; එලෙසම ඉතිරි කරන ලදී)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ස්ථාපනය තැබූ දේ හඳුනා නොගන්නා %2 හි පේළියක්; ඒ සඳහා කිසිවක් ඉවත් නොකෙරිණි)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Súbor %1 sa nepodarilo zapísať.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Na %2 sa v umiestnení %1 nenachádza žiadne jadro. Na jednotku sa nič nenainštalovalo.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Inštaluje sa syslinux na %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Nainštalujte balík „%3“ alebo jeho ekvivalent vo vašej distribúcii.</tra
         <translation>
 *DÔLEŽITÉ* Pred reštartom umiestnite inštalačný súbor ISO Ubuntu alternate (nie desktop) do koreňového priečinka pevného disku alebo USB disku. Tieto súbory môžete získať na cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Na %2 sa v umiestnení %1 nenachádza žiadne jadro, a preto sa zavádzač nenainštaloval. Súbory, ktoré sa už zapísali na jednotku, na nej zostali.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 na %2 je symbolický odkaz alebo cesta k nemu vedie cez symbolický odkaz; nič sa tam nezapísalo.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 je pripojený iba na čítanie, preto naň nemožno nič zapísať.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Tieto položky z obrazu sa vynechali, pretože by viedli mimo %1 alebo ich jeho systém súborov nedokáže uchovať:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Stiahnutie %1 z %2 zlyhalo. Skúste stiahnuť súbor priamo z webovej stránky a namiesto adresy zadať jeho lokálnu cestu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>nenašiel sa žiadny súbor zodpovedajúci vzorom: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nedostupný: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>výpis priečinka zlyhal: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>žiadny súbor nie je väčší ako %1 a menší ako %2 bajtov</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>výpis neobsahuje žiadne súbory</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>žiadna položka nezodpovedá vzorom</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>port %1 v adrese nie je číslo portu od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adresa neuvádza žiadny server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adresu sa nepodarilo prečítať: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>je dlhší ako %1, čo je najviac, čo sa načíta do pamäte</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>server poslal viac ako %1, ktoré pre súbor ohlásil</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 prijal spojenie, ale do %2 s neposlal žiadny pozdrav</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>server %1 s posielal menej ako 1 bajt za sekundu (po %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>server poslal riadok hlavičky dlhší ako %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>server ukončil prenos odpoveďou „%1“ po tom, ako prišlo %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 je pripojený iba na čítanie, preto naň nemožno nič zapísať. Nič sa nezmenilo; pripojte ho na zápis a začnite znova.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Stiahnuté:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Nainštalujte balík „%3“ alebo jeho ekvivalent vo vašej distribúcii.</tra
         <translation>%1 (nepodarilo sa obnoviť z %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (riadok súboru %2, ktorý neuvádza žiadnu cestu pod %3; preň sa nič neodstránilo)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (priečinok, ktorý teraz obsahuje iné súbory)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Nainštalujte balík „%3“ alebo jeho ekvivalent vo vašej distribúcii.</tra
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 je momentálne nainštalovaný. Odstrániť existujúcu verziu?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (od inštalácie zmenený alebo nahradený; ponechaný na mieste)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (riadok súboru %2, ktorý neurčuje, čo inštalácia umiestnila; preň sa nič neodstránilo)</translation>
     </message>
 </context>
 </TS>

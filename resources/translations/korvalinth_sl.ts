@@ -1581,10 +1581,6 @@
         <translation>Datoteke %1 ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Na %2 na mestu %1 ni jedra. Na pogon ni bilo nič nameščeno.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Nameščanje syslinux na %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Namestite paket »%3« ali ustrezen paket vaše distribucije.</translation>
         <translation>
 *POMEMBNO* Pred ponovnim zagonom postavite namestitveno datoteko ISO za Ubuntu alternate (ne desktop) v korensko mapo trdega diska ali pogona USB. Dobite jih na cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Na %2 na mestu %1 ni jedra, zato zagonski nalagalnik ni bil nameščen. Datoteke, ki so bile že zapisane na pogon, so še vedno tam.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 na %2 je simbolna povezava ali pa pot do njega vodi skozi simbolno povezavo; tja ni bilo nič zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 je priklopljen samo za branje, zato nanj ni mogoče nič zapisati.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Ti vnosi iz slike so bili izpuščeni, ker bi vodili izven %1 ali pa jih njegov datotečni sistem ne more hraniti:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Prejem %1 s %2 ni uspel. Poskusite datoteko prejeti neposredno s spletne strani in namesto naslova podati njeno krajevno pot.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>najdena ni bila nobena datoteka, ki bi ustrezala vzorcem: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>nedosegljivo: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>pridobivanje seznama mape ni uspelo: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>nobena datoteka ni večja od %1 in manjša od %2 bajtov</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>seznam ne vsebuje datotek</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>noben vnos se ne ujema z vzorci</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>vrata %1 v naslovu niso številka vrat od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>naslov ne navaja strežnika</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>naslova ni bilo mogoče prebrati: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>daljše je od %1, kar je največ, kolikor se prebere v pomnilnik</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>strežnik je poslal več kot %1, ki jih je napovedal za datoteko</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 je sprejel povezavo, vendar v %2 s ni poslal pozdrava</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>strežnik je %1 s pošiljal manj kot 1 bajt na sekundo (po %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>strežnik je poslal vrstico glave, daljšo od %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>strežnik je končal prenos z odgovorom »%1«, potem ko je prispelo %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 je priklopljen samo za branje, zato nanj ni mogoče nič zapisati. Nič ni bilo spremenjeno; priklopite ga za pisanje in začnite znova.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Prejeto:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Namestite paket »%3« ali ustrezen paket vaše distribucije.</translation>
         <translation>%1 (ni bilo mogoče obnoviti iz %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (vrstica datoteke %2, ki ne navaja poti pod %3; zanjo ni bilo nič odstranjeno)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (mapa, ki zdaj vsebuje druge datoteke)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Namestite paket »%3« ali ustrezen paket vaše distribucije.</translation>
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 je trenutno nameščen. Ali želite odstraniti obstoječo različico?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (spremenjeno ali zamenjano po namestitvi; ostalo na mestu)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (vrstica datoteke %2, ki ne določa, kaj je namestitev postavila; zanjo ni bilo nič odstranjeno)</translation>
     </message>
 </context>
 </TS>

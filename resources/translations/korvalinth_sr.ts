@@ -1581,10 +1581,6 @@
         <translation>Није могуће записати %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>На %2 нема језгра %1. На уређај ништа није инсталирано.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Инсталирање syslinux-а на %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ВАЖНО* Пре поновног покретања ставите инсталациону ISO датотеку Ubuntu alternate (не desktop) у корену фасциклу чврстог диска или УСБ уређаја. Те датотеке можете добити са cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>На %2 нема језгра %1, па покретачки програм није инсталиран. Датотеке које су већ записане на уређај и даље су на њему.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 на %2 је симболичка веза или путања до њега пролази кроз такву везу; тамо ништа није записано.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 је монтиран само за читање, па на њега ништа не може да се запише.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Следеће ставке из отиска су изостављене јер би водиле изван %1 или их његов систем датотека не може садржати:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Преузимање %1 са %2 није успело. Покушајте да преузмете датотеку директно са веб сајта и да уместо адресе наведете њену локалну путању.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>није пронађена ниједна датотека која одговара обрасцима: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>недоступно: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>добављање списка фасцикле није успело: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ниједна датотека није већа од %1 и мања од %2 бајтова</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>списак не садржи датотеке</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ниједна ставка не одговара обрасцима</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>порт %1 у адреси није број порта од 1 до 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>адреса не наводи сервер</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>није могуће протумачити адресу: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>дуже је од %1, што је највише што се учитава у меморију</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>сервер је послао више од %1 које је најавио за датотеку</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 је прихватио везу, али није послао поздрав у року од %2 с</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>сервер је слао мање од 1 бајта у секунди током %1 с (након %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>сервер је послао ред заглавља дужи од %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>сервер је завршио пренос одговором „%1“ након што је стигло %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 је монтиран само за читање, па на њега ништа не може да се запише. Ништа није измењено; монтирајте га за писање и почните поново.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Преузето:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (није могуће вратити из %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (ред у %2 који не наводи путању испод %3; због њега ништа није уклоњено)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (фасцикла која сада садржи друге датотеке)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Програм %1 је тренутно инсталиран. Да ли желите да уклоните постојеће издање?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (измењен или замењен након инсталације; остављен на месту)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (ред у %2 који не одређује шта је инсталација сместила; због њега ништа није уклоњено)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 kunde inte skrivas.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Det finns ingen kärna på %1 på %2. Ingenting installerades på enheten.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Installerar syslinux på %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <translation>
 *VIKTIGT* Placera före omstarten en installations-iso-fil för Ubuntu alternate (inte desktop) i rotkatalogen på din hårddisk eller USB-enhet. Sådana finns att hämta från cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Det finns ingen kärna på %1 på %2, så ingen starthanterare installerades. Filerna som redan har skrivits till enheten finns kvar.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 är en symbolisk länk eller ligger bakom en på %2; ingenting skrevs där.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 är monterad skrivskyddad, så ingenting kan skrivas till den.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Dessa poster från avbilden utelämnades, eftersom de skulle leda utanför %1 eller dess filsystem inte kan rymma dem:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Hämtningen av %1 från %2 misslyckades. Försök att hämta filen direkt från webbplatsen och ange dess lokala sökväg i stället för adressen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>ingen fil som matchar mönstren hittades: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>går inte att nå: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>kataloglistningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>ingen fil är större än %1 och mindre än %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>inga filer listas</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>ingen post matchade mönstren</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>porten %1 i adressen är inte ett portnummer från 1 till 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adressen anger ingen server</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adressen kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>den är längre än %1, det mesta som läses in i minnet</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>servern skickade mer än de %1 som den angav för filen</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 accepterade anslutningen men skickade ingen hälsning inom %2 s</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>servern skickade mindre än 1 byte per sekund under %1 s (efter %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>servern skickade en huvudrad som är längre än %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>servern avslutade överföringen med svaret ”%1” efter att %2 hade kommit fram</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 är monterad skrivskyddad, så ingenting kan skrivas till den. Ingenting ändrades; montera den skrivbar och starta igen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Hämtat:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <translation>%1 (kunde inte återställas från %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (en rad i %2 som inte anger någon sökväg under %3; ingenting togs bort för den)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (en katalog som nu innehåller andra filer)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 är installerat. Vill du ta bort den befintliga versionen?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (ändrad eller ersatt sedan installationen; lämnades kvar)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (en rad i %2 som inte anger vad installationen placerade; ingenting togs bort för den)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 haikuweza kuandikwa.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Hakuna kerneli kwenye %1 katika %2. Hakuna kilichosakinishwa kwenye kiendeshi.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Inasakinisha syslinux kwenye %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Sakinisha kifurushi &quot;%3&quot; au kinacholingana nacho katika usambazaji wak
         <translation>
 *MUHIMU* Kabla ya kuwasha upya, weka faili ya ISO ya kusakinisha Ubuntu alternate (si desktop) kwenye saraka ya mzizi ya diski kuu yako au kiendeshi cha USB. Faili hizi zinaweza kupatikana kutoka cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Hakuna kerneli kwenye %1 katika %2, kwa hiyo hakuna kipakiaji cha kuwasha kilichosakinishwa. Faili ambazo tayari zimeandikwa kwenye kiendeshi bado zipo.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 ni kiungo ishara au kipo nyuma ya kiungo kama hicho kwenye %2; hakuna kilichoandikwa hapo.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 imepachikwa kwa ajili ya kusoma tu, kwa hiyo hakuna kinachoweza kuandikwa humo.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Vipengee hivi vya picha viliachwa, kwa sababu vingeelekeza nje ya %1 au mfumo wake wa faili hauwezi kuvihifadhi:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Upakuaji wa %1 kutoka %2 umeshindikana. Tafadhali jaribu kupakua faili moja kwa moja kutoka kwenye tovuti na utoe njia yake ya ndani badala ya anwani.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>hakuna faili inayolingana na ruwaza iliyopatikana: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>seva haikuweza kufikiwa: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>uorodheshaji wa saraka umeshindikana: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>hakuna faili iliyo kubwa kuliko %1 na ndogo kuliko baiti %2</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>hakuna faili zilizoorodheshwa</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>hakuna kipengee kilicholingana na ruwaza</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>lango %1 katika anwani si namba ya lango kati ya 1 na 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>anwani haitaji seva yoyote</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>anwani haikuweza kusomwa: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>ni ndefu kuliko %1, kiwango cha juu kinachosomwa kwenye kumbukumbu</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>seva ilituma zaidi ya ukubwa wa %1 ilioutangaza kwa ajili ya faili</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 ilikubali muunganisho lakini haikutuma salamu ndani ya sekunde %2</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>seva ilituma chini ya baiti 1 kwa sekunde kwa muda wa sekunde %1 (baada ya %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>seva ilituma mstari wa kichwa mrefu kuliko %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>seva ilimaliza uhamishaji kwa jibu &quot;%1&quot; baada ya %2 kufika</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 imepachikwa kwa ajili ya kusoma tu, kwa hiyo hakuna kinachoweza kuandikwa humo. Hakuna kilichobadilishwa; ipachike kwa ajili ya kuandika kisha uanze tena.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Imepakuliwa:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Sakinisha kifurushi &quot;%3&quot; au kinacholingana nacho katika usambazaji wak
         <translation>%1 (haikuweza kurejeshwa kutoka %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (mstari wa %2 usiotaja njia yoyote chini ya %3; hakuna kilichoondolewa kwa ajili yake)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (saraka ambayo sasa ina faili nyingine)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Sakinisha kifurushi &quot;%3&quot; au kinacholingana nacho katika usambazaji wak
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 imesakinishwa kwa sasa. Ondoa toleo lililopo?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (imebadilika au imebadilishwa tangu usakinishaji; imeachwa mahali pake)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (mstari wa %2 usiotambulisha kile ambacho usakinishaji uliweka; hakuna kilichoondolewa kwa ajili yake)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>%1 yazılamadı.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 üzerinde %1 konumunda çekirdek yok. Sürücüye hiçbir şey kurulmadı.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>syslinux, %1 üzerine kuruluyor</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ÖNEMLİ* Yeniden başlatmadan önce sabit diskinizin veya USB sürücünüzün kök dizinine bir Ubuntu alternate (desktop değil) kurulum iso dosyası koyun. Bu dosyalar cdimage.ubuntu.com adresinden edinilebilir</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2 üzerinde %1 konumunda çekirdek yok, bu yüzden önyükleyici kurulmadı. Sürücüye önceden yazılmış dosyalar yerinde duruyor.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1, %2 üzerinde sembolik bir bağlantı ya da böyle bir bağlantının ardında; oraya hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 salt okunur olarak bağlı, bu yüzden ona hiçbir şey yazılamaz.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Kalıbın şu girdileri dışarıda bırakıldı, çünkü %1 dışına çıkarlardı ya da oradaki dosya sistemi bunları barındıramaz:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>%1, %2 adresinden indirilemedi. Lütfen dosyayı doğrudan web sitesinden indirmeyi deneyin ve adres yerine dosyanın yerel yolunu verin.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>desenlerle eşleşen dosya bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>ulaşılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>dizin listesi alınamadı: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>%1 bayttan büyük ve %2 bayttan küçük dosya yok</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>listede dosya yok</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>hiçbir girdi desenlerle eşleşmedi</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>adresteki %1 bağlantı noktası, 1 ile 65535 arasında bir bağlantı noktası numarası değil</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>adreste sunucu adı yok</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>adres okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>belleğe okunabilecek en fazla miktar olan %1 sınırından uzun</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>sunucu, dosya için bildirdiği %1 boyutundan fazlasını gönderdi</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 bağlantıyı kabul etti ancak %2 sn içinde karşılama iletisi göndermedi</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>sunucu %1 sn boyunca saniyede 1 bayttan az gönderdi (%2 alındıktan sonra)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>sunucu %1 sınırından uzun bir başlık satırı gönderdi</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>sunucu, %2 alındıktan sonra aktarımı &quot;%1&quot; yanıtıyla sonlandırdı</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 salt okunur olarak bağlı, bu yüzden ona hiçbir şey yazılamaz. Hiçbir şey değiştirilmedi; onu yazılabilir olarak bağlayın ve yeniden başlayın.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;İndirilen:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (%2 kaynağından geri yüklenemedi)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (%2 içinde %3 altında hiçbir yol belirtmeyen bir satır; bunun için hiçbir şey kaldırılmadı)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (artık başka dosyalar içeren bir dizin)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 şu anda kurulu. Mevcut sürüm kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (kurulumdan bu yana değişmiş ya da yenisiyle değiştirilmiş; yerinde bırakıldı)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (%2 içinde kurulumun neyi yerleştirdiğini belirtmeyen bir satır; bunun için hiçbir şey kaldırılmadı)</translation>
     </message>
 </context>
 </TS>

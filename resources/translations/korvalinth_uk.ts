@@ -1581,10 +1581,6 @@
         <translation>Не вдалося записати %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Ядра %1 на %2 немає. На накопичувач нічого не встановлено.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Встановлення syslinux на %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *ВАЖЛИВО* Перед перезавантаженням розмістіть інсталяційний ISO-файл Ubuntu alternate (не desktop) у кореневому каталозі жорсткого диска або USB-накопичувача. Такі файли можна отримати з cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Ядра %1 на %2 немає, тому завантажувач не встановлено. Файли, уже записані на накопичувач, залишилися на ньому.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 на %2 є символічним посиланням або шлях до нього проходить через таке посилання; туди нічого не записано.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 змонтовано лише для читання, тому на нього нічого не можна записати.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Ці елементи образу пропущено, оскільки вони вели б за межі %1 або його файлова система не може їх вмістити:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Не вдалося завантажити %1 з %2. Спробуйте завантажити файл безпосередньо з вебсайту і вказати його локальний шлях замість адреси.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>не знайдено жодного файлу, що відповідає шаблонам: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>недоступний: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>не вдалося отримати список каталогу: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>немає файлів, більших за %1 і менших за %2 байтів</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>у списку немає файлів</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>жоден елемент не відповідає шаблонам</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>порт %1 в адресі не є номером порту від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>в адресі не вказано сервер</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>не вдалося розібрати адресу: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>його розмір перевищує %1 — максимум, що зчитується в пам’ять</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>сервер надіслав більше, ніж заявлені для файлу %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 прийняв з’єднання, але не надіслав привітання протягом %2 с</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>сервер надсилав менше 1 байта за секунду протягом %1 с (після %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>сервер надіслав рядок заголовка, довший за %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>сервер завершив передавання відповіддю «%1» після отримання %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 змонтовано лише для читання, тому на нього нічого не можна записати. Нічого не змінено; змонтуйте його для запису і почніть знову.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Завантажено:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1 (не вдалося відновити з %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (рядок у %2, що не вказує шлях усередині %3; через нього нічого не вилучено)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (каталог, у якому тепер є інші файли)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>Програму %1 вже встановлено. Вилучити наявну версію?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (змінено або замінено після встановлення; залишено на місці)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (рядок у %2, що не визначає, що саме розмістило встановлення; через нього нічого не вилучено)</translation>
     </message>
 </context>
 </TS>

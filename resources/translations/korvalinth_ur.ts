@@ -1581,10 +1581,6 @@
         <translation>⁨%1⁩ لکھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>⁨%2⁩ پر ⁨%1⁩ میں کوئی کرنل نہیں ہے۔ ڈرائیو پر کچھ بھی انسٹال نہیں کیا گیا۔</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>⁨%1⁩ پر syslinux انسٹال کیا جا رہا ہے</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *اہم* ری بوٹ کرنے سے پہلے، اپنی ہارڈ ڈرائیو یا USB ڈرائیو کی روٹ ڈائریکٹری میں Ubuntu alternate (desktop نہیں) کی تنصیبی iso فائل رکھیں۔ یہ cdimage.ubuntu.com سے حاصل کی جا سکتی ہیں</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>⁨%2⁩ پر ⁨%1⁩ میں کوئی کرنل نہیں ہے، اس لیے کوئی بوٹ لوڈر انسٹال نہیں کیا گیا۔ ڈرائیو پر پہلے سے لکھی گئی فائلیں اب بھی وہیں موجود ہیں۔</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>⁨%1⁩، ⁨%2⁩ پر ایک سمبولک لنک ہے یا کسی ایسے لنک کے پیچھے ہے؛ وہاں کچھ نہیں لکھا گیا۔</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>⁨%1⁩ صرف پڑھنے کے لیے ماؤنٹ ہے، اس لیے اس پر کچھ نہیں لکھا جا سکتا۔</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>امیج کے یہ اندراجات چھوڑ دیے گئے، کیونکہ یہ ⁨%1⁩ سے باہر لے جاتے یا اس کا فائل سسٹم انہیں نہیں رکھ سکتا:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>⁨%2⁩ سے ⁨%1⁩ کا ڈاؤن لوڈ ناکام ہو گیا۔ براہ کرم فائل براہ راست ویب سائٹ سے ڈاؤن لوڈ کرنے کی کوشش کریں اور پتے کی جگہ اس کا مقامی راستہ دیں۔</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>پیٹرنز سے مماثل کوئی فائل نہیں ملی: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>سرور تک رسائی نہیں ہو سکی: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>ڈائریکٹری کی فہرست حاصل کرنا ناکام ہو گیا: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>کوئی فائل ⁨%1⁩ سے بڑی اور ⁨%2⁩ بائٹ سے چھوٹی نہیں ہے</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>فہرست میں کوئی فائل نہیں ہے</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>کوئی اندراج پیٹرنز سے مماثل نہیں ہوا</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>پتے میں پورٹ ⁨%1⁩، 1 سے 65535 تک کا کوئی پورٹ نمبر نہیں ہے</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>پتے میں کسی سرور کا نام نہیں ہے</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>پتہ پڑھا نہیں جا سکا: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>یہ ⁨%1⁩ سے لمبا ہے، جو میموری میں پڑھی جانے والی زیادہ سے زیادہ حد ہے</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>سرور نے فائل کے لیے اعلان کردہ ⁨%1⁩ سے زیادہ بھیجا</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>⁨%1⁩ نے کنکشن قبول کیا لیکن ⁨%2⁩ سیکنڈ میں کوئی خوش آمدیدی پیغام نہیں بھیجا</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>سرور نے ⁨%1⁩ سیکنڈ تک فی سیکنڈ 1 بائٹ سے کم بھیجا (⁨%2⁩ کے بعد)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>سرور نے ⁨%1⁩ سے لمبی ہیڈر لائن بھیجی</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>سرور نے ⁨%2⁩ موصول ہونے کے بعد جواب &quot;⁨%1⁩&quot; کے ساتھ منتقلی ختم کر دی</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>⁨%1⁩ صرف پڑھنے کے لیے ماؤنٹ ہے، اس لیے اس پر کچھ نہیں لکھا جا سکتا۔ کچھ بھی تبدیل نہیں کیا گیا؛ اسے لکھنے کے لیے ماؤنٹ کریں اور دوبارہ شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>⁨%1⁩ (⁨%2⁩ سے بحال نہیں کیا جا سکا)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>⁨%1⁩ (⁨%2⁩ کی ایک سطر جو ⁨%3⁩ کے نیچے کسی راستے کا نام نہیں لیتی؛ اس کے لیے کچھ نہیں ہٹایا گیا)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>⁨%1⁩ (ایک ڈائریکٹری جس میں اب دوسری فائلیں ہیں)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>⁨%1⁩ اس وقت انسٹال ہے۔ موجودہ ورژن ہٹا دیں؟</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>⁨%1⁩ (تنصیب کے بعد سے تبدیل ہو چکی ہے یا بدل دی گئی ہے؛ اپنی جگہ چھوڑ دی گئی)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>⁨%1⁩ (⁨%2⁩ کی ایک سطر جو یہ شناخت نہیں کرتی کہ تنصیب نے کیا رکھا تھا؛ اس کے لیے کچھ نہیں ہٹایا گیا)</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>Không thể ghi %1.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>Không có nhân tại %1 trên %2. Chưa có gì được cài đặt lên ổ đĩa.</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>Đang cài đặt syslinux vào %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Hãy cài đặt gói &quot;%3&quot; hoặc gói tương đương trong bản ph
         <translation>
 *QUAN TRỌNG* Trước khi khởi động lại, hãy đặt một tệp ISO cài đặt Ubuntu bản alternate (không phải bản desktop) vào thư mục gốc của ổ cứng hoặc ổ USB. Bạn có thể lấy các tệp này từ cdimage.ubuntu.com</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>Không có nhân tại %1 trên %2 nên chưa cài đặt trình nạp khởi động. Các tệp đã ghi lên ổ đĩa vẫn còn nguyên ở đó.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 là một liên kết tượng trưng hoặc nằm sau một liên kết tượng trưng trên %2; chưa có gì được ghi vào đó.</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 được gắn kết ở chế độ chỉ đọc nên không thể ghi gì vào đó.</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>Các mục sau của ảnh đĩa đã bị bỏ qua vì chúng sẽ dẫn ra ngoài %1 hoặc hệ thống tệp của nó không thể chứa chúng:</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>Tải %1 từ %2 thất bại. Vui lòng thử tải tệp trực tiếp từ trang web và nhập đường dẫn cục bộ của tệp thay cho địa chỉ.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>không tìm thấy tệp nào khớp với các mẫu: %1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>không kết nối được tới máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>lấy danh sách thư mục thất bại: %1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>không có tệp nào lớn hơn %1 byte và nhỏ hơn %2 byte</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>danh sách không có tệp nào</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>không có mục nào khớp với các mẫu</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>cổng %1 trong địa chỉ không phải là số cổng từ 1 đến 65535</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>địa chỉ không chỉ ra máy chủ nào</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>không thể đọc địa chỉ: %1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>nội dung dài hơn %1, mức tối đa được đọc vào bộ nhớ</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>máy chủ đã gửi nhiều hơn %1 mà nó đã thông báo cho tệp</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 đã chấp nhận kết nối nhưng không gửi lời chào trong vòng %2 giây</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>máy chủ gửi ít hơn 1 byte mỗi giây trong %1 giây (sau %2)</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>máy chủ đã gửi một dòng tiêu đề dài hơn %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>máy chủ đã kết thúc việc truyền dữ liệu với phản hồi &quot;%1&quot; sau khi đã nhận được %2</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 được gắn kết ở chế độ chỉ đọc nên không thể ghi gì vào đó. Không có gì bị thay đổi; hãy gắn kết nó ở chế độ ghi được rồi bắt đầu lại.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Đã tải về:&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Hãy cài đặt gói &quot;%3&quot; hoặc gói tương đương trong bản ph
         <translation>%1 (không thể khôi phục từ %2)</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1 (một dòng của %2 không chỉ tới đường dẫn nào bên dưới %3; không có gì được gỡ bỏ cho dòng này)</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1 (thư mục hiện đang chứa các tệp khác)</translation>
     </message>
@@ -2501,6 +2585,14 @@ Hãy cài đặt gói &quot;%3&quot; hoặc gói tương đương trong bản ph
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 hiện đang được cài đặt. Gỡ bỏ phiên bản hiện có?</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1 (đã bị thay đổi hoặc thay thế kể từ khi cài đặt; được giữ nguyên)</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1 (một dòng của %2 không xác định được thứ mà bản cài đặt đã đặt vào; không có gì được gỡ bỏ cho dòng này)</translation>
     </message>
 </context>
 </TS>

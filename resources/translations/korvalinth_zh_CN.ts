@@ -1581,10 +1581,6 @@
         <translation>无法写入 %1。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 上的 %1 处没有内核。未在该驱动器上安装任何内容。</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>正在将 syslinux 安装到 %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *重要* 重启前，请将 Ubuntu alternate（非 desktop）安装 ISO 文件放到硬盘或 U 盘的根目录下。可从 cdimage.ubuntu.com 获取这些文件。</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2 上的 %1 处没有内核，因此未安装引导程序。已写入驱动器的文件仍保留在其中。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 是 %2 上的符号链接，或其路径经过符号链接；未向该位置写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 以只读方式挂载，因此无法向其写入任何内容。</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>镜像中的以下条目已被略过，因为它们会指向 %1 之外，或其文件系统无法容纳它们：</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>从 %2 下载 %1 失败。请尝试直接从网站下载该文件，并用其本地路径代替地址。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>未找到与模式匹配的文件：%1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>无法连接到服务器：%1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>获取目录列表失败：%1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>没有大于 %1 字节且小于 %2 字节的文件</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>列表中没有任何文件</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>没有与模式匹配的条目</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>地址中的端口 %1 不是 1 到 65535 之间的端口号</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>地址中未指定服务器</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>无法解析地址：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>它超过了 %1，即读入内存的上限</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>服务器发送的数据超过了其为该文件声明的 %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 接受了连接，但未在 %2 秒内发送欢迎信息</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>服务器在 %1 秒内每秒发送的数据少于 1 字节（已接收 %2）</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>服务器发送的头部行长度超过 %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>接收 %2 后，服务器以回复“%1”结束了传输</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 以只读方式挂载，因此无法向其写入任何内容。未做任何更改；请以可写方式挂载后重新开始。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;已下载：&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1（无法从 %2 恢复）</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1（%2 中的一行，未指向 %3 下的任何路径；未因此删除任何内容）</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1（该目录现在包含其他文件）</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 当前已安装。是否删除现有版本？</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1（安装后已被修改或替换；保留原样）</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1（%2 中的一行，无法确定安装时放置的内容；未因此删除任何内容）</translation>
     </message>
 </context>
 </TS>

@@ -1581,10 +1581,6 @@
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1 on %2. Nothing was installed on the drive.</source>
-        <translation>%2 上的 %1 沒有核心。未在磁碟機上安裝任何內容。</translation>
-    </message>
-    <message>
         <source>Installing syslinux to %1</source>
         <translation>正在將 syslinux 安裝至 %1</translation>
     </message>
@@ -2292,6 +2288,98 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>
 *重要* 重新開機前，請將 Ubuntu alternate（非 desktop）安裝 ISO 檔案放在硬碟或 USB 隨身碟的根目錄。這些檔案可從 cdimage.ubuntu.com 取得。</translation>
     </message>
+    <message>
+        <source>There is no kernel at %1 on %2, so no boot loader was installed. The files already written to the drive are still there.</source>
+        <translation>%2 上的 %1 沒有核心，因此未安裝開機載入程式。已寫入磁碟機的檔案仍保留在原處。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or lies behind one on %2; nothing was written there.</source>
+        <translation>%1 是 %2 上的符號連結，或其路徑經過符號連結；未寫入任何內容至該處。</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it.</source>
+        <translation>%1 以唯讀方式掛載，因此無法寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>These entries of the image were left out, because they would lead outside %1 or its file system cannot hold them:</source>
+        <translation>映像檔中的下列項目已略過，因為它們會指向 %1 之外，或其檔案系統無法容納它們：</translation>
+    </message>
+    <message>
+        <source>Download of %1 from %2 failed. Please try downloading the file from the website directly and give its local path in place of the address.</source>
+        <translation>從 %2 下載 %1 失敗。請試著直接從網站下載該檔案，並以其本機路徑取代位址。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>no file matching the patterns was found: %1</source>
+        <translation>找不到符合模式的檔案：%1</translation>
+    </message>
+    <message>
+        <source>unreachable: %1</source>
+        <translation>無法連線至伺服器：%1</translation>
+    </message>
+    <message>
+        <source>the listing failed: %1</source>
+        <translation>取得目錄清單失敗：%1</translation>
+    </message>
+    <message>
+        <source>no file is larger than %1 and smaller than %2 bytes</source>
+        <translation>沒有大於 %1 位元組且小於 %2 位元組的檔案</translation>
+    </message>
+    <message>
+        <source>no files are listed</source>
+        <translation>清單中沒有任何檔案</translation>
+    </message>
+    <message>
+        <source>no entry matched the patterns</source>
+        <translation>沒有符合模式的項目</translation>
+    </message>
+    <message>
+        <source>the port %1 in the address is not a port number from 1 to 65535</source>
+        <translation>位址中的連接埠 %1 不是 1 到 65535 之間的連接埠號碼</translation>
+    </message>
+    <message>
+        <source>the address names no server</source>
+        <translation>位址中未指定伺服器</translation>
+    </message>
+    <message>
+        <source>the address could not be read: %1</source>
+        <translation>無法解析位址：%1</translation>
+    </message>
+    <message>
+        <source>it is longer than %1, the most that is read into memory</source>
+        <translation>它超過了 %1，也就是讀入記憶體的上限</translation>
+    </message>
+    <message>
+        <source>the server sent more than the %1 it announced for the file</source>
+        <translation>伺服器傳送的資料超過其為該檔案宣告的 %1</translation>
+    </message>
+    <message>
+        <source>%1 accepted the connection but sent no greeting within %2 s</source>
+        <translation>%1 接受了連線，但未在 %2 秒內傳送歡迎訊息</translation>
+    </message>
+    <message>
+        <source>the server sent fewer than 1 byte a second for %1 s (after %2)</source>
+        <translation>伺服器在 %1 秒內每秒傳送的資料少於 1 位元組（已接收 %2）</translation>
+    </message>
+    <message>
+        <source>the server sent a header line longer than %1</source>
+        <translation>伺服器傳送的標頭行超過 %1</translation>
+    </message>
+    <message>
+        <source>the server ended the transfer with the reply &quot;%1&quot; after %2 had arrived</source>
+        <translation>接收 %2 後，伺服器以回應「%1」結束了傳輸</translation>
+    </message>
+    <message>
+        <source>%1 is mounted read-only, so nothing can be written to it. Nothing was changed; mount it for writing and start again.</source>
+        <translation>%1 以唯讀方式掛載，因此無法寫入任何內容。未變更任何內容；請以可寫入方式掛載後重新開始。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;已下載：&lt;/b&gt; %1</translation>
+    </message>
 </context>
 <context>
     <name>korvalinthui</name>
@@ -2459,10 +2547,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>%1（無法從 %2 還原）</translation>
     </message>
     <message>
-        <source>%1 (a line of %2 that names no path below %3; nothing was removed for it)</source>
-        <translation>%1（%2 中的一行，未指向 %3 底下的任何路徑；未因此移除任何內容）</translation>
-    </message>
-    <message>
         <source>%1 (a directory that now holds other files)</source>
         <translation>%1（此目錄現在含有其他檔案）</translation>
     </message>
@@ -2501,6 +2585,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 is currently installed. Remove the existing version?</source>
         <translation>%1 目前已安裝。要移除現有版本嗎？</translation>
+    </message>
+    <message>
+        <source>%1 (changed or replaced since the installation; left in place)</source>
+        <translation>%1（安裝後已被變更或取代；保留原狀）</translation>
+    </message>
+    <message>
+        <source>%1 (a line of %2 that does not identify what the installation placed; nothing was removed for it)</source>
+        <translation>%1（%2 中的一行，無法識別安裝時放置的內容；未因此移除任何內容）</translation>
     </message>
 </context>
 </TS>
