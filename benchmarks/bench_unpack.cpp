@@ -16,6 +16,8 @@
 // stick for the USB case).  This is the unpacking alone: start-up, the menus
 // and the boot loader are in bench_stick, which runs the whole program in the
 // test machine.
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -48,11 +50,13 @@ bool makeImage(const QString &work, const QString &iso, int files, int mib)
     const QString tree = work + "/tree";
     QDir(tree).removeRecursively();
     const QString maker = QStringLiteral(KVL_BENCHMARKS_DIR "/make-stick-image");
-    bool ok = run(QStringLiteral("/usr/bin/python3"), {maker, tree, QString::number(mib), QString::number(files), "-", "-"});
+    bool ok =
+        run(QStringLiteral("/usr/bin/python3"), {maker, tree, QString::number(mib), QString::number(files), "-", "-"});
     ok = ok
-        && run("xorriso", {"-as", "mkisofs", "-quiet", "-o", iso + ".part", "-V", "KVLBENCH", "-J", "-joliet-long", "-R",
-                           "-b", "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot",
-                           "-boot-load-size", "4", "-boot-info-table", tree});
+        && run("xorriso",
+               {"-as", "mkisofs", "-quiet", "-o", iso + ".part", "-V", "KVLBENCH", "-J", "-joliet-long", "-R", "-b",
+                "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot", "-boot-load-size", "4",
+                "-boot-info-table", tree});
     QDir(tree).removeRecursively();
     return ok && QFile::rename(iso + ".part", iso);
 }
@@ -80,13 +84,6 @@ QString firstMissing(const QString &plain, const QString &mine, int *count)
             missing = rel;
     }
     return missing;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
@@ -188,7 +185,7 @@ int main(int argc, char **argv)
         if (!plainOk || !missing.isEmpty() || count < files) {
             std::printf("no figure: %s\n",
                         !plainOk ? "7z x failed"
-                        : !missing.isEmpty()
+                            : !missing.isEmpty()
                             ? qPrintable(QStringLiteral("the program did not place %1").arg(missing))
                             : qPrintable(QStringLiteral("7z x placed %1 files of %2").arg(count).arg(files)));
             cleanTargets();
@@ -202,7 +199,7 @@ int main(int argc, char **argv)
     std::printf("%d files, %d MiB in %s: best 7z x %.2f s, best unpackImage %.2f s; ratio (median of %d pairs) "
                 "%.2f, range %.2f-%.2f\n",
                 files, mib, qPrintable(work), *std::min_element(plainTimes.begin(), plainTimes.end()),
-                *std::min_element(kvlTimes.begin(), kvlTimes.end()), rounds, median(ratios),
+                *std::min_element(kvlTimes.begin(), kvlTimes.end()), rounds, medianOf(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
