@@ -1,11 +1,19 @@
 // Downloads a 1 GiB file from a local HTTP server with fetchFileFromUrl and
 // with the curl command line into the same directory (each followed by
-// "sync"), three times each in turn, and prints the ratio of the best times.
+// "sync"), in pairs of rounds whose order alternates, and prints each side's
+// best time and the median and range of the pairs' ratios.  A round in which
+// either side fails (no connection, an exit status, a file of another size)
+// ends the benchmark without a figure.
 //
-//   bench_download [DIR] [MiB]      (default: the current directory, 1024 MiB)
+//   bench_download [--rounds R] [--road usb|hd] [DIR] [MiB]
+//                  (default 3 pairs, the USB road, the current directory, 1024 MiB)
 //
-// The server is a thread of this program on 127.0.0.1 that answers every GET
-// with the whole file through sendfile(), so that it is never the slower side.
+// The USB road is the program's for a USB drive: the file first lands in the
+// temporary directory ($TMPDIR, else /tmp) and then moves to DIR (a mounted
+// stick); the hard-disk road writes into DIR directly.  curl always writes
+// into DIR.  The server is a thread of this program on 127.0.0.1 that answers
+// every GET with the whole file through sendfile(), so that it is never the
+// slower side; the loopback interface must be up.
 #include "benchsupport.h"
 
 #include <QApplication>
@@ -14,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -83,54 +92,102 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const qint64 mib = argc > 2 ? atoll(argv[2]) : 1024;
+    QStringList args = app.arguments().mid(1);
+    int rounds = 3;
+    bool usbRoad = true;
+    bool usage = false;
+    while (!args.isEmpty() && args.first().startsWith("-")) {
+        if (args.first() == "--rounds" && args.size() > 1)
+            rounds = args.at(1).toInt();
+        else if (args.first() == "--road" && args.size() > 1 && (args.at(1) == "usb" || args.at(1) == "hd"))
+            usbRoad = args.at(1) == "usb";
+        else
+            usage = true;
+        args = args.mid(2);
+    }
+    if (usage || rounds < 1 || args.size() > 2) {
+        fprintf(stderr, "usage: bench_download [--rounds R] [--road usb|hd] [DIR] [MiB]\n");
+        return 2;
+    }
+    const QString dir = !args.isEmpty() ? args.at(0) : QDir::currentPath();
+    const qint64 mib = args.size() > 1 ? args.at(1).toLongLong() : 1024;
     const QString src = dir + "/kvl-bench-served", a = dir + "/kvl-bench-curl", b = dir + "/kvl-bench-kvl";
 
-    if (!writeBenchSource(src, mib))
-        return 1;
+    if (mib < 1 || !writeBenchSource(src, mib))
+        return 2;
     ::sync();
 
     int port = 0;
     const int listener = listenOnLoopback(&port);
     if (listener < 0) {
-        fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        QFile::remove(src);
+        printf("no figure: cannot listen on 127.0.0.1\n");
         return 1;
     }
     std::thread server(serveFile, listener, QFile::encodeName(src));
     server.detach();
     const QString url = QStringLiteral("http://127.0.0.1:%1/kvl-bench-served").arg(port);
 
+    QTemporaryDir temporary;
     korvalinth w;
-    w.targetKind = w.tr("Hard Disk");
-    w.tempDirPath = dir + "/";
-    double curlBest = 1e9, kvlBest = 1e9;
-    bool ok = true;
-    QElapsedTimer t;
-    for (int round = 0; round < 3; ++round) {
+    w.targetKind = usbRoad ? w.tr("USB Drive") : w.tr("Hard Disk");
+    w.tempDirPath = (usbRoad ? temporary.path() : dir) + "/";
+    std::vector<double> curlTimes, kvlTimes, ratios;
+    QString failure;
+    for (int round = 0; round < rounds && failure.isEmpty(); ++round) {
         QFile::remove(a);
         QFile::remove(b);
         ::sync();
-        t.start();
-        const int rc = QProcess::execute("curl", {"-s", "-f", "-o", a, url});
-        ::sync();
-        curlBest = std::min(curlBest, t.elapsed() / 1000.0);
-        ok = ok && rc == 0 && QFileInfo(a).size() == mib * 1048576;
-
-        ::sync();
-        t.restart();
-        w.fetchFileFromUrl(url, b, 524288);
-        ::sync();
-        kvlBest = std::min(kvlBest, t.elapsed() / 1000.0);
-        ok = ok && !w.downloadFailureSeen && QFileInfo(b).size() == mib * 1048576;
+        double curlSeconds = 0, kvlSeconds = 0;
+        int curlStatus = -1;
+        auto runCurl = [&] {
+            QElapsedTimer t;
+            t.start();
+            curlStatus = QProcess::execute("curl", {"-s", "-f", "-o", a, url});
+            ::sync();
+            curlSeconds = t.nsecsElapsed() / 1e9;
+        };
+        auto runKvl = [&] {
+            w.downloadFailureSeen = false;
+            QElapsedTimer t;
+            t.start();
+            w.fetchFileFromUrl(url, b, 524288);
+            ::sync();
+            kvlSeconds = t.nsecsElapsed() / 1e9;
+        };
+        if (round % 2 == 0) {
+            runCurl();
+            runKvl();
+        } else {
+            runKvl();
+            runCurl();
+        }
+        printf("round %d (%s first): curl -o + sync %.2f s, fetchFileFromUrl + sync %.2f s, ratio %.2f\n", round + 1,
+               round % 2 == 0 ? "curl" : "program", curlSeconds, kvlSeconds, kvlSeconds / curlSeconds);
+        fflush(stdout);
+        if (curlStatus != 0 || QFileInfo(a).size() != mib * 1048576)
+            failure = QStringLiteral("curl failed (exit status %1, %2 bytes)").arg(curlStatus).arg(QFileInfo(a).size());
+        else if (w.downloadFailureSeen || QFileInfo(b).size() != mib * 1048576)
+            failure = QStringLiteral("fetchFileFromUrl failed (%1 bytes)").arg(QFileInfo(b).size());
+        curlTimes.push_back(curlSeconds);
+        kvlTimes.push_back(kvlSeconds);
+        ratios.push_back(kvlSeconds / curlSeconds);
     }
 
     QFile::remove(src);
     QFile::remove(a);
     QFile::remove(b);
-    printf("file: %lld MiB from %s into %s\n", mib, qPrintable(url), qPrintable(dir));
-    printf("curl -o + sync:           %.2f s (best of 3)\n", curlBest);
-    printf("fetchFileFromUrl + sync:  %.2f s (best of 3)%s\n", kvlBest, ok ? "" : " (FAILED)");
-    printf("ratio: %.2f\n", kvlBest / curlBest);
-    return ok ? 0 : 1;
+    if (!failure.isEmpty()) {
+        printf("no figure: %s\n", qPrintable(failure));
+        return 1;
+    }
+    printf("file: %lld MiB from %s into %s (%s)\n", mib, qPrintable(url), qPrintable(dir),
+           usbRoad ? "USB road: through the temporary directory" : "hard-disk road");
+    printf("curl -o + sync:           %.2f s (best of %d)\n", *std::min_element(curlTimes.begin(), curlTimes.end()),
+           rounds);
+    printf("fetchFileFromUrl + sync:  %.2f s (best of %d)\n", *std::min_element(kvlTimes.begin(), kvlTimes.end()),
+           rounds);
+    printf("ratio: %.2f (median of %d pairs), range %.2f-%.2f\n", medianOf(ratios), rounds,
+           *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    return 0;
 }

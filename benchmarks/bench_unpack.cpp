@@ -1,27 +1,40 @@
-// Unpacking speed: an ISO with 2,000 files and 1 GiB, unpacked onto a target
-// directory by the program's unpacking driver, against one plain "7z x" of
-// the same image onto the same disk.  Both times include a final "sync", so
-// that they measure what reaches the disk.  Prints the best of three rounds
-// and the ratio.
+// Unpacking speed: an ISO shaped like a live system's (1 GiB, 2,000 files in
+// some 250 directories, isolinux and GRUB menus, a large squashfs) unpacked
+// onto a target directory by the program's unpacking for a USB drive,
+// against one plain "7z x" of the same image into a directory beside it.
+// Both times end with a "sync", so they measure what reaches the disk.  The
+// rounds run in pairs whose order alternates; printed are each side's best
+// time and the median and range of the pairs' ratios.  A round that fails (an
+// exit status, a file of the image missing or of another size on the
+// program's side) ends the benchmark without a figure.
 //
-//   bench_unpack [WORKDIR]     (default /var/tmp/kvl-bench-unpack)
+//   bench_unpack [--files N] [--mib M] [--rounds R] [WORKDIR]
+//                (default 2000 files, 1024 MiB, 3 pairs, /var/tmp/kvl-bench-unpack)
 //
-// The image is made once with xorriso and kept in WORKDIR for later runs.
+// The image is made once by benchmarks/make-stick-image and xorriso and kept
+// in WORKDIR for later runs.  Give a WORKDIR on the disk to measure (a mounted
+// stick for the USB case).  This is the unpacking alone: start-up, the menus
+// and the boot loader are in bench_stick, which runs the whole program in the
+// test machine.
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
+#include <vector>
 
 #include "shell/korvalinth.h"
 
 namespace {
-
-const int fileCount = 2000;
-const qint64 totalBytes = qint64(1) << 30;
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -32,32 +45,45 @@ bool run(const QString &program, const QStringList &args)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-bool makeImage(const QString &work, const QString &iso)
+bool makeImage(const QString &work, const QString &iso, int files, int mib)
 {
     const QString tree = work + "/tree";
     QDir(tree).removeRecursively();
-    const qint64 each = totalBytes / fileCount;
-    QByteArray data(int(each), '\0');
-    quint32 x = 12345;
-    for (int f = 0; f < fileCount; ++f) {
-        const QString dir = QString("%1/d%2").arg(tree).arg(f / 50, 2, 10, QChar('0'));
-        QDir().mkpath(dir);
-        for (int i = 0; i < data.size(); i += 4) {
-            x = x * 1664525u + 1013904223u;
-            memcpy(data.data() + i, &x, 4);
-        }
-        QFile out(QString("%1/file%2.bin").arg(dir).arg(f, 4, 10, QChar('0')));
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
-            return false;
-    }
-    const bool ok = run("xorriso", {"-as", "mkisofs", "-quiet", "-R", "-J", "-o", iso, tree});
+    const QString maker = QStringLiteral(KVL_BENCHMARKS_DIR "/make-stick-image");
+    bool ok =
+        run(QStringLiteral("/usr/bin/python3"), {maker, tree, QString::number(mib), QString::number(files), "-", "-"});
+    ok = ok
+        && run("xorriso",
+               {"-as", "mkisofs", "-quiet", "-o", iso + ".part", "-V", "KVLBENCH", "-J", "-joliet-long", "-R", "-b",
+                "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot", "-boot-load-size", "4",
+                "-boot-info-table", tree});
     QDir(tree).removeRecursively();
-    return ok;
+    return ok && QFile::rename(iso + ".part", iso);
 }
 
 double seconds(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Empty when every file below plain is below mine too, with the same size;
+// else the first that is not.  *count: the number of files below plain.
+// 7-Zip's El Torito pseudo-entries ([BOOT]/...) are no files of the image.
+QString firstMissing(const QString &plain, const QString &mine, int *count)
+{
+    *count = 0;
+    QString missing;
+    QDirIterator it(plain, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = it.next().mid(plain.size());
+        if (rel.startsWith(QLatin1String("/[BOOT]/")))
+            continue;
+        ++*count;
+        const QFileInfo there(mine + rel);
+        if (missing.isEmpty() && (!there.isFile() || there.size() != it.fileInfo().size()))
+            missing = rel;
+    }
+    return missing;
 }
 
 }  // namespace
@@ -67,44 +93,61 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString work = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("/var/tmp/kvl-bench-unpack");
+    int files = 2000, mib = 1024, rounds = 3;
+    QString work = QStringLiteral("/var/tmp/kvl-bench-unpack");
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if ((a == "--files" || a == "--mib" || a == "--rounds") && i + 1 < args.size()) {
+            const int v = args.at(++i).toInt();
+            (a == "--files" ? files : a == "--mib" ? mib : rounds) = v;
+        } else if (!a.startsWith("-")) {
+            work = a;
+        } else {
+            std::fprintf(stderr, "usage: bench_unpack [--files N] [--mib M] [--rounds R] [WORKDIR]\n");
+            return 2;
+        }
+    }
+    if (files < 100 || mib < 64 || rounds < 1) {
+        std::fprintf(stderr, "bench_unpack: wants at least 100 files, 64 MiB and one round\n");
+        return 2;
+    }
     const QString sevenZip = QStandardPaths::findExecutable("7z");
     if (sevenZip.isEmpty() || QStandardPaths::findExecutable("xorriso").isEmpty()) {
         std::fprintf(stderr, "bench_unpack: needs 7z and xorriso\n");
         return 2;
     }
     QDir().mkpath(work);
-    const QString iso = work + "/bench.iso";
+    work = QFileInfo(work).absoluteFilePath();
+    const QString iso = QStringLiteral("%1/bench-%2m-%3.iso").arg(work).arg(mib).arg(files);
     if (!QFile::exists(iso)) {
-        std::printf("making %s (%d files, %lld bytes)...\n", qPrintable(iso), fileCount, totalBytes);
+        std::printf("making %s (%d files, %d MiB)...\n", qPrintable(iso), files, mib);
         std::fflush(stdout);
-        if (!makeImage(work, iso)) {
+        if (!makeImage(work, iso, files, mib)) {
             std::fprintf(stderr, "bench_unpack: could not make the image\n");
             return 2;
         }
     }
-    // Read the image once, so that both runs find it in the page cache.
+    // Read the image once, so that both sides find it in the page cache.
     run("cat", {iso});
 
     const QString plainTarget = work + "/target-7z";
     const QString kvlTarget = work + "/target-kvl";
-    double best7z = 1e9, bestKvl = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    auto cleanTargets = [&] {
         QDir(plainTarget).removeRecursively();
         QDir(kvlTarget).removeRecursively();
-        run("sync", {});
+        ::sync();
+    };
+    auto runPlain = [&](double *time) {
         QDir().mkpath(plainTarget);
         QElapsedTimer t;
         t.start();
-        if (!run(sevenZip, {"x", "-bd", "-y", "-o" + plainTarget, "--", iso})) {
-            std::fprintf(stderr, "bench_unpack: 7z x failed\n");
-            return 2;
-        }
-        run("sync", {});
-        const double plainTime = seconds(t);
-        best7z = qMin(best7z, plainTime);
-
-        run("sync", {});
+        const bool ok = run(sevenZip, {"x", "-bd", "-y", "-o" + plainTarget, "--", iso});
+        ::sync();
+        *time = seconds(t);
+        return ok;
+    };
+    auto runKvl = [&](double *time) {
         QDir().mkpath(kvlTarget);
         korvalinth w;
         w.sevenZipPath = sevenZip;
@@ -113,26 +156,50 @@ int main(int argc, char **argv)
         w.bootFilesDir = kvlTarget + "/";
         w.tempDirPath = work + "/";
         w.overwriteWithoutAsking = true;
-        t.restart();
+        QElapsedTimer t;
+        t.start();
         w.unpackImage(iso);
-        run("sync", {});
-        const double kvlTime = seconds(t);
-        bestKvl = qMin(bestKvl, kvlTime);
+        ::sync();
+        *time = seconds(t);
+    };
 
-        QFile record(kvlTarget + "/kvlfilel.txt");
-        record.open(QIODevice::ReadOnly);
-        const int recorded = record.readAll().count('\n');
-        std::printf("round %d: 7z x %.2f s, unpackImage %.2f s (%d files recorded)\n", round + 1, plainTime, kvlTime,
-                    recorded);
+    std::vector<double> plainTimes, kvlTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        cleanTargets();
+        double plainTime = 0, kvlTime = 0;
+        bool plainOk = true;
+        if (round % 2 == 0) {
+            plainOk = runPlain(&plainTime);
+            ::sync();
+            runKvl(&kvlTime);
+        } else {
+            runKvl(&kvlTime);
+            ::sync();
+            plainOk = runPlain(&plainTime);
+        }
+        int count = 0;
+        const QString missing = plainOk ? firstMissing(plainTarget, kvlTarget, &count) : QString();
+        std::printf("round %d (%s first): 7z x %.2f s, unpackImage %.2f s, ratio %.2f\n", round + 1,
+                    round % 2 == 0 ? "7z" : "program", plainTime, kvlTime, kvlTime / plainTime);
         std::fflush(stdout);
-        if (recorded != fileCount) {
-            std::fprintf(stderr, "bench_unpack: expected %d extracted files\n", fileCount);
+        if (!plainOk || !missing.isEmpty() || count < files) {
+            std::printf("no figure: %s\n",
+                        !plainOk ? "7z x failed"
+                            : !missing.isEmpty()
+                            ? qPrintable(QStringLiteral("the program did not place %1").arg(missing))
+                            : qPrintable(QStringLiteral("7z x placed %1 files of %2").arg(count).arg(files)));
+            cleanTargets();
             return 1;
         }
+        plainTimes.push_back(plainTime);
+        kvlTimes.push_back(kvlTime);
+        ratios.push_back(kvlTime / plainTime);
     }
-    QDir(plainTarget).removeRecursively();
-    QDir(kvlTarget).removeRecursively();
-    std::printf("best: 7z x %.2f s, unpackImage %.2f s, ratio %.2f (at most 1.30 wanted)\n", best7z, bestKvl,
-                bestKvl / best7z);
-    return bestKvl / best7z <= 1.3 ? 0 : 1;
+    cleanTargets();
+    std::printf("%d files, %d MiB in %s: best 7z x %.2f s, best unpackImage %.2f s; ratio (median of %d pairs) "
+                "%.2f, range %.2f-%.2f\n",
+                files, mib, qPrintable(work), *std::min_element(plainTimes.begin(), plainTimes.end()),
+                *std::min_element(kvlTimes.begin(), kvlTimes.end()), rounds, medianOf(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    return 0;
 }

@@ -1,4 +1,5 @@
-// What the benchmark programs share: the file of test data they move.
+// What the benchmark programs share: the file of test data they move, the
+// median of the pairs' ratios.
 #ifndef BENCHSUPPORT_H
 #define BENCHSUPPORT_H
 
@@ -6,7 +7,9 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 // Writes mib MiB of patterned bytes (every MiB a little different) to path;
 // false, with a message, when the file cannot be written.
@@ -28,6 +31,14 @@ inline bool writeBenchSource(const QString &path, qint64 mib)
         }
     }
     return true;
+}
+
+// The median of v (not empty).
+inline double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 #endif
