@@ -297,6 +297,7 @@ private slots:
     void isoImage();
     void unreadableImageChangesNothing_data();
     void unreadableImageChangesNothing();
+    void unmountedTargetStops();
 };
 
 void TestInstallRun::runSteps_data()
@@ -855,6 +856,37 @@ void TestInstallRun::unreadableImageChangesNothing()
     QVERIFY(!QFile::exists(target.mountDir + "/ldlinux.sys"));
     QVERIFY(!QFile::exists(target.mountDir + "/kvlkern"));
     QCOMPARE(sector0(), before);
+}
+
+// A drive that is not mounted when the run starts (unmounted after the
+// choices were checked): the run stops with the reason and writes nothing,
+// not even below a directory named after the mount table's answer.
+void TestInstallRun::unmountedTargetStops()
+{
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
+    QTemporaryDir workDir;
+    QVERIFY(workDir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir.path()));
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->driveselect->clear();
+    f->driveselect->addItem(target.disk);  // the disk itself is mounted nowhere
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernelSource);
+    f->InitrdPath->setText(initrdSource);
+    w.fetchFilesAndInstall();
+    QVERIFY(QDir::setCurrent(oldDir));
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(w.runStopped);
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains(target.disk + " is not mounted any more"), qPrintable(message));
+    QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(!bootLoaderRan(target));
 }
 
 namespace {
