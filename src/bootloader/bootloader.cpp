@@ -124,6 +124,12 @@ void korvalinth::noteInstallFailure(const QString &what, const QString &output)
 
 void korvalinth::dispatchInstallByType()
 {
+    // Boot options that name a label the volume does not have cannot find
+    // their files: nothing of the boot loader is written then.
+    if (!targetLabelFailure.isEmpty()) {
+        stopRunWithMessage(targetLabelFailure);
+        return;
+    }
     if (targetKind == tr("Hard Disk"))
         configureHardDiskGrub();
     if (targetKind == tr("USB Drive"))

@@ -85,6 +85,9 @@ public:
     QString targetDisk;
     QString rootDeviceSpec;
     QString targetLabel;
+    // Why the target could not be given the label its boot options need;
+    // "" while nothing failed.  The run stops before the boot loader.
+    QString targetLabelFailure;
     QString postInstallNote;
     // kernelKeyword, kernelPath, kernelOptions, initrdPath and the rest of the
     // main boot entry's lines: from BootLine.
