@@ -139,6 +139,14 @@ QString makePrivateTempDir(const QString &baseDir)
     return QFile::decodeName(templ) + QLatin1Char('/');
 }
 
+bool allowsRunningPrograms(const QString &dir)
+{
+    struct statvfs st;
+    if (::statvfs(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    return (st.f_flag & ST_NOEXEC) == 0;
+}
+
 // ---- window helpers --------------------------------------------------------
 
 void korvalinth::removeFile(const QString &path)

@@ -105,6 +105,9 @@ public:
     QString volIdPath;
     QString syslinuxInstallerPath;
     QString extlinuxInstallerPath;
+    // A private directory made for the installers when the temporary
+    // directory's file system does not allow running programs; "" otherwise.
+    QString installerDirPath;
     QString mke2fsPath;
     QString mlabelPath;
     QString e2labelPath;
@@ -177,6 +180,13 @@ public:
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // Puts the installer programs where they can run; false when no place
+    // allows running programs.
+    bool placeInstallersWhereTheyRun();
+    void removeInstallerDirectory();
+    // On FAT: the extlinux.conf that extlinux's loader reads first leads to
+    // the menu that syslinux would read.
+    void leadFatLoaderToMenu();
     // The append lines of one kept image menu, adapted to the target.
     void adaptKeptMenuOptions(const QString &menuFile);
     void configureHardDiskGrub();
