@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList expected = oneLineText(options).split(QRegExp(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
     FUZZ_CHECK(read == expected, options);
 
-    // A whole appended block: two entries of five lines each.
+    // A whole appended block: two entries of five lines each (four for an
+    // entry without an initrd, which has no initrd line).
     GrubEntrySet e;
     e.rootName = QStringLiteral("(hd0,1)");
     e.kernelKeyword = QStringLiteral("kernel");
@@ -118,12 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     e.options = QStringList{options};
     const QString text = grub2EntriesText(e);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    FUZZ_CHECK(lines.size() == 2 + 1 + 5 + 1 + 5 + 1, text);
+    const int initrdLine = path.isEmpty() ? 0 : 1;
+    FUZZ_CHECK(lines.size() == 2 + 1 + 5 + 1 + 4 + initrdLine + 1, text);
     FUZZ_CHECK(text.count(QStringLiteral("\nmenuentry ")) == 2, text);
     FUZZ_CHECK(!text.contains(QChar(0)), text);
     const QString legacy = grubLegacyEntriesText(e);
     FUZZ_CHECK(!legacy.contains(QChar(0)), legacy);
-    FUZZ_CHECK(legacy.count(QLatin1Char('\n')) == 3 + 5 + 6, legacy);
+    FUZZ_CHECK(legacy.count(QLatin1Char('\n')) == 3 + 5 + 5 + initrdLine, legacy);
 
     // run-target hands a sample of the corpus to grub-script-check: with
     // KVL_GRUB_MENU_DIR set, every block goes to a file of its own there.

@@ -1,6 +1,7 @@
 #include "bootloader/bootloader.h"
 #include "image/archive.h"
 #include "shell/beneath.h"
+#include "shell/automaticrun.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -125,6 +126,12 @@ void korvalinth::noteInstallFailure(const QString &what, const QString &output)
 
 void korvalinth::dispatchInstallByType()
 {
+    // Boot options that name a label the volume does not have cannot find
+    // their files: nothing of the boot loader is written then.
+    if (!targetLabelFailure.isEmpty()) {
+        stopRunWithMessage(targetLabelFailure);
+        return;
+    }
     if (targetKind == tr("Hard Disk"))
         configureHardDiskGrub();
     if (targetKind == tr("USB Drive"))
@@ -211,6 +218,36 @@ QStringList missingBootFiles(const QString &root, const QString &kernel, const Q
     return missing;
 }
 
+bool korvalinth::placeInstallersWhereTheyRun()
+{
+    const QString dir = QFileInfo(extlinuxInstallerPath).absolutePath();
+    if (allowsRunningPrograms(dir))
+        return true;
+    // A private directory of their own elsewhere, which goes with the run.
+    for (const char *base : {"/run", "/var/tmp"}) {
+        if (!allowsRunningPrograms(QLatin1String(base)))
+            continue;
+        const QString own = makePrivateTempDir(QLatin1String(base));
+        if (own.isEmpty())
+            continue;
+        removeDirectoryAtExit(own);
+        installerDirPath = own;
+        syslinuxInstallerPath = own + QStringLiteral("kvlsylnx");
+        extlinuxInstallerPath = own + QStringLiteral("kvlexlnx");
+        return true;
+    }
+    return false;
+}
+
+void korvalinth::removeInstallerDirectory()
+{
+    if (installerDirPath.isEmpty())
+        return;
+    removePathTree(QFile::encodeName(QDir::cleanPath(installerDirPath)));
+    keepDirectoryAtExit(installerDirPath);
+    installerDirPath.clear();
+}
+
 void korvalinth::installSyslinux()
 {
     // Nothing on the drive changes (boot sector, boot flag, master boot
@@ -225,6 +262,12 @@ void korvalinth::installSyslinux()
     tprogress->setValue(tprogress->maximum() / 3);
     pdesc1->setText(tr("Installing syslinux to %1").arg(targetDevice));
 
+    if (!placeInstallersWhereTheyRun()) {
+        stopRunWithMessage(tr("The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do "
+                              "not allow running programs. Nothing was installed on the drive.")
+                               .arg(QDir::toNativeSeparators(tempDirPath)));
+        return;
+    }
     const QList<QPair<QString, QString>> installers = {qMakePair(syslinuxInstallerPath, QStringLiteral("kvlsylnx")),
                                                        qMakePair(extlinuxInstallerPath, QStringLiteral("kvlexlnx"))};
     for (const auto &p : installers) {
@@ -249,24 +292,31 @@ void korvalinth::installSyslinux()
             targetIsExtFs = true;
     }
 
-    if (targetIsExtFs) {
-        // extlinux writes its loader files into the directory by name: a
-        // link of the stick's under one of those names would lead its write
-        // elsewhere, so it goes first.
-        for (const char *loader : {"ldlinux.sys", "ldlinux.c32", "extlinux.sys"}) {
-            struct stat st;
-            if (statBeneath(bootFilesDir, QLatin1String(loader), &st) && S_ISLNK(st.st_mode))
-                removeBeneath(bootFilesDir, QLatin1String(loader));
-        }
-        pdesc1->setText(tr("Installing extlinux to %1").arg(targetDevice));
-        const CommandResult r = runCommand(extlinuxInstallerPath, {QStringLiteral("--install"), bootFilesDir});
-        if (!r.succeeded())
-            noteInstallFailure(tr("extlinux could not be installed on %1.").arg(targetDevice), r.combinedOutput());
-    } else {
-        const CommandResult r = runCommand(syslinuxInstallerPath, {QStringLiteral("-i"), targetDevice});
-        if (!r.succeeded())
-            noteInstallFailure(tr("syslinux could not be installed on %1.").arg(targetDevice), r.combinedOutput());
+    // extlinux writes its loader files into the directory by name: a link
+    // of the stick's under one of those names would lead its write
+    // elsewhere, so it goes first.
+    for (const char *loader : {"ldlinux.sys", "ldlinux.c32", "extlinux.sys"}) {
+        struct stat st;
+        if (statBeneath(bootFilesDir, QLatin1String(loader), &st) && S_ISLNK(st.st_mode))
+            removeBeneath(bootFilesDir, QLatin1String(loader));
     }
+    // extlinux installs through the mounted file system, on FAT as on ext:
+    // the kernel alone writes it.  (The carried syslinux writes a FAT through
+    // mtools, behind the back of the kernel that has it mounted, whose idea
+    // of the free space is then wrong.)  Should this program end meanwhile,
+    // the installer ends with it.
+    CommandOptions installerOptions;
+    installerOptions.killAtExit = true;
+    if (targetIsExtFs)
+        pdesc1->setText(tr("Installing extlinux to %1").arg(targetDevice));
+    const CommandResult r =
+        runCommand(extlinuxInstallerPath, {QStringLiteral("--install"), bootFilesDir}, installerOptions);
+    if (!r.succeeded()) {
+        const QString what = targetIsExtFs ? tr("extlinux could not be installed on %1.").arg(targetDevice)
+                                           : tr("syslinux could not be installed on %1.").arg(targetDevice);
+        noteInstallFailure(what, r.combinedOutput());
+    }
+    removeInstallerDirectory();
 
     // Boot flag and master boot record, only for a partition of a disk.
     int number = 0;
@@ -336,7 +386,8 @@ void korvalinth::writeGeneratedMenu()
     const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
     if (!writeNewFileBeneath(bootFilesDir, QStringLiteral("syslinux.cfg"), text.toLocal8Bit() + '\n'))
         noteInstallFailure(tr("%1 could not be written.").arg(cfg));
-    if (targetIsExtFs && !copyReplacing(bootFilesDir, cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
+    // extlinux.conf is what extlinux's loader reads first, on FAT too.
+    if (!copyReplacing(bootFilesDir, cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
         noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
     installMenuModule(bootFilesDir);
 }
@@ -489,5 +540,34 @@ void korvalinth::installImageMenus()
                 }
             }
         }
+    }
+    if (!targetIsExtFs)
+        leadFatLoaderToMenu();
+}
+
+void korvalinth::leadFatLoaderToMenu()
+{
+    // extlinux's loader on FAT reads extlinux.conf (in its own directory, the
+    // root, then /boot/extlinux/ and /extlinux/) before it looks for
+    // syslinux.cfg in /boot/syslinux/, /syslinux/ and / as syslinux's loader
+    // does.  The root's extlinux.conf, read before all others, leads to the
+    // first of those menus: a copy of a menu at the root, a restart with the
+    // menu and its directory (for its relative paths) otherwise.
+    const QString ext = bootFilesDir + QStringLiteral("extlinux.conf");
+    for (const char *name : {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg"}) {
+        const QString menu = QLatin1String(name);
+        if (!QFileInfo(bootFilesDir + menu).isFile())
+            continue;
+        bool ok;
+        if (menu == QLatin1String("syslinux.cfg")) {
+            ok = copyReplacing(bootFilesDir + menu, ext);
+        } else {
+            const QString dir = syslinuxMenuAbsoluteDirectory(syslinuxMenuDirectory(menu));
+            ok = storeTextFile(QStringLiteral("default kvlmenu\nprompt 0\nlabel kvlmenu\nconfig /%1 %2").arg(menu, dir),
+                               ext);
+        }
+        if (!ok)
+            noteInstallFailure(tr("%1 could not be written.").arg(ext));
+        return;
     }
 }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <cstdlib>
+#include <cstring>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -88,22 +89,31 @@ bool korvalinth::writePersistenceFile()
     removeFileAtExit(path);
     const QByteArray zeros(1048576, '\0');
     int written = 0;
+    // Why writing stopped, taken before close() forgets it.
+    QString error;
     for (int i = 0; i < blocks; ++i) {
         endOnPendingSignal();
         tprogress->setValue(i);
-        if (file.write(zeros) != zeros.size())
+        if (file.write(zeros) != zeros.size()) {
+            error = file.errorString();
             break;
+        }
         ++written;
     }
-    const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
+    if (error.isEmpty() && !file.flush())
+        error = file.errorString();
+    if (error.isEmpty() && ::fsync(file.handle()) != 0)
+        error = QString::fromLocal8Bit(strerror(errno));
     file.close();
+    if (error.isEmpty() && file.error() != QFile::NoError)
+        error = file.errorString();
     tprogress->setValue(tprogress->maximum());
-    if (written < blocks || !flushed || file.error() != QFile::NoError) {
+    if (written < blocks || !error.isEmpty()) {
         noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
                                .arg(path)
                                .arg(written)
                                .arg(blocks),
-                           file.errorString());
+                           error);
         // A partial file is of no use and would only hold the space.
         removeBeneath(bootFilesDir, name);
         return false;

@@ -169,13 +169,15 @@ QString grub2EntriesText(const GrubEntrySet &e)
     // The device name is made by this program ("(hd<n>,<n>)"), the UUID
     // checked to be one word.
     const QString root = grub2RootLine(e.rootName, e.rootUuid);
+    // An entry without an initrd has no initrd line.
     QString text = QStringLiteral("\n\n\nmenuentry \"Korvalinth\" {\n\t") + root + QStringLiteral("\n\t")
         + joinFields({grubQuoteWord(oneLine(keyword)), grubQuoteWords(e.kernelTypeArgument),
-                      grubQuoteWord(oneLine(e.kernelPath)), grubQuoteWords(e.kernelOptions)})
-        + QStringLiteral("\n\t")
-        + joinFields({grubQuoteWord(oneLine(e.initrdKeyword)), grubQuoteWord(oneLine(e.initrdPath)),
-                      grubQuoteWords(e.initrdTypeArgument)})
-        + QStringLiteral("\n}\n");
+                      grubQuoteWord(oneLine(e.kernelPath)), grubQuoteWords(e.kernelOptions)});
+    if (!e.initrdPath.isEmpty())
+        text += QStringLiteral("\n\t")
+            + joinFields({grubQuoteWord(oneLine(e.initrdKeyword)), grubQuoteWord(oneLine(e.initrdPath)),
+                          grubQuoteWords(e.initrdTypeArgument)});
+    text += QStringLiteral("\n}\n");
     for (int i = 0; i < e.kernels.size(); ++i) {
         QString label = e.labels.value(i);
         label.remove(QLatin1Char('^'));
@@ -183,8 +185,10 @@ QString grub2EntriesText(const GrubEntrySet &e)
         const QString entryRoot = own ? grub2RootLine(e.entryRootNames.value(i), e.entryRootUuids.value(i)) : root;
         text += QStringLiteral("\nmenuentry \"") + grubEscapeTitle(label) + QStringLiteral("\" {\n\t") + entryRoot
             + QStringLiteral("\n\tlinux ") + grubQuoteWord(oneLine(e.kernels.at(i))) + QLatin1Char(' ')
-            + grubQuoteWords(e.options.value(i)) + QStringLiteral("\n\tinitrd ")
-            + grubQuoteWord(oneLine(e.initrds.value(i))) + QStringLiteral("\n}\n");
+            + grubQuoteWords(e.options.value(i));
+        if (!e.initrds.value(i).isEmpty())
+            text += QStringLiteral("\n\tinitrd ") + grubQuoteWord(oneLine(e.initrds.value(i)));
+        text += QStringLiteral("\n}\n");
     }
     return text;
 }
@@ -194,15 +198,20 @@ QString grubLegacyEntriesText(const GrubEntrySet &e)
     const QString root = oneLine(e.rootName);
     QString text = QStringLiteral("\n\n\ntitle Korvalinth\nroot ") + root + QLatin1Char('\n')
         + oneLine(joinFields({e.kernelKeyword, e.kernelTypeArgument, e.kernelPath, e.kernelOptions}))
-        + QLatin1Char('\n') + oneLine(joinFields({e.initrdKeyword, e.initrdPath, e.initrdTypeArgument}))
-        + QStringLiteral("\nboot\n");
+        + QLatin1Char('\n');
+    if (!e.initrdPath.isEmpty())
+        text += oneLine(joinFields({e.initrdKeyword, e.initrdPath, e.initrdTypeArgument})) + QLatin1Char('\n');
+    text += QStringLiteral("boot\n");
     for (int i = 0; i < e.kernels.size(); ++i) {
         QString label = e.labels.value(i);
         label.remove(QLatin1Char('^'));
         const QString entryRoot = e.entryRootNames.value(i).isEmpty() ? root : oneLine(e.entryRootNames.at(i));
         text += QStringLiteral("\ntitle ") + oneLine(label) + QStringLiteral("\nroot ") + entryRoot
             + QStringLiteral("\nkernel ") + oneLine(e.kernels.at(i) + QLatin1Char(' ') + e.options.value(i))
-            + QStringLiteral("\ninitrd ") + oneLine(e.initrds.value(i)) + QStringLiteral("\nboot\n");
+            + QLatin1Char('\n');
+        if (!e.initrds.value(i).isEmpty())
+            text += QStringLiteral("initrd ") + oneLine(e.initrds.value(i)) + QLatin1Char('\n');
+        text += QStringLiteral("boot\n");
     }
     return text;
 }
@@ -374,6 +383,21 @@ GrubPartition grubPartitionOf(korvalinth *w, const QString &device)
     return p;
 }
 
+// A file of the main entry: on the partition of /boot, or below the root.
+bool mainEntryFileOnDisk(const korvalinth *w, const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString underBoot = path.startsWith(QLatin1String("/boot/")) ? path : QStringLiteral("/boot") + path;
+    return QFileInfo(underBoot).isFile() || QFileInfo(w->targetRootDir + path).isFile();
+}
+
+// Extra entries are written only when their kernel and initrd are on the disk.
+bool extraEntryOnDisk(const korvalinth *w, int i)
+{
+    return missingBootFiles(w->targetRootDir, w->menuEntryKernels.at(i), w->menuEntryInitrds.value(i)).isEmpty();
+}
+
 // Every entry names the partition that holds its kernel: the main entry the
 // one of the boot files, an image's entries the one their kernel was
 // unpacked to (the root, or /boot when that is a file system of its own and
@@ -385,10 +409,15 @@ GrubEntrySet entriesOf(korvalinth *w, const GrubPartition &boot, const GrubParti
     static_cast<BootLine &>(e) = *w;
     e.rootName = legacy ? boot.legacyName : boot.grub2Name;
     e.rootUuid = boot.uuid;
+    // No initrd line names an initrd that is not there (a kernel given alone).
+    if (!mainEntryFileOnDisk(w, e.initrdPath))
+        e.initrdPath.clear();
     used->append(boot);
-    e.labels = w->menuEntryLabels;
-    e.options = w->menuEntryOptions;
     for (int i = 0; i < w->menuEntryKernels.size(); ++i) {
+        if (!extraEntryOnDisk(w, i))
+            continue;
+        e.labels.append(w->menuEntryLabels.value(i));
+        e.options.append(w->menuEntryOptions.value(i));
         const GrubFileLocation kernel = grubFileLocation(w->menuEntryKernels.at(i), w->bootIsSeparate);
         const GrubFileLocation initrd = grubFileLocation(w->menuEntryInitrds.value(i), w->bootIsSeparate);
         const GrubPartition &p = kernel.onBootPartition ? boot : root;
@@ -499,10 +528,21 @@ void korvalinth::configureHardDiskGrub()
     tprogress->setValue(tprogress->maximum() / 3);
     const QString bootDir = QString::fromLatin1(hardDiskBootDir);
 
-    const QString kernelFile =
-        kernelPath.startsWith(QStringLiteral("/boot/")) ? kernelPath : QStringLiteral("/boot") + kernelPath;
-    if (!QFileInfo(kernelFile).isFile() && !QFileInfo(targetRootDir + kernelPath).isFile())
-        noteInstallFailure(tr("There is no kernel at %1.").arg(kernelPath));
+    // The GRUB menus stay as they are when the main entry would have no kernel.
+    if (!mainEntryFileOnDisk(this, kernelPath)) {
+        stopRunWithMessage(
+            tr("There is no kernel at %1 on %2. Nothing was written to the GRUB menu.").arg(kernelPath, targetDevice));
+        return;
+    }
+    for (int i = 0; i < menuEntryKernels.size(); ++i) {
+        if (!extraEntryOnDisk(this, i))
+            installNotes.append(
+                tr("The boot entry \"%1\" was left out of the menu: %2 is not on %3.")
+                    .arg(menuEntryLabels.value(i),
+                         missingBootFiles(targetRootDir, menuEntryKernels.at(i), menuEntryInitrds.value(i))
+                             .join(QStringLiteral(", ")),
+                         targetDevice));
+    }
 
     if (QFile::exists(bootDir + QStringLiteral("grub/grub.cfg"))) {
         pdesc1->setText(tr("Configuring grub2 on %1").arg(targetDevice));

@@ -87,10 +87,9 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
     // the target is an ext file system.
     const QString type = volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
     const bool ext = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(type) >= 0;
-    if (ext)
-        runExternalCommand(e2labelPath, {device, label});
-    else
-        runExternalCommand(mlabelPath, {QStringLiteral("-i"), device, QStringLiteral("::") + label});
+    const QString program = ext ? e2labelPath : mlabelPath;
+    const CommandResult r = ext ? runCommand(program, {device, label})
+                                : runCommand(program, {QStringLiteral("-i"), device, QStringLiteral("::") + label});
 
     // mlabel upper-cases and e2label shortens labels, and either may fail:
     // what goes into kernel options must be the label the volume really has.
@@ -98,6 +97,18 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
     targetLabel = actual;
     if (rootDeviceSpec.startsWith(QLatin1String("LABEL=")))
         rootDeviceSpec = QStringLiteral("LABEL=") + actual;
+    // Labelled only because the boot options find their files by a label:
+    // without one they cannot.
+    if (actual == QLatin1String(noValue) && targetLabelFailure.isEmpty()) {
+        QString why = r.combinedOutput();
+        if (why.isEmpty())
+            why = tr("%1 ended with status %2 and said nothing.").arg(QFileInfo(program).fileName()).arg(r.exitCode);
+        noteInstallFailure(tr("The volume %1 could not be given the label %2, by which its boot options find the "
+                              "system's files.")
+                               .arg(device, label),
+                           why);
+        targetLabelFailure = installFailures.last();
+    }
 }
 
 QStringList korvalinth::collectTargetDrives()

@@ -89,8 +89,17 @@ void korvalinth::fetchFilesAndInstall()
     if (targetKind == tr("USB Drive")) {
         targetDevice = driveselect->currentText();
         imageRootDevice = targetDevice;
+        // Mounted when the choices were checked, but it may have been
+        // unmounted since: nothing is written then.
+        const QString mountPoint = findMountPoint(targetDevice);
+        if (mountPoint == QLatin1String("NOT MOUNTED")) {
+            stopRunWithMessage(tr("%1 is not mounted any more. Nothing was written to it; mount it and start the "
+                                  "installation again.")
+                                   .arg(targetDevice));
+            return;
+        }
         rootDeviceSpec = makeRootDeviceSpec(targetDevice);
-        targetRootDir = QStringLiteral("%1/").arg(findMountPoint(targetDevice));
+        targetRootDir = QStringLiteral("%1/").arg(mountPoint);
     }
     targetDisk = diskOfPartition(targetDevice);
     // A target mounted read-only takes nothing: said before anything is tried.

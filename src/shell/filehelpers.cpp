@@ -112,6 +112,14 @@ bool isMountedReadOnly(const QString &dir)
     return !dir.isEmpty() && statvfs(QFile::encodeName(dir).constData(), &st) == 0 && (st.f_flag & ST_RDONLY);
 }
 
+bool allowsRunningPrograms(const QString &dir)
+{
+    struct statvfs st;
+    if (::statvfs(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    return (st.f_flag & ST_NOEXEC) == 0;
+}
+
 // ---- window helpers --------------------------------------------------------
 
 void korvalinth::removeFile(const QString &path)

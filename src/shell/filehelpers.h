@@ -28,6 +28,10 @@ void removeDirectoryWithFiles(const QString &dir);
 // under baseDir and returns it with a trailing separator, or "" on failure.
 QString makePrivateTempDir(const QString &baseDir);
 
+// True when programs may run from dir: its file system is not mounted
+// "noexec" (as /tmp often is on hardened systems).
+bool allowsRunningPrograms(const QString &dir);
+
 // Replaces a file's contents safely: a new file in the same directory, made
 // durable, then renamed over the old one (whose permissions it keeps).  A
 // symbolic link at path is not followed: the call fails and changes nothing.

@@ -87,6 +87,9 @@ public:
     QString targetDisk;
     QString rootDeviceSpec;
     QString targetLabel;
+    // Why the target could not be given the label its boot options need;
+    // "" while nothing failed.  The run stops before the boot loader.
+    QString targetLabelFailure;
     QString postInstallNote;
     // kernelKeyword, kernelPath, kernelOptions, initrdPath and the rest of the
     // main boot entry's lines: from BootLine.
@@ -104,6 +107,9 @@ public:
     QString volIdPath;
     QString syslinuxInstallerPath;
     QString extlinuxInstallerPath;
+    // A private directory made for the installers when the temporary
+    // directory's file system does not allow running programs; "" otherwise.
+    QString installerDirPath;
     QString mke2fsPath;
     QString mlabelPath;
     QString e2labelPath;
@@ -176,6 +182,13 @@ public:
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // Puts the installer programs where they can run; false when no place
+    // allows running programs.
+    bool placeInstallersWhereTheyRun();
+    void removeInstallerDirectory();
+    // On FAT: the extlinux.conf that extlinux's loader reads first leads to
+    // the menu that syslinux would read.
+    void leadFatLoaderToMenu();
     // The append lines of one kept image menu, adapted to the target.
     void adaptKeptMenuOptions(const QString &menuFile);
     void configureHardDiskGrub();

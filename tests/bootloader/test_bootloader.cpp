@@ -18,6 +18,7 @@ class BootloaderTest : public QObject
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(korvalinth); }
     void generatedMenuMatchesGolden();
+    void generatedMenuOnExtTarget_data();
     void generatedMenuOnExtTarget();
     void missingKernelIsAFailure();
     void menuNamesOnlyFilesOnTheTarget();
@@ -27,6 +28,8 @@ private slots:
     void keptMenusAdapted();
     void imageMenus_data();
     void imageMenus();
+    void fatLoaderLeadsToTheMenu_data();
+    void fatLoaderLeadsToTheMenu();
     void fdiskListingMatchesWholeName();
     void mbrOnlyOnBlockDevices();
     void mbrOnLoopDisk();
@@ -47,8 +50,17 @@ void BootloaderTest::generatedMenuMatchesGolden()
     QVERIFY(!syslinuxMenuText("/k", "/i", "a\ndefault evil", "initrd=", {}, {}, {}, {}).contains("\ndefault evil"));
 }
 
+// extlinux, which installs on FAT and ext alike, reads extlinux.conf first.
+void BootloaderTest::generatedMenuOnExtTarget_data()
+{
+    QTest::addColumn<bool>("ext");
+    QTest::newRow("ext") << true;
+    QTest::newRow("FAT") << false;
+}
+
 void BootloaderTest::generatedMenuOnExtTarget()
 {
+    QFETCH(bool, ext);
     QTemporaryDir dir;
     korvalinth w;
     w.overwriteWithoutAsking = true;
@@ -57,7 +69,7 @@ void BootloaderTest::generatedMenuOnExtTarget()
     w.initrdPath = "/kvlinit";
     w.syslinuxInitrdPrefix = "initrd=";
     w.kernelOptions = "quiet";
-    w.targetIsExtFs = true;
+    w.targetIsExtFs = ext;
     QVERIFY(writeFile(w.bootFilesDir + "kvlkern", "k"));
     QVERIFY(writeFile(w.bootFilesDir + "extlinux.conf", "left by an earlier installation\n"));
     w.writeGeneratedMenu();
@@ -294,14 +306,61 @@ void BootloaderTest::imageMenus()
         QCOMPARE(readFile(w.bootFilesDir + menu), original);  // the image's file stays as it was
     if (!extConf.isEmpty())
         QCOMPARE(readFile(w.bootFilesDir + extConf), text);
-    else
-        QVERIFY(!QFileInfo::exists(w.bootFilesDir + "extlinux.conf"));
     if (!link.isEmpty()) {
         const QFileInfo l(w.bootFilesDir + link);
         QVERIFY(l.isSymLink());
         QCOMPARE(l.symLinkTarget(), QFileInfo(w.bootFilesDir + "syslinux").absoluteFilePath());
         QVERIFY(QFileInfo::exists(w.bootFilesDir + link + "/extlinux.conf"));
     }
+}
+
+// extlinux, which installs on FAT too, reads extlinux.conf at the root
+// before syslinux.cfg: that file leads to the menu syslinux's own search
+// (/boot/syslinux/, /syslinux/, /) finds, whatever was there before.
+void BootloaderTest::fatLoaderLeadsToTheMenu_data()
+{
+    QTest::addColumn<QStringList>("menus");  // the image's menus, in its order
+    QTest::addColumn<QString>("other");      // a file there before ("" for none)
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray copy = "copy of syslinux.cfg";
+    QTest::newRow("menu at the root") << QStringList{"isolinux.cfg"} << "" << copy;
+    QTest::newRow("the image's own extlinux.conf") << QStringList{"extlinux.conf"} << "" << copy;
+    QTest::newRow("menu in /syslinux, a stale extlinux.conf at the root")
+        << QStringList{"syslinux/syslinux.cfg"} << "extlinux.conf"
+        << QByteArray("default kvlmenu\nprompt 0\nlabel kvlmenu\nconfig /syslinux/syslinux.cfg /syslinux/\n");
+    QTest::newRow("/boot/syslinux before a menu at the root")
+        << QStringList{"isolinux.cfg", "boot/syslinux/syslinux.cfg"} << ""
+        << QByteArray("default kvlmenu\nprompt 0\nlabel kvlmenu\nconfig /boot/syslinux/syslinux.cfg "
+                      "/boot/syslinux/\n");
+}
+
+void BootloaderTest::fatLoaderLeadsToTheMenu()
+{
+    QFETCH(QStringList, menus);
+    QFETCH(QString, other);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    korvalinth w;
+    w.overwriteWithoutAsking = true;
+    w.bootFilesDir = dir.path() + "/";
+    w.targetIsExtFs = false;
+    w.imageHasSyslinuxConfig = true;
+    w.imageSyslinuxConfigs = menus;
+    for (const QString &menu : menus)
+        QVERIFY(writeFile(w.bootFilesDir + menu, "default vesamenu.c32\nlabel live\n  kernel /live/vmlinuz\n"));
+    if (!other.isEmpty())
+        QVERIFY(writeFile(w.bootFilesDir + other, "default old\nlabel old\n  kernel /old/vmlinuz\n"));
+    w.installImageMenus();
+    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    const QByteArray ext = readFile(w.bootFilesDir + "extlinux.conf");
+    if (expected == "copy of syslinux.cfg") {
+        QCOMPARE(ext, readFile(w.bootFilesDir + "syslinux.cfg"));
+        QVERIFY2(ext.contains("default /menu.c32\n"), ext.constData());
+    } else {
+        QCOMPARE(ext, expected);
+    }
+    // No links on FAT.
+    QVERIFY(!QFileInfo(w.bootFilesDir + "extlinux").isSymLink());
 }
 
 void BootloaderTest::fdiskListingMatchesWholeName()

@@ -6,6 +6,11 @@
 #include "shell/korvalinth.h"
 #include "bootloader/finish.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 
 void prepare(korvalinth &w, const QString &dir)
@@ -31,6 +36,7 @@ private slots:
     void persistenceFileIsFormatted();
     void persistenceNames();
     void fatSizeLimitRefusedBeforeWriting();
+    void failedWriteNamesItsReason();
     void finalPage_data();
     void finalPage();
     void finalPageNamesKeptSystemFiles();
@@ -78,6 +84,32 @@ void FinishTest::fatSizeLimitRefusedBeforeWriting()
     QVERIFY(!QFileInfo::exists(dir.path() + "/casper-rw"));
     QCOMPARE(largestPersistenceMiB(true), 4095);
     QCOMPARE(largestPersistenceMiB(false), 0);
+}
+
+// A write that fails (here beyond the process's file-size limit, as on a
+// full drive) is reported with its reason, and the partial file goes.
+void FinishTest::failedWriteNamesItsReason()
+{
+    QTemporaryDir dir;
+    korvalinth w;
+    prepare(w, dir.path());
+    w.persistenceSizeMiB = 8;
+    struct rlimit old;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const sighandler_t oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 3 * 1048576;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool ok = w.writePersistenceFile();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!ok);
+    QCOMPARE(w.installFailures.size(), 1);
+    const QString failure = w.installFailures.first();
+    QVERIFY2(failure.contains("(3 of 8 MiB)") && failure.contains(QString::fromLocal8Bit(strerror(EFBIG)))
+                 && !failure.contains("Unknown error"),
+             qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(dir.path() + "/casper-rw"));
 }
 
 void FinishTest::finalPage_data()

@@ -59,6 +59,7 @@ private slots:
     void fileLocations();
     void grub2MenuMatchesGolden();
     void legacyMenuMatchesGolden();
+    void entriesWithoutInitrd();
     void imageTextsCannotEscapeTheEntry_data();
     void imageTextsCannotEscapeTheEntry();
     void menuReplacedWithBackup();
@@ -215,6 +216,30 @@ void GrubTest::legacyMenuMatchesGolden()
     // A new menu.lst: three line feeds, then the entries.
     const MenuRewrite fresh = rewriteGrubLegacyMenu(QByteArray(), sampleEntries(QStringLiteral("(hd0,0)")));
     QVERIFY(fresh.content.startsWith("\n\n\ntitle Korvalinth\nroot (hd0,0)\nkernel  /kvlkern boot=live"));
+}
+
+// An entry without an initrd (a kernel given alone, an image entry without
+// one) has no initrd line, in both menus.
+void GrubTest::entriesWithoutInitrd()
+{
+    GrubEntrySet e = sampleEntries(QStringLiteral("(hd0,1)"));
+    e.initrdPath.clear();
+    e.initrds = QStringList{QString(), QStringLiteral("/live/initrd.img")};
+    const QString grub2 = grub2EntriesText(e);
+    QCOMPARE(grub2.count(QStringLiteral("\tinitrd ")), 1);
+    QVERIFY2(grub2.contains("menuentry \"Korvalinth\" {\n\tset root=(hd0,1)\n\tlinux  /kvlkern boot=live quiet "
+                            "persistent\n}\n\nmenuentry \"Install\" {\n\tset root=(hd0,1)\n\tlinux "
+                            "/install/vmlinuz vga=788 --- quiet\n}\n"),
+             qPrintable(grub2));
+    QVERIFY(grub2.contains("\tinitrd /live/initrd.img\n"));
+    checkGrubSyntax(grub2.toUtf8());
+    e.rootName = QStringLiteral("(hd0,0)");
+    const QString legacy = grubLegacyEntriesText(e);
+    QCOMPARE(legacy.count(QStringLiteral("\ninitrd ")), 1);
+    QVERIFY2(legacy.contains("title Korvalinth\nroot (hd0,0)\nkernel  /kvlkern boot=live quiet persistent\nboot\n\n"
+                             "title Install\nroot (hd0,0)\nkernel /install/vmlinuz vga=788 --- quiet\nboot\n"),
+             qPrintable(legacy));
+    QVERIFY(legacy.contains("\ninitrd /live/initrd.img\nboot\n"));
 }
 
 void GrubTest::imageTextsCannotEscapeTheEntry_data()

@@ -431,6 +431,21 @@ void TestDrives::labelsSetAndReadBack()
         QCOMPARE(w.rootDeviceSpec, c.specAfter);
         QCOMPARE(w.readVolumeLabel(c.device), c.expected);
     }
+    // A label that did not take while the old one stays is no failure.
+    QVERIFY2(w.installFailures.isEmpty() && w.targetLabelFailure.isEmpty(), qPrintable(w.installFailures.join('\n')));
+
+    // A volume without a label that cannot be given one: the failure names
+    // what the labelling command said.
+    QVERIFY(!run("mlabel", {"-c", "-i", fat, "::"}).isNull());
+    QCOMPARE(w.readVolumeLabel(fat), QStringLiteral("None"));
+    w.rootDeviceSpec = "LABEL=None";
+    w.setVolumeLabel(fat, "ARCH_201007_TOOLONG");
+    QCOMPARE(w.targetLabel, QStringLiteral("None"));
+    QCOMPARE(w.installFailures.size(), 1);
+    const QString failure = w.installFailures.first();
+    QVERIFY2(failure.contains(fat) && failure.contains("ARCH_201007_TOOLONG") && failure.contains("New label too long"),
+             qPrintable(failure));
+    QCOMPARE(w.targetLabelFailure, failure);
 }
 
 // The drive list: only usb- and mmc- links to FAT and ext file systems, in

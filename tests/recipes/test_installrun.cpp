@@ -201,8 +201,22 @@ int childHardDiskRun(const Target &t, const QString &mode)
     f->typeselect->setCurrentIndex(0);  // Hard Disk: the list holds "/"
     f->radioManual->setChecked(true);
     f->KernelPath->setText(t.scratch + "/source kernel");
-    f->InitrdPath->setText(t.scratch + "/source initrd");
-    w.fetchFilesAndInstall();
+    // "noinitrd": a kernel given alone; "nokernel": the GRUB step finds no
+    // kernel where the main entry names it.
+    const QString files = qEnvironmentVariable("KVL_RUN_HDFILES");
+    f->InitrdPath->setText(files == "noinitrd" ? QString() : t.scratch + "/source initrd");
+    if (files == "nokernel") {
+        w.targetKind = f->typeselect->currentText();
+        w.targetRootDir = "/";
+        w.bootFilesDir = "/boot/";
+        w.targetDevice = w.findDeviceOfMountPoint("/boot");
+        w.imageRootDevice = w.targetDevice;
+        w.kernelPath = "/kvlkern";
+        w.initrdPath = "/kvlinit";
+        w.configureHardDiskGrub();
+    } else {
+        w.fetchFilesAndInstall();
+    }
     QTextStream out(stdout);
     out << "targetDevice=" << w.targetDevice << "\n"
         << "targetDisk=" << w.targetDisk << "\n"
@@ -284,6 +298,7 @@ private slots:
     void isoImage();
     void unreadableImageChangesNothing_data();
     void unreadableImageChangesNothing();
+    void unmountedTargetStops();
 };
 
 void TestInstallRun::runSteps_data()
@@ -666,9 +681,17 @@ void TestInstallRun::hardDiskTarget_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("separateBoot");
     QTest::addColumn<QString>("grub");
-    QTest::newRow("separate /boot") << "separate" << true << "grub2";
-    QTest::newRow("/boot on the root file system") << "root" << false << "grub2";
-    QTest::newRow("GRUB legacy, a partition it cannot name") << "separate" << true << "legacy";
+    QTest::addColumn<QString>("files");
+    QTest::newRow("separate /boot") << "separate" << true << "grub2"
+                                    << "";
+    QTest::newRow("/boot on the root file system") << "root" << false << "grub2"
+                                                   << "";
+    QTest::newRow("GRUB legacy, a partition it cannot name") << "separate" << true << "legacy"
+                                                             << "";
+    QTest::newRow("a kernel without an initrd") << "separate" << true << "grub2"
+                                                << "noinitrd";
+    QTest::newRow("no kernel") << "separate" << true << "grub2"
+                               << "nokernel";
 }
 
 void TestInstallRun::hardDiskTarget()
@@ -677,6 +700,7 @@ void TestInstallRun::hardDiskTarget()
     QFETCH(QString, mode);
     QFETCH(bool, separateBoot);
     QFETCH(QString, grub);
+    QFETCH(QString, files);
     const QString settingsDir = target.scratch + "/xdg";
     const bool hostHadKernel = QFile::exists("/boot/kvlkern");
     const bool hostHadSettings = QFile::exists("/etc/xdg/Korvalinth.conf");
@@ -686,6 +710,7 @@ void TestInstallRun::hardDiskTarget()
     env.insert("KVL_RUN_CHILD", "harddisk");
     env.insert("KVL_RUN_HARDDISK", mode);
     env.insert("KVL_RUN_GRUB", grub);
+    env.insert("KVL_RUN_HDFILES", files);
     env.insert("KVL_RUN_SCRATCH", target.scratch);
     env.insert("KVL_RUN_DISK", target.disk);
     env.insert("KVL_RUN_MOUNT", target.mountDir);
@@ -711,6 +736,15 @@ void TestInstallRun::hardDiskTarget()
     }
     const QString device = separateBoot ? target.partition : rootDevice;
     QCOMPARE(fields.value("targetDevice"), device);
+    if (files == "nokernel") {
+        // The menu stays as it was, as the USB drive's does.
+        QVERIFY2(fields.value("message").contains("There is no kernel at /kvlkern on " + device)
+                     && fields.value("message").contains("Nothing was written to the GRUB menu"),
+                 qPrintable(fields.value("message")));
+        QCOMPARE(fields.value("menu"), QStringLiteral("set timeout=5\\n"));
+        QCOMPARE(fields.value("bootUnchanged"), QStringLiteral("yes"));
+        return;
+    }
     // GRUB 2 finds a partition by its name or its UUID; this machine's root
     // may have neither (a whole disk whose UUID blkid does not report).
     const bool grub2CannotFind = grubDeviceNameOf(device, true).isEmpty()
@@ -741,7 +775,13 @@ void TestInstallRun::hardDiskTarget()
                  qPrintable(fields.value("menu")));
     QVERIFY(!fields.value("menu").contains("hd999"));
     QCOMPARE(fields.value("kernel"), QStringLiteral("copied"));
-    QCOMPARE(fields.value("initrd"), QStringLiteral("copied"));
+    if (files == "noinitrd") {
+        // No initrd line names an initrd that is not there.
+        QVERIFY2(!fields.value("menu").contains("initrd"), qPrintable(fields.value("menu")));
+        QVERIFY2(fields.value("message").startsWith("After rebooting"), qPrintable(fields.value("message")));
+    } else {
+        QCOMPARE(fields.value("initrd"), QStringLiteral("copied"));
+    }
     if (separateBoot)
         QCOMPARE(readAll(target.mountDir + "/kvlkern"), readAll(kernelSource));
     // This machine's /boot and settings were not touched.
@@ -838,6 +878,37 @@ void TestInstallRun::unreadableImageChangesNothing()
     QVERIFY(!QFile::exists(target.mountDir + "/ldlinux.sys"));
     QVERIFY(!QFile::exists(target.mountDir + "/kvlkern"));
     QCOMPARE(sector0(), before);
+}
+
+// A drive that is not mounted when the run starts (unmounted after the
+// choices were checked): the run stops with the reason and writes nothing,
+// not even below a directory named after the mount table's answer.
+void TestInstallRun::unmountedTargetStops()
+{
+    KVL_REQUIRE(ready, "root, loop devices and the file-system tools");
+    QTemporaryDir workDir;
+    QVERIFY(workDir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workDir.path()));
+    UnexpectedBoxes boxes;
+    korvalinth w;
+    prepareWindow(w, target);
+    auto *f = w.form();
+    f->driveselect->clear();
+    f->driveselect->addItem(target.disk);  // the disk itself is mounted nowhere
+    f->radioManual->setChecked(true);
+    f->KernelPath->setText(kernelSource);
+    f->InitrdPath->setText(initrdSource);
+    w.fetchFilesAndInstall();
+    QVERIFY(QDir::setCurrent(oldDir));
+
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+    QVERIFY(w.runStopped);
+    QVERIFY(!f->rebootlayer->isHidden() && f->progresslayer->isHidden());
+    const QString message = f->rebootmsgtext->toPlainText();
+    QVERIFY2(message.contains(target.disk + " is not mounted any more"), qPrintable(message));
+    QCOMPARE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(!bootLoaderRan(target));
 }
 
 namespace {
