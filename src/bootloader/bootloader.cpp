@@ -556,15 +556,17 @@ void korvalinth::leadFatLoaderToMenu()
     const QString ext = bootFilesDir + QStringLiteral("extlinux.conf");
     for (const char *name : {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg"}) {
         const QString menu = QLatin1String(name);
-        if (!QFileInfo(bootFilesDir + menu).isFile())
+        struct stat st;
+        if (!statBeneath(bootFilesDir, menu, &st) || !S_ISREG(st.st_mode))
             continue;
         bool ok;
         if (menu == QLatin1String("syslinux.cfg")) {
-            ok = copyReplacing(bootFilesDir + menu, ext);
+            ok = copyReplacing(bootFilesDir, bootFilesDir + menu, ext);
         } else {
             const QString dir = syslinuxMenuAbsoluteDirectory(syslinuxMenuDirectory(menu));
-            ok = storeTextFile(QStringLiteral("default kvlmenu\nprompt 0\nlabel kvlmenu\nconfig /%1 %2").arg(menu, dir),
-                               ext);
+            const QString text =
+                QStringLiteral("default kvlmenu\nprompt 0\nlabel kvlmenu\nconfig /%1 %2").arg(menu, dir);
+            ok = writeNewFileBeneath(bootFilesDir, QStringLiteral("extlinux.conf"), text.toLocal8Bit() + '\n');
         }
         if (!ok)
             noteInstallFailure(tr("%1 could not be written.").arg(ext));
