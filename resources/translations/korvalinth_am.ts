@@ -1693,10 +1693,6 @@
         <translation>ጭነቱ በኋላ እንዲወገድ ሊመዘገብ አልቻለም።</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>በ%1 ውስጥ ከርነል የለም።</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2ን በ%1 ላይ በማዋቀር ላይ</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;የወረደ፦&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>የቡት ጫኚውን መጫኛ ማስኬድ አይቻልም፦ የ%1፣ የ/run እና የ/var/tmp የፋይል ሥርዓቶች ፕሮግራሞችን ማስኬድ አይፈቅዱም። በአንጻፊው ላይ ምንም አልተጫነም።</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>በ%2 ላይ %1 ውስጥ ከርነል የለም። በGRUB ምናሌ ላይ ምንም አልተጻፈም።</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 በመውጫ ሁኔታ %2 ተጠናቀቀ፤ ምንም መልእክት አልሰጠም።</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>ለቮልዩሙ %1 መለያ %2 ሊሰጠው አልቻለም፤ የማስነሻ አማራጮቹ የሥርዓቱን ፋይሎች የሚያገኙት በዚህ መለያ ነው።</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ከእንግዲህ የተሰካ አይደለም። ምንም አልተጻፈበትም፤ ይሰኩትና ጭነቱን እንደገና ይጀምሩ።</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>تعذّر تسجيل التثبيت لإزالته لاحقًا.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>لا توجد نواة في ⁨%1⁩.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>يجري إعداد grub2 على ⁨%1⁩</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;نُزِّل:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>لا يمكن تشغيل مُثبِّت محمّل الإقلاع: أنظمة ملفات ⁨%1⁩ و‎/run و‎/var/tmp لا تسمح بتشغيل البرامج. لم يُثبَّت أي شيء على المشغّل.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>لا توجد نواة في ⁨%1⁩ على ⁨%2⁩. لم يُكتب أي شيء في قائمة GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>انتهى ⁨%1⁩ بالحالة ⁨%2⁩ دون أن يعرض أي رسالة.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>تعذّر إعطاء وحدة التخزين ⁨%1⁩ التسمية ⁨%2⁩، وهي التسمية التي تعثر بها خيارات الإقلاع الخاصة بها على ملفات النظام.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>لم يعد ⁨%1⁩ موصولًا. لم يُكتب عليه أي شيء؛ صِله ثم ابدأ التثبيت من جديد.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Nun se pudo rexistrar la instalación pa desaniciala más sero.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Nun hai nengún núcleu en %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando grub2 en %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Descargao:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>L&apos;instalador del cargador d&apos;arranque nun pue executase: los sistemes de ficheros de %1, /run y /var/tmp nun permiten executar programes. Nun s&apos;instaló nada na unidá.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Nun hai nengún núcleu en %1 de %2. Nun s&apos;escribió nada nel menú de GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 acabó col estáu %2 ensin amosar nengún mensaxe.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Nun se pudo asignar al volume %1 la etiqueta %2, cola que les sos opciones d&apos;arranque atopen los ficheros del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 yá nun ta montada. Nun s&apos;escribió nada nella; móntala y vuelvi a entamar la instalación.</translation>
     </message>
 </context>
 <context>

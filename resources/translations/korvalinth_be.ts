@@ -1693,10 +1693,6 @@
         <translation>Не ўдалося захаваць звесткі пра ўсталяванне для яго пазнейшага выдалення.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Ядра %1 няма.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Наладжванне grub2 на %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Сцягнута:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Не ўдаецца запусціць праграму ўсталявання загрузчыка: файлавыя сістэмы %1, /run і /var/tmp не дазваляюць запускаць праграмы. На носьбіт нічога не ўсталявана.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Ядра %1 на %2 няма. У меню GRUB нічога не запісана.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Каманда %1 завяршылася з кодам %2 і нічога не вывела.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Не ўдалося прысвоіць тому %1 метку %2, па якой параметры загрузкі знаходзяць файлы сістэмы.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 больш не змантаваны. На яго нічога не запісана; змантуйце яго і пачніце ўсталяванне зноў.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Инсталацията не може да бъде записана за по-късното ѝ премахване.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Няма ядро %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Настройване на grub2 на %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Изтеглени:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Инсталаторът на програмата за зареждане не може да се стартира: файловите системи на %1, /run и /var/tmp не позволяват изпълнение на програми. Нищо не беше инсталирано на устройството.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Няма ядро %1 на %2. Нищо не беше записано в менюто на GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Командата %1 завърши с код на изход %2 и не изведе нищо.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>На тома %1 не можа да бъде зададен етикетът %2, по който параметрите за зареждане намират файловете на системата.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 вече не е монтиран. Нищо не беше записано на него; монтирайте го и започнете инсталирането отново.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>পরবর্তীতে অপসারণের জন্য ইনস্টলেশনটি রেকর্ড করা যায়নি।</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 অবস্থানে কোনো কার্নেল নেই।</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1-এ grub2 কনফিগার করা হচ্ছে</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ডাউনলোড হয়েছে:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>বুটলোডার ইনস্টলার চালানো যাচ্ছে না: %1, /run এবং /var/tmp-এর ফাইল সিস্টেম প্রোগ্রাম চালানোর অনুমতি দেয় না। ড্রাইভে কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2-এ %1 অবস্থানে কোনো কার্নেল নেই। GRUB মেনুতে কিছুই লেখা হয়নি।</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 স্ট্যাটাস %2 দিয়ে শেষ হয়েছে এবং কোনো বার্তা দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>ভলিউম %1-কে লেবেল %2 দেওয়া যায়নি, যার মাধ্যমে এর বুট অপশনগুলো সিস্টেমের ফাইল খুঁজে পায়।</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 আর মাউন্ট করা নেই। এতে কিছুই লেখা হয়নি; এটি মাউন্ট করুন এবং আবার ইনস্টলেশন শুরু করুন।</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>No s&apos;ha pogut registrar la instal·lació per a poder-la suprimir més endavant.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>No hi ha cap nucli a %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>S&apos;està configurant el grub2 a %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Baixat:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>L&apos;instal·lador del carregador d&apos;arrencada no es pot executar: els sistemes de fitxers de %1, /run i /var/tmp no permeten executar programes. No s&apos;ha instal·lat res a la unitat.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>No hi ha cap nucli a %1 de %2. No s&apos;ha escrit res al menú del GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 ha acabat amb l&apos;estat %2 sense mostrar cap missatge.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>No s&apos;ha pogut assignar al volum %1 l&apos;etiqueta %2, amb la qual les seves opcions d&apos;arrencada troben els fitxers del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ja no està muntada. No s&apos;hi ha escrit res; munteu-la i torneu a començar la instal·lació.</translation>
     </message>
 </context>
 <context>

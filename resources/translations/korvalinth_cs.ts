@@ -1693,10 +1693,6 @@
         <translation>Instalaci nelze zaznamenat pro její pozdější odebrání.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>V umístění %1 není žádné jádro.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Nastavování grub2 na %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Nainstalujte balíček „%3“ nebo jeho ekvivalent ve vaší distribuci.</tran
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Staženo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Instalátor zavaděče nelze spustit: souborové systémy %1, /run a /var/tmp nedovolují spouštění programů. Na jednotku nebylo nic nainstalováno.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Na %2 není žádné jádro %1. Do nabídky GRUB nebylo nic zapsáno.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Příkaz %1 skončil s návratovým kódem %2 a nic nevypsal.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Svazku %1 nelze přidělit jmenovku %2, podle které jeho zaváděcí volby najdou soubory systému.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 už není připojen. Nic na něj nebylo zapsáno; připojte jej a začněte instalaci znovu.</translation>
     </message>
 </context>
 <context>

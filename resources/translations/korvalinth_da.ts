@@ -1693,10 +1693,6 @@
         <translation>Installationen kunne ikke registreres til senere fjernelse.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Der er ingen kerne på %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerer grub2 på %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installér pakken »%3« eller den tilsvarende pakke i din distribution.</transl
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Hentet:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Opstartsindlæserens installationsprogram kan ikke køre: filsystemerne for %1, /run og /var/tmp tillader ikke, at der køres programmer. Der blev ikke installeret noget på drevet.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Der er ingen kerne på %1 på %2. Der blev ikke skrevet noget til GRUB-menuen.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 afsluttede med status %2 uden at skrive nogen meddelelse.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Diskenheden %1 kunne ikke få etiketten %2, som dens opstartsindstillinger bruger til at finde systemets filer.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 er ikke længere monteret. Der blev ikke skrevet noget til det; montér det, og start installationen igen.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Die Installation konnte nicht für ihre spätere Entfernung vermerkt werden.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Unter %1 gibt es keinen Kernel.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 wird auf %1 eingerichtet</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Das Installationsprogramm des Bootloaders kann nicht ausgeführt werden: Die Dateisysteme von %1, /run und /var/tmp erlauben keine Ausführung von Programmen. Auf dem Laufwerk wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Unter %1 auf %2 gibt es keinen Kernel. In das GRUB-Menü wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 wurde mit dem Status %2 beendet und hat keine Meldung ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Der Datenträger %1 konnte nicht die Bezeichnung %2 erhalten, über die seine Bootoptionen die Dateien des Systems finden.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ist nicht mehr eingehängt. Es wurde nichts darauf geschrieben; hängen Sie es ein und starten Sie die Installation erneut.</translation>
     </message>
 </context>
 <context>

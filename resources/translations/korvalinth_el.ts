@@ -1693,10 +1693,6 @@
         <translation>Δεν ήταν δυνατή η καταγραφή της εγκατάστασης για τη μεταγενέστερη αφαίρεσή της.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Δεν υπάρχει πυρήνας στο %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Ρύθμιση του grub2 στο %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ελήφθησαν:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Το πρόγραμμα εγκατάστασης του φορτωτή εκκίνησης δεν μπορεί να εκτελεστεί: τα συστήματα αρχείων των %1, /run και /var/tmp δεν επιτρέπουν την εκτέλεση προγραμμάτων. Δεν εγκαταστάθηκε τίποτα στη μονάδα.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Δεν υπάρχει πυρήνας στο %1 στο %2. Δεν γράφτηκε τίποτα στο μενού του GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Η εντολή %1 τερμάτισε με κωδικό εξόδου %2 χωρίς να εμφανίσει κανένα μήνυμα.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Δεν ήταν δυνατό να δοθεί στον τόμο %1 η ετικέτα %2, με την οποία οι επιλογές εκκίνησής του βρίσκουν τα αρχεία του συστήματος.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>Το %1 δεν είναι πλέον προσαρτημένο. Δεν γράφτηκε τίποτα σε αυτό· προσαρτήστε το και ξεκινήστε ξανά την εγκατάσταση.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>La instalado ne povis esti registrita por ĝia posta forigo.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Ne estas kerno ĉe %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Agordado de grub2 sur %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instalu la pakon „%3“ aŭ ĝian ekvivalenton en via distribuo.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Elŝutita:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>La instalilo de la praŝargilo ne povas ruliĝi: la dosiersistemoj de %1, /run kaj /var/tmp ne permesas ruli programojn. Nenio estis instalita sur la disko.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Ne estas kerno ĉe %1 en %2. Nenio estis skribita al la menuo de GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 finiĝis kun stato %2 kaj eligis nenian mesaĝon.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Al la volumo %1 ne eblis doni la etikedon %2, per kiu ĝiaj praŝargaj opcioj trovas la dosierojn de la sistemo.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ne plu estas surmetita. Nenio estis skribita al ĝi; surmetu ĝin kaj rekomencu la instaladon.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>No se pudo registrar la instalación para poder eliminarla más adelante.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>No hay ningún núcleo en %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando grub2 en %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instale el paquete «%3» o su equivalente en su distribución.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>El instalador del cargador de arranque no puede ejecutarse: los sistemas de archivos de %1, /run y /var/tmp no permiten ejecutar programas. No se instaló nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>No hay ningún núcleo en %1 de %2. No se escribió nada en el menú de GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 terminó con el estado %2 sin mostrar ningún mensaje.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>No se pudo asignar al volumen %1 la etiqueta %2, con la que sus opciones de arranque encuentran los archivos del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ya no está montada. No se escribió nada en ella; móntela y vuelva a iniciar la instalación.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Paigaldust ei saanud hilisemaks eemaldamiseks kirja panna.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Asukohas %1 pole tuuma.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 seadistamine seadmel %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Alla laaditud:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Alglaaduri paigaldajat ei saa käivitada: asukoha %1 ning kataloogide /run ja /var/tmp failisüsteemid ei luba programme käivitada. Kettale ei paigaldatud midagi.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Seadmel %2 pole asukohas %1 tuuma. GRUB-i menüüsse ei kirjutatud midagi.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Käsk %1 lõpetas olekukoodiga %2 ega väljastanud midagi.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Köitele %1 ei saanud määrata silti %2, mille järgi selle alglaadimissuvandid süsteemi failid üles leiavad.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 pole enam haagitud. Sellele ei kirjutatud midagi; haagi see ja alusta paigaldamist uuesti.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Ezin izan da instalazioa erregistratu geroago kentzeko.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Ez dago nukleorik %1 kokalekuan.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 konfiguratzen %1 gailuan</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instalatu &quot;%3&quot; paketea edo zure banaketaren baliokidea.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Deskargatuta:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Abio-kargatzailearen instalatzailea ezin da exekutatu: %1, /run eta /var/tmp kokalekuetako fitxategi-sistemek ez dute programak exekutatzen uzten. Ez da ezer instalatu unitatean.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Ez dago nukleorik %1 kokalekuan, %2 gailuan. Ez da ezer idatzi GRUB menuan.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 komandoa %2 irteera-egoerarekin amaitu da, eta ez du ezer idatzi.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Ezin izan zaio %1 bolumenari %2 etiketa eman; etiketa horren bidez aurkitzen dituzte haren abio-aukerek sistemaren fitxategiak.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ez dago muntatuta jada. Ez da ezer idatzi bertan; munta ezazu eta hasi berriro instalazioa.</translation>
     </message>
 </context>
 <context>

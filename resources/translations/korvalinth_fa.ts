@@ -1693,10 +1693,6 @@
         <translation>نصب برای حذف بعدی آن ثبت نشد.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>هیچ هسته‌ای در ⁨%1⁩ وجود ندارد.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>در حال پیکربندی grub2 روی ⁨%1⁩</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;بارگیری‌شده:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>نصب‌کنندهٔ بارکنندهٔ راه‌اندازی اجرا نمی‌شود: سامانه‌های پروندهٔ ⁨%1⁩، /run و /var/tmp اجازهٔ اجرای برنامه نمی‌دهند. چیزی روی درایو نصب نشد.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>هیچ هسته‌ای در ⁨%1⁩ روی ⁨%2⁩ وجود ندارد. چیزی در منوی GRUB نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>⁨%1⁩ با وضعیت ⁨%2⁩ پایان یافت و هیچ پیامی نداد.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>برچسب ⁨%2⁩ به حجم ⁨%1⁩ داده نشد؛ گزینه‌های راه‌اندازی آن با همین برچسب پرونده‌های سامانه را پیدا می‌کنند.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>⁨%1⁩ دیگر سوار نیست. چیزی روی آن نوشته نشد؛ آن را سوار کنید و نصب را دوباره آغاز کنید.</translation>
     </message>
 </context>
 <context>

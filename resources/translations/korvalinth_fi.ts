@@ -1693,10 +1693,6 @@
         <translation>Asennusta ei voitu kirjata myöhempää poistoa varten.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Kohteessa %1 ei ole ydintä.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Määritetään grub2 kohteessa %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ladattu:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Käynnistyslataimen asennusohjelmaa ei voi suorittaa: kohteen %1 sekä hakemistojen /run ja /var/tmp tiedostojärjestelmät eivät salli ohjelmien suorittamista. Asemalle ei asennettu mitään.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Kohteessa %1 ei ole ydintä asemalla %2. GRUB-valikkoon ei kirjoitettu mitään.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Komento %1 päättyi paluuarvolla %2 eikä tulostanut mitään.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Taltiolle %1 ei voitu antaa nimiötä %2, jonka avulla sen käynnistysasetukset löytävät järjestelmän tiedostot.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ei ole enää liitetty. Siihen ei kirjoitettu mitään; liitä se ja aloita asennus uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Tað bar ikki til at skráseta innleggingina, so at hon kann takast burtur seinni.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Eingin kjarni er á %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Stillir grub2 á %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Legg pakkan „%3“ inn, ella tilsvarandi pakkan í distributiónini hjá tær.
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Tikið niður:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Innleggingarforritið hjá startforritinum kann ikki koyra: fílukervini hjá %1, /run og /var/tmp loyva ikki, at forrit verða koyrd. Einki varð lagt inn á drevið.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Eingin kjarni er á %1 á %2. Einki varð skrivað í GRUB-valmyndina.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 endaði við støðuni %2 og segði einki.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Tað bar ikki til at seta heitið %2 á volumið %1; við tí heitinum finna startmøguleikarnir fílurnar hjá kervinum.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 er ikki monterað longur. Einki varð skrivað á tað; montera tað og byrja innleggingina av nýggjum.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>L&apos;installation n&apos;a pas pu être enregistrée en vue de sa suppression ultérieure.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Il n&apos;y a pas de noyau à l&apos;emplacement %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configuration de grub2 sur %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Téléchargé :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Le programme d&apos;installation du chargeur d&apos;amorçage ne peut pas s&apos;exécuter : les systèmes de fichiers de %1, /run et /var/tmp ne permettent pas d&apos;exécuter des programmes. Rien n&apos;a été installé sur le lecteur.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Il n&apos;y a pas de noyau à l&apos;emplacement %1 sur %2. Rien n&apos;a été écrit dans le menu GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 s&apos;est terminé avec le code de sortie %2 sans afficher de message.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Le volume %1 n&apos;a pas pu recevoir l&apos;étiquette %2, grâce à laquelle ses options de démarrage trouvent les fichiers du système.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 n&apos;est plus monté. Rien n&apos;y a été écrit ; montez-le et relancez l&apos;installation.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Non foi posíbel rexistrar a instalación para poder retirala máis adiante.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Non hai ningún núcleo en %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando o grub2 en %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>O instalador do cargador de arranque non se pode executar: os sistemas de ficheiros de %1, /run e /var/tmp non permiten executar programas. Non se instalou nada na unidade.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Non hai ningún núcleo en %1 de %2. Non se escribiu nada no menú do GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 rematou co estado %2 sen mostrar ningunha mensaxe.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Non foi posíbel asignarlle ao volume %1 a etiqueta %2, coa que as súas opcións de arranque atopan os ficheiros do sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 xa non está montada. Non se escribiu nada nela; móntea e comece de novo a instalación.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>לא ניתן היה לתעד את ההתקנה לצורך הסרתה בהמשך.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>אין ליבה בנתיב ⁨%1⁩.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>מגדיר את grub2 על ⁨%1⁩</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;הורדו:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>לא ניתן להפעיל את מתקין מנהל האתחול: מערכות הקבצים של ⁨%1⁩, ‎/run ו־‎/var/tmp אינן מתירות הפעלת תוכניות. דבר לא הותקן בכונן.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>אין ליבה בנתיב ⁨%1⁩ ב־⁨%2⁩. דבר לא נכתב לתפריט של GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>⁨%1⁩ הסתיים בקוד יציאה ⁨%2⁩ ולא הציג שום הודעה.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>לא ניתן היה לתת לכרך ⁨%1⁩ את התווית ⁨%2⁩, שבאמצעותה אפשרויות האתחול שלו מוצאות את קובצי המערכת.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>⁨%1⁩ כבר אינו מעוגן. דבר לא נכתב אליו; יש לעגן אותו ולהתחיל את ההתקנה מחדש.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Instalaciju nije moguće zabilježiti za kasnije uklanjanje.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Na lokaciji %1 nema jezgre.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Podešavanje grub2 na %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instalirajte paket „%3” ili odgovarajući paket vaše distribucije.</transla
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Preuzeto:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Instalacijski program učitača pokretanja ne može se pokrenuti: datotečni sustavi %1, /run i /var/tmp ne dopuštaju pokretanje programa. Na pogon ništa nije instalirano.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Na %2 nema jezgre na lokaciji %1. U izbornik GRUB-a nije ništa zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Naredba %1 završila je s izlaznim kodom %2 i nije ništa ispisala.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volumenu %1 nije moguće dodijeliti oznaku %2, prema kojoj njegove mogućnosti pokretanja pronalaze datoteke sustava.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 više nije montiran. Na njega ništa nije zapisano; montirajte ga i ponovno pokrenite instalaciju.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>A telepítés nem rögzíthető a későbbi eltávolításhoz.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Nincs kernel itt: %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>A grub2 beállítása itt: %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Telepítse a(z) „%3” csomagot vagy a disztribúciója megfelelő csomagját.
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>A rendszertöltő telepítője nem indítható el: a(z) %1, a /run és a /var/tmp fájlrendszere nem engedi programok futtatását. Semmi sem lett telepítve a meghajtóra.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>A(z) %2 meghajtón nincs kernel a következő helyen: %1. A GRUB menübe semmi sem lett beírva.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>A(z) %1 parancs %2 kilépési kóddal fejeződött be, és nem írt ki semmit.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>A(z) %1 kötet nem kaphatta meg a(z) %2 címkét, amely alapján a rendszerindítási beállításai megtalálják a rendszer fájljait.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>A(z) %1 már nincs csatolva. Semmi sem lett ráírva; csatolja, és kezdje újra a telepítést.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Pemasangan tidak dapat dicatat untuk penghapusannya nanti.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Tidak ada kernel di %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Mengonfigurasi grub2 pada %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Pasang paket &quot;%3&quot; atau padanannya pada distribusi Anda.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Terunduh:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Pemasang boot loader tidak dapat dijalankan: sistem berkas %1, /run, dan /var/tmp tidak mengizinkan program dijalankan. Tidak ada yang dipasang pada drive.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Tidak ada kernel di %1 pada %2. Tidak ada yang ditulis ke menu GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 berakhir dengan status %2 tanpa menampilkan pesan apa pun.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volume %1 tidak dapat diberi label %2, yang digunakan oleh opsi boot-nya untuk menemukan berkas sistem.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 tidak lagi dikaitkan. Tidak ada yang ditulis ke sana; kaitkan lalu mulai pemasangan lagi.</translation>
     </message>
 </context>
 <context>

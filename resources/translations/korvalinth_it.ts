@@ -1693,10 +1693,6 @@
         <translation>Impossibile registrare l&apos;installazione per la sua successiva rimozione.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Non c&apos;è alcun kernel in %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurazione di grub2 su %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Scaricati:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Il programma di installazione del boot loader non può essere eseguito: i file system di %1, /run e /var/tmp non consentono l&apos;esecuzione di programmi. Non è stato installato nulla sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Non c&apos;è alcun kernel in %1 su %2. Non è stato scritto nulla nel menu di GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 è terminato con lo stato %2 senza visualizzare alcun messaggio.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Impossibile assegnare al volume %1 l&apos;etichetta %2, con cui le sue opzioni di avvio trovano i file del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 non è più montata. Non vi è stato scritto nulla; montarla e avviare di nuovo l&apos;installazione.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>後で削除するためのインストール情報を記録できませんでした。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 にカーネルがありません。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1 で grub2 を設定しています</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>ブートローダーのインストーラーを実行できません。%1、/run、/var/tmp のファイルシステムではプログラムの実行が許可されていません。ドライブには何もインストールされていません。</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2 の %1 にカーネルがありません。GRUB メニューには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 は終了ステータス %2 で終了し、メッセージを何も出力しませんでした。</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>ボリューム %1 にラベル %2 を付けられませんでした。起動オプションはこのラベルを使ってシステムのファイルを見つけます。</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 はもうマウントされていません。何も書き込まれていません。マウントしてから、もう一度インストールを開始してください。</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Nepavyko užregistruoti įdiegimo vėlesniam pašalinimui.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Vietoje %1 branduolio nėra.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigūruojama grub2 skaidinyje %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Atsiųsta:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Paleidyklės diegimo programos negalima paleisti: %1, /run ir /var/tmp failų sistemos neleidžia vykdyti programų. Į diską nieko neįdiegta.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Diske %2 vietoje %1 branduolio nėra. Į GRUB meniu nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Komanda %1 baigė darbą grąžinusi kodą %2 ir nieko neišvedė.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Tomui %1 nepavyko suteikti žymės %2, pagal kurią jo paleidimo parinktys randa sistemos failus.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 nebeprijungtas. Į jį nieko neįrašyta; prijunkite jį ir pradėkite įdiegimą iš naujo.</translation>
     </message>
 </context>
 <context>

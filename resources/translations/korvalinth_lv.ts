@@ -1693,10 +1693,6 @@
         <translation>Neizdevās reģistrēt instalāciju vēlākai noņemšanai.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Vietā %1 nav kodola.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurē grub2 uz %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instalējiet pakotni „%3” vai tai atbilstošu jūsu distributīva pakotni.</
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Lejupielādēts:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Sāknētāja instalētāju nevar palaist: %1, /run un /var/tmp datņu sistēmas neļauj palaist programmas. Diskā nekas netika instalēts.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Diskā %2 vietā %1 nav kodola. GRUB izvēlnē nekas netika ierakstīts.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Komanda %1 beidzās ar izejas kodu %2 un neko neizvadīja.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Sējumam %1 neizdevās piešķirt etiķeti %2, pēc kuras tā sāknēšanas opcijas atrod sistēmas datnes.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 vairs nav montēts. Tajā nekas netika ierakstīts; montējiet to un sāciet instalēšanu vēlreiz.</translation>
     </message>
 </context>
 <context>

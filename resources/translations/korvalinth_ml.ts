@@ -1693,10 +1693,6 @@
         <translation>പിന്നീട് നീക്കം ചെയ്യുന്നതിനായി ഇൻസ്റ്റലേഷൻ രേഖപ്പെടുത്താൻ കഴിഞ്ഞില്ല.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 എന്ന സ്ഥാനത്ത് കേർണൽ ഇല്ല.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1-ൽ grub2 ക്രമീകരിക്കുന്നു</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ഡൗൺലോഡ് ചെയ്തത്:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>ബൂട്ട്ലോഡർ ഇൻസ്റ്റാളർ പ്രവർത്തിപ്പിക്കാൻ കഴിയില്ല: %1, /run, /var/tmp എന്നിവയുടെ ഫയൽ സിസ്റ്റങ്ങൾ പ്രോഗ്രാമുകൾ പ്രവർത്തിപ്പിക്കാൻ അനുവദിക്കുന്നില്ല. ഡ്രൈവിൽ ഒന്നും ഇൻസ്റ്റാൾ ചെയ്തിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2-ൽ %1 എന്ന സ്ഥാനത്ത് കേർണൽ ഇല്ല. GRUB മെനുവിൽ ഒന്നും എഴുതിയിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 സ്റ്റാറ്റസ് %2 ഓടെ അവസാനിച്ചു, ഒരു സന്ദേശവും നൽകിയില്ല.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>%1 എന്ന വോള്യത്തിന് %2 എന്ന ലേബൽ നൽകാൻ കഴിഞ്ഞില്ല; അതിന്റെ ബൂട്ട് ഓപ്ഷനുകൾ ഈ ലേബൽ വഴിയാണ് സിസ്റ്റത്തിന്റെ ഫയലുകൾ കണ്ടെത്തുന്നത്.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ഇനി മൗണ്ട് ചെയ്ത നിലയിലല്ല. അതിലേക്ക് ഒന്നും എഴുതിയിട്ടില്ല; അത് മൗണ്ട് ചെയ്ത് ഇൻസ്റ്റലേഷൻ വീണ്ടും ആരംഭിക്കുക.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Pemasangan tidak dapat direkodkan untuk pembuangannya kelak.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Tiada kernel di %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Mengkonfigurasi grub2 pada %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam distribusi anda.</trans
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Dimuat turun:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Pemasang pemuat but tidak dapat dijalankan: sistem fail %1, /run dan /var/tmp tidak membenarkan program dijalankan. Tiada apa-apa dipasang pada pemacu.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Tiada kernel di %1 pada %2. Tiada apa-apa ditulis ke menu GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 tamat dengan status %2 tanpa memaparkan sebarang mesej.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volum %1 tidak dapat diberi label %2, yang digunakan oleh pilihan butnya untuk mencari fail sistem.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 tidak lagi dilekapkan. Tiada apa-apa ditulis padanya; lekapkannya dan mulakan pemasangan semula.</translation>
     </message>
 </context>
 <context>

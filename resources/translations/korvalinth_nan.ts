@@ -1693,10 +1693,6 @@
         <translation>無法度記錄這擺安裝的資訊，以後欲移除就無通照記錄來做。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>佇 %1 揣無核心。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>當咧佇 %1 設定 grub2</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;已經下載：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>無法度執行開機載入程式的安裝程式：%1、/run 佮 /var/tmp 的檔案系統攏無允准執行程式。磁碟機頂懸啥物攏無安裝。</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>佇 %2 的 %1 揣無核心。GRUB 選單內底啥物攏無寫入。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 結束的狀態是 %2，啥物訊息攏無輸出。</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>無法度共磁碟區 %1 設做標籤 %2；伊的開機選項就是用這个標籤來揣系統的檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 已經無掛載矣。啥物攏無寫入去；請共伊掛載了後，閣重新開始安裝。</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Installasjonen kunne ikke registreres for senere fjerning.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Det finnes ingen kjerne på %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerer grub2 på %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installer pakken «%3» eller tilsvarende pakke i distribusjonen din.</translati
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Lastet ned:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Installasjonsprogrammet for oppstartslasteren kan ikke kjøres: filsystemene til %1, /run og /var/tmp tillater ikke kjøring av programmer. Ingenting ble installert på stasjonen.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Det finnes ingen kjerne på %1 på %2. Ingenting ble skrevet til GRUB-menyen.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 ble avsluttet med status %2 uten å skrive ut noen melding.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volumet %1 kunne ikke få etiketten %2, som oppstartsvalgene bruker for å finne filene til systemet.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 er ikke montert lenger. Ingenting ble skrevet til den; monter den, og start installasjonen på nytt.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>De installatie kon niet worden vastgelegd voor latere verwijdering.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Er staat geen kernel op de locatie %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 wordt geconfigureerd op %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Gedownload:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Het installatieprogramma van de bootloader kan niet worden uitgevoerd: de bestandssystemen van %1, /run en /var/tmp staan het uitvoeren van programma&apos;s niet toe. Er is niets op het station geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Er staat geen kernel op de locatie %1 op %2. Er is niets naar het GRUB-menu geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 is beëindigd met status %2 en heeft geen melding gegeven.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Het volume %1 kon het label %2 niet krijgen, waarmee de opstartopties ervan de bestanden van het systeem vinden.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 is niet meer aangekoppeld. Er is niets naar geschreven; koppel het aan en start de installatie opnieuw.</translation>
     </message>
 </context>
 <context>

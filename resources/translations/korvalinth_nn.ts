@@ -1693,10 +1693,6 @@
         <translation>Installasjonen kunne ikkje registrerast for seinare fjerning.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Det finst ingen kjerne på %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerer grub2 på %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Lasta ned:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Installasjonsprogrammet for oppstartslastaren kan ikkje køyrast: filsystema til %1, /run og /var/tmp tillèt ikkje køyring av program. Ingenting vart installert på stasjonen.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Det finst ingen kjerne på %1 på %2. Ingenting vart skrive til GRUB-menyen.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 vart avslutta med status %2 utan å skriva ut nokon melding.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volumet %1 kunne ikkje få etiketten %2, som oppstartsvala brukar for å finna filene til systemet.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 er ikkje montert lenger. Ingenting vart skrive til han; monter han, og start installasjonen på nytt.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Nie można zapisać informacji o instalacji potrzebnych do jej późniejszego usunięcia.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Brak jądra %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurowanie grub2 na %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Pobrano:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Nie można uruchomić instalatora programu rozruchowego: systemy plików %1, /run i /var/tmp nie pozwalają na uruchamianie programów. Na napędzie nic nie zostało zainstalowane.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Brak jądra %1 na %2. Do menu GRUB nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Polecenie %1 zakończyło się z kodem %2 i nic nie wypisało.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Nie można nadać woluminowi %1 etykiety %2, po której opcje rozruchu odnajdują pliki systemu.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 nie jest już zamontowany. Nic nie zostało na nim zapisane; zamontuj go i zacznij instalację ponownie.</translation>
     </message>
 </context>
 <context>

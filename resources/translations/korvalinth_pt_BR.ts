@@ -1693,10 +1693,6 @@
         <translation>Não foi possível registrar a instalação para sua remoção posterior.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Não há kernel em %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando o grub2 em %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instale o pacote “%3” ou o equivalente da sua distribuição.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Baixado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>O instalador do carregador de inicialização não pode ser executado: os sistemas de arquivos de %1, /run e /var/tmp não permitem executar programas. Nada foi instalado na unidade.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Não há kernel em %1 de %2. Nada foi gravado no menu do GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 terminou com o status %2 sem exibir nenhuma mensagem.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Não foi possível atribuir ao volume %1 o rótulo %2, pelo qual suas opções de inicialização encontram os arquivos do sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 não está mais montada. Nada foi gravado nela; monte-a e inicie a instalação novamente.</translation>
     </message>
 </context>
 <context>

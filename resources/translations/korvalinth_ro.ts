@@ -1693,10 +1693,6 @@
         <translation>Instalarea nu a putut fi înregistrată pentru eliminarea ei ulterioară.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Nu există niciun nucleu la %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Se configurează grub2 pe %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Instalați pachetul „%3” sau echivalentul din distribuția dumneavoastră.</
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Descărcat:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Programul de instalare al încărcătorului de pornire nu poate rula: sistemele de fișiere ale directoarelor %1, /run și /var/tmp nu permit rularea programelor. Nu s-a instalat nimic pe unitate.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Nu există niciun nucleu la %1 pe %2. Nu s-a scris nimic în meniul GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 s-a încheiat cu starea %2 fără să afișeze vreun mesaj.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volumului %1 nu i s-a putut atribui eticheta %2, după care opțiunile sale de pornire găsesc fișierele sistemului.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 nu mai este montată. Nu s-a scris nimic pe ea; montați-o și porniți din nou instalarea.</translation>
     </message>
 </context>
 <context>

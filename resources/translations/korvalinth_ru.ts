@@ -1693,10 +1693,6 @@
         <translation>Не удалось сохранить сведения об установке для её последующего удаления.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Ядро %1 не найдено.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Настройка grub2 на %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Загружено:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Программу установки загрузчика невозможно запустить: файловые системы %1, /run и /var/tmp не позволяют запускать программы. На накопитель ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Ядро %1 на %2 не найдено. В меню GRUB ничего не записано.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Команда %1 завершилась с кодом %2 и ничего не вывела.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Не удалось присвоить тому %1 метку %2, по которой параметры загрузки находят файлы системы.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 больше не смонтирован. На него ничего не записано; смонтируйте его и начните установку заново.</translation>
     </message>
 </context>
 <context>

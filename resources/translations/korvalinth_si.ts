@@ -1693,10 +1693,6 @@
         <translation>පසුව ඉවත් කිරීම සඳහා ස්ථාපනය සටහන් කළ නොහැකි විය.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 හි කර්නලයක් නැත.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1 මත grub2 වින්‍යාස කරමින්</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;බාගත්:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>ආරම්භක පූරක ස්ථාපකය ධාවනය කළ නොහැක: %1, /run සහ /var/tmp හි ගොනු පද්ධති වැඩසටහන් ධාවනය කිරීමට ඉඩ නොදේ. ධාවකයේ කිසිවක් ස්ථාපනය නොකෙරිණි.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2 මත %1 හි කර්නලයක් නැත. GRUB මෙනුවට කිසිවක් ලියා නැත.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 පිටවීමේ තත්ත්වය %2 සමඟ අවසන් වූ අතර කිසිදු පණිවිඩයක් නොදුන්නේය.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>%1 වෙළුමට %2 ලේබලය ලබා දිය නොහැකි විය; එහි ආරම්භක විකල්ප පද්ධතියේ ගොනු සොයා ගන්නේ මෙම ලේබලය මගිනි.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 තවදුරටත් සවි කර නැත. එයට කිසිවක් ලියා නැත; එය සවි කර ස්ථාපනය නැවත අරඹන්න.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Inštaláciu sa nepodarilo zaznamenať pre jej neskoršie odstránenie.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>V umiestnení %1 sa nenachádza žiadne jadro.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfiguruje sa grub2 na %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Nainštalujte balík „%3“ alebo jeho ekvivalent vo vašej distribúcii.</tra
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Stiahnuté:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Inštalátor zavádzača nemožno spustiť: systémy súborov %1, /run a /var/tmp nepovoľujú spúšťanie programov. Na jednotku sa nič nenainštalovalo.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Na %2 sa v umiestnení %1 nenachádza žiadne jadro. Do ponuky GRUB sa nič nezapísalo.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Príkaz %1 skončil s návratovým kódom %2 a nič nevypísal.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Zväzku %1 sa nepodarilo priradiť menovku %2, podľa ktorej jeho možnosti zavádzania nájdu súbory systému.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 už nie je pripojený. Nič sa naň nezapísalo; pripojte ho a začnite inštaláciu znova.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Namestitve ni bilo mogoče zabeležiti za poznejšo odstranitev.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Na mestu %1 ni jedra.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Nastavljanje grub2 na %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Namestite paket »%3« ali ustrezen paket vaše distribucije.</translation>
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Prejeto:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Namestitvenega programa zagonskega nalagalnika ni mogoče zagnati: datotečni sistemi %1, /run in /var/tmp ne dovoljujejo zaganjanja programov. Na pogon ni bilo nič nameščeno.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Na %2 na mestu %1 ni jedra. V meni GRUB ni bilo nič zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Ukaz %1 se je končal z izhodno kodo %2 in ni izpisal ničesar.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Nosilcu %1 ni bilo mogoče dodeliti oznake %2, po kateri njegove zagonske možnosti najdejo datoteke sistema.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 ni več priklopljen. Nanj ni bilo nič zapisano; priklopite ga in znova začnite namestitev.</translation>
     </message>
 </context>
 <context>

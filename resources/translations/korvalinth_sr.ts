@@ -1693,10 +1693,6 @@
         <translation>Није могуће забележити инсталацију ради њеног каснијег уклањања.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Нема језгра %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Подешавање grub2 на %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Преузето:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Програм за инсталирање покретачког програма не може да се покрене: системи датотека %1, /run и /var/tmp не дозвољавају покретање програма. На уређај ништа није инсталирано.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>На %2 нема језгра %1. У GRUB мени ништа није записано.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Наредба %1 је завршила са излазним кодом %2 и није ништа исписала.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Волумену %1 није могла да се додели ознака %2, по којој опције покретања проналазе датотеке система.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 више није монтиран. На њега ништа није записано; монтирајте га и поново започните инсталирање.</translation>
     </message>
 </context>
 <context>

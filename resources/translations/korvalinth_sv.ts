@@ -1693,10 +1693,6 @@
         <translation>Installationen kunde inte registreras för senare borttagning.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Det finns ingen kärna på %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerar grub2 på %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Hämtat:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Starthanterarens installationsprogram kan inte köras: filsystemen för %1, /run och /var/tmp tillåter inte att program körs. Ingenting installerades på enheten.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Det finns ingen kärna på %1 på %2. Ingenting skrevs till GRUB-menyn.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 avslutades med status %2 utan att skriva ut något meddelande.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Volymen %1 kunde inte få etiketten %2, som dess startalternativ använder för att hitta systemets filer.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 är inte längre monterad. Ingenting skrevs till den; montera den och starta installationen igen.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Usakinishaji haukuweza kurekodiwa kwa ajili ya kuondolewa baadaye.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Hakuna kerneli kwenye %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Inasanidi grub2 kwenye %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Sakinisha kifurushi &quot;%3&quot; au kinacholingana nacho katika usambazaji wak
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Imepakuliwa:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Kisakinishi cha kipakiaji cha kuwasha hakiwezi kuendeshwa: mifumo ya faili ya %1, /run na /var/tmp hairuhusu programu kuendeshwa. Hakuna kilichosakinishwa kwenye kiendeshi.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Hakuna kerneli kwenye %1 katika %2. Hakuna kilichoandikwa kwenye menyu ya GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 ilimalizika kwa hali %2 bila kutoa ujumbe wowote.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Voliumu %1 haikuweza kupewa lebo %2, ambayo machaguo yake ya kuwasha huitumia kupata faili za mfumo.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 haijapachikwa tena. Hakuna kilichoandikwa humo; ipachike kisha uanze usakinishaji tena.</translation>
     </message>
 </context>
 <context>

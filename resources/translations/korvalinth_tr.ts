@@ -1693,10 +1693,6 @@
         <translation>Kurulum, daha sonra kaldırılabilmesi için kaydedilemedi.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 konumunda çekirdek yok.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2, %1 üzerinde yapılandırılıyor</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;İndirilen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Önyükleyici kurucusu çalıştırılamıyor: %1, /run ve /var/tmp dosya sistemleri program çalıştırılmasına izin vermiyor. Sürücüye hiçbir şey kurulmadı.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2 üzerinde %1 konumunda çekirdek yok. GRUB menüsüne hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1, %2 çıkış koduyla sonlandı ve hiçbir şey yazdırmadı.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>%1 birimine, önyükleme seçeneklerinin sistem dosyalarını bulmak için kullandığı %2 etiketi verilemedi.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 artık bağlı değil. Ona hiçbir şey yazılmadı; onu bağlayın ve kurulumu yeniden başlatın.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>Не вдалося зберегти відомості про встановлення для подальшого вилучення.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Ядра %1 немає.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Налаштування grub2 на %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Завантажено:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Не вдається запустити програму встановлення завантажувача: файлові системи %1, /run і /var/tmp не дозволяють запускати програми. На накопичувач нічого не встановлено.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Ядра %1 на %2 немає. До меню GRUB нічого не записано.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>Команда %1 завершилася з кодом %2 і нічого не вивела.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Не вдалося призначити тому %1 мітку %2, за якою параметри завантаження знаходять файли системи.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 більше не змонтовано. На нього нічого не записано; змонтуйте його і почніть встановлення знову.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>تنصیب کو بعد میں ہٹانے کے لیے ریکارڈ نہیں کیا جا سکا۔</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>⁨%1⁩ میں کوئی کرنل نہیں ہے۔</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>⁨%1⁩ پر grub2 کی تشکیل کی جا رہی ہے</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ڈاؤن لوڈ شدہ:&lt;/b&gt; ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>بوٹ لوڈر انسٹالر نہیں چلایا جا سکتا: ⁨%1⁩، ‎/run اور ‎/var/tmp کے فائل سسٹمز پروگرام چلانے کی اجازت نہیں دیتے۔ ڈرائیو پر کچھ انسٹال نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>⁨%2⁩ پر ⁨%1⁩ میں کوئی کرنل نہیں ہے۔ GRUB مینو میں کچھ نہیں لکھا گیا۔</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>⁨%1⁩ اسٹیٹس ⁨%2⁩ کے ساتھ ختم ہوا اور کوئی پیغام نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>والیوم ⁨%1⁩ کو لیبل ⁨%2⁩ نہیں دیا جا سکا، جس کے ذریعے اس کے بوٹ اختیارات سسٹم کی فائلیں ڈھونڈتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>⁨%1⁩ اب ماؤنٹ نہیں ہے۔ اس پر کچھ نہیں لکھا گیا؛ اسے ماؤنٹ کریں اور تنصیب دوبارہ شروع کریں۔</translation>
     </message>
 </context>
 <context>

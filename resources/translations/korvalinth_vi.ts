@@ -1693,10 +1693,6 @@
         <translation>Không thể ghi nhận bản cài đặt để gỡ bỏ về sau.</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>Không có nhân tại %1.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Đang cấu hình grub2 trên %1</translation>
     </message>
@@ -2379,6 +2375,26 @@ Hãy cài đặt gói &quot;%3&quot; hoặc gói tương đương trong bản ph
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Đã tải về:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>Không thể chạy trình cài đặt trình nạp khởi động: hệ thống tệp của %1, /run và /var/tmp không cho phép chạy chương trình. Chưa có gì được cài đặt lên ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>Không có nhân tại %1 trên %2. Chưa có gì được ghi vào trình đơn GRUB.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 đã kết thúc với trạng thái %2 và không đưa ra thông báo nào.</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>Không thể gán nhãn %2 cho ổ đĩa %1; các tùy chọn khởi động của nó dùng nhãn này để tìm các tệp của hệ thống.</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 không còn được gắn kết nữa. Chưa có gì được ghi vào đó; hãy gắn kết nó rồi bắt đầu cài đặt lại.</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>无法记录此次安装信息以供日后卸载。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 处没有内核。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>正在 %1 上配置 grub2</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;已下载：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>无法运行引导程序安装程序：%1、/run 和 /var/tmp 的文件系统均不允许运行程序。未在驱动器上安装任何内容。</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2 上的 %1 处没有内核。未向 GRUB 菜单写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 以状态 %2 结束，且未输出任何信息。</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>无法为卷 %1 设置标签 %2；其启动选项正是通过该标签查找系统文件的。</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 已不再挂载。未向其写入任何内容；请将其挂载后重新开始安装。</translation>
     </message>
 </context>
 <context>

@@ -1693,10 +1693,6 @@
         <translation>無法記錄此次安裝資訊以供日後移除。</translation>
     </message>
     <message>
-        <source>There is no kernel at %1.</source>
-        <translation>%1 沒有核心。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>正在 %1 上設定 grub2</translation>
     </message>
@@ -2379,6 +2375,26 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;已下載：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do not allow running programs. Nothing was installed on the drive.</source>
+        <translation>無法執行開機載入程式的安裝程式：%1、/run 與 /var/tmp 的檔案系統都不允許執行程式。未在磁碟機上安裝任何內容。</translation>
+    </message>
+    <message>
+        <source>There is no kernel at %1 on %2. Nothing was written to the GRUB menu.</source>
+        <translation>%2 上的 %1 沒有核心。未寫入任何內容至 GRUB 選單。</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2 and said nothing.</source>
+        <translation>%1 以狀態 %2 結束，且未輸出任何訊息。</translation>
+    </message>
+    <message>
+        <source>The volume %1 could not be given the label %2, by which its boot options find the system&apos;s files.</source>
+        <translation>無法為磁碟區 %1 設定標籤 %2；其開機選項正是透過此標籤尋找系統檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is not mounted any more. Nothing was written to it; mount it and start the installation again.</source>
+        <translation>%1 已不再掛載。未寫入任何內容至其中；請將其掛載後重新開始安裝。</translation>
     </message>
 </context>
 <context>
