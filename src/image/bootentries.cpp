@@ -188,6 +188,24 @@ QString findImageDefaultOptions(const ImageMenuEnv &env)
     return legacy;
 }
 
+QStringList imageMenuFiles(const QStringList &archiveFiles)
+{
+    QStringList menus;
+    for (const QString &name : archiveFiles) {
+        auto named = [&name](const QStringList &menuNames) {
+            for (const QString &menuName : menuNames) {
+                if (name.contains(menuName, Qt::CaseInsensitive))
+                    return true;
+            }
+            return false;
+        };
+        if (named(grubLegacyMenuNames) || named(entryMenuNames) || named(defaultOptionsMenuNames))
+            menus << name;
+    }
+    menus.removeDuplicates();
+    return menus;
+}
+
 namespace {
 
 ImageMenuEnv windowImageEnv(korvalinth *window, const QString &archive, const QStringList &archiveFiles)

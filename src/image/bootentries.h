@@ -26,6 +26,9 @@ struct ImageMenuEnv
 BootEntries collectImageBootEntries(const ImageMenuEnv &env);
 // "*SaLT*" for an image of the SaLT kind, else the first options found.
 QString findImageDefaultOptions(const ImageMenuEnv &env);
+// The files of the image that the two above may read as menus (every name
+// that one of the menu names matches), in listing order and each once.
+QStringList imageMenuFiles(const QStringList &archiveFiles);
 
 // The readers' environment of the window for one image.
 MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QStringList &archiveFiles);

@@ -1,11 +1,15 @@
 // The window's menu readers: the text readers of image/menureaders.h with the
 // window's boot-line fields, its GRUB variables, its option adaptation and
 // extraction from the image.
+#include "image/archive.h"
+#include "image/bootentries.h"
 #include "image/menureaders.h"
-#include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QStringList &archiveFiles)
 {
@@ -15,8 +19,8 @@ MenuReaderEnv windowMenuEnv(korvalinth *window, const QString &archive, const QS
     env.archiveFiles = archiveFiles;
     env.grubVariables = &window->grubVariables;
     env.adaptOptions = [window](const QString &options) { return window->adaptKernelOptions(options); };
-    env.readEntry = [window, archive](const QString &entry, const QString &extension) {
-        return window->readImageEntryText(entry, archive, extension);
+    env.readEntry = [window, archive, archiveFiles](const QString &entry, const QString &) {
+        return window->readImageEntryText(entry, archive, archiveFiles);
     };
     return env;
 }
@@ -35,14 +39,95 @@ void korvalinth::setMenuEntries(const BootEntries &entries)
     }
 }
 
-QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QString &extension)
+// The texts read from one image, while it stays the same file with the same
+// listing: both menu passes of a run, and every reader, share them.
+struct ImageTextCache
+{
+    QString archive;
+    struct stat identity = {};
+    QStringList archiveFiles;
+    bool menusExtracted = false;
+    QHash<QString, QString> texts;
+};
+
+namespace {
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// At most this many names are given to one 7-Zip run: the image's menus
+// beyond them are extracted when they are read.
+const int maxNamesPerRun = 1000;
+
+// The texts of the entries, extracted in one 7-Zip run into a private
+// staging directory in the temporary directory and read from there; an
+// entry that 7-Zip did not write as a regular file below the staging
+// directory has none.  False when 7-Zip failed.
+bool extractEntryTexts(korvalinth &window, const QString &archive, const QStringList &entries,
+                       QHash<QString, QString> *texts)
+{
+    const QString stage = makeStagingDirectory(window.tempDirPath, QStringLiteral(".kvlstage-"));
+    if (stage.isEmpty())
+        return false;
+    window.recordStagingDirectory(stage);
+    bool exitOk = false;
+    runSevenZip(window.sevenZipPath, sevenZipExtractArguments(archive, entries), stage, &exitOk);
+    if (exitOk) {
+        const QString root = QFileInfo(stage).canonicalFilePath();
+        for (const QString &entry : entries) {
+            const QString staged = stage + QLatin1Char('/') + entry;
+            struct stat st;
+            const bool regular = lstat(QFile::encodeName(staged).constData(), &st) == 0 && S_ISREG(st.st_mode)
+                && QFileInfo(staged).canonicalFilePath() == QDir::cleanPath(root + QLatin1Char('/') + entry);
+            texts->insert(entry, regular ? readMenuFile(staged) : QString());
+        }
+    }
+    removeStagingDirectory(stage);
+    return exitOk;
+}
+
+}  // namespace
+
+QString korvalinth::readImageEntryText(const QString &entry, const QString &archive, const QStringList &archiveFiles)
 {
     // A private copy to read: the hard disk's refusal of "boot/grub" entries
     // keeps them out of the system's GRUB directory, not out of reading.
-    RandomlyNamedFile copy(tempDirPath, extension);
-    extractEntryToFile(entry, copy.fileName(), archive, -1, false);
-    const QString text = readMenuFile(copy.fileName());
-    removeOpenFile(copy);
+    const QString absolute = QFileInfo(archive).absoluteFilePath();
+    struct stat identity;
+    if (stat(QFile::encodeName(absolute).constData(), &identity) != 0)
+        return QString();
+    if (!imageTexts || imageTexts->archive != absolute || !sameFile(imageTexts->identity, identity)
+        || imageTexts->archiveFiles != archiveFiles) {
+        imageTexts = std::make_shared<ImageTextCache>();
+        imageTexts->archive = absolute;
+        imageTexts->identity = identity;
+        imageTexts->archiveFiles = archiveFiles;
+    }
+    ImageTextCache &cache = *imageTexts;
+    if (!cache.menusExtracted) {
+        cache.menusExtracted = true;
+        QStringList menus;
+        for (const QString &name : imageMenuFiles(archiveFiles)) {
+            if (!isUnsafeEntryName(name) && menus.size() < maxNamesPerRun)
+                menus << name;
+        }
+        // When the run fails, every file is extracted alone when it is read.
+        QHash<QString, QString> texts;
+        if (!menus.isEmpty() && extractEntryTexts(*this, absolute, menus, &texts))
+            cache.texts = texts;
+    }
+    auto known = cache.texts.constFind(entry);
+    if (known != cache.texts.constEnd())
+        return *known;
+    // A name that would leave the staging directory is never read.
+    QHash<QString, QString> texts;
+    if (!isUnsafeEntryName(entry))
+        extractEntryTexts(*this, absolute, QStringList{entry}, &texts);
+    const QString text = texts.value(entry);
+    cache.texts.insert(entry, text);
     return text;
 }
 

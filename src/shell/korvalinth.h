@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "bootloader/bootline.h"
 #include "bootloader/removal.h"
 #include "image/menureaders.h"
@@ -38,6 +40,9 @@ class QFile;
 
 // The command line as (key, value) pairs, in argument order.
 typedef QList<QPair<QString, QString>> OptionPairs;
+
+// The texts of one image's files that its menus were read from.
+struct ImageTextCache;
 
 class korvalinth : public QWidget, private Ui::korvalinthui, public BootLine
 {
@@ -255,9 +260,12 @@ public:
     // The extra boot entries menuEntryKernels, menuEntryInitrds,
     // menuEntryLabels and menuEntryOptions := the entries, in order.
     void setMenuEntries(const BootEntries &entries);
-    // The text of one file of the image, read from a temporary copy that is
-    // removed again; "" when nothing could be extracted.
-    QString readImageEntryText(const QString &entry, const QString &archive, const QString &extension);
+    // The text of one file of the image ("" when nothing could be extracted),
+    // read from a temporary copy that is removed again.  Each file of an image
+    // is extracted once: the menus the listing names together in one 7-Zip
+    // run at the first read, any other file when it is first read.
+    QString readImageEntryText(const QString &entry, const QString &archive, const QStringList &archiveFiles);
+    std::shared_ptr<ImageTextCache> imageTexts;
     // unpacking
     void readArchiveListing(const QString &archive, QStringList &fileNames, QList<quint64> &fileSizes,
                             QStringList &directoryNames);

@@ -1,0 +1,135 @@
+// The window's reading of an image's menu files: each file is extracted once
+// for both menu passes, the menus the listing names in one 7-Zip run, and a
+// changed image is read again.
+#include "image/bootentries.h"
+#include "shell/korvalinth.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class MenuTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachFileExtractedOnce();
+};
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+bool makeIso(const QString &tree, const QString &iso)
+{
+    QFile::remove(iso);
+    QProcess mk;
+    mk.setProcessChannelMode(QProcess::MergedChannels);
+    mk.start(QStringLiteral("xorriso"), {"-as", "mkisofs", "-quiet", "-R", "-J", "-o", iso, tree});
+    return mk.waitForFinished(120000) && mk.exitCode() == 0;
+}
+
+// The command of every 7-Zip run so far ("l", "x"): its first argument that is no switch.
+QStringList runsIn(const QString &log)
+{
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringList();
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+void MenuTextsTest::eachFileExtractedOnce()
+{
+    const QString sevenZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    for (const QString &tool : {QStringLiteral("xorriso"), sevenZip}) {
+        if (tool.isEmpty() || QStandardPaths::findExecutable(tool).isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("xorriso and 7z are needed");
+            QSKIP("xorriso and 7z are needed");
+        }
+    }
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString tree = work.filePath(QStringLiteral("tree"));
+    const QString iso = work.filePath(QStringLiteral("image.iso"));
+    const QString log = work.filePath(QStringLiteral("runs.log"));
+    const QString tmp = work.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+
+    // "menucfg" is named by no menu name: it is found only while reading.
+    QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg",
+                      "include menucfg\nlabel main\n  kernel /live/vmlinuz\n"
+                      "  append initrd=/live/initrd.img boot=live\n"));
+    QVERIFY(writeFile(tree + "/isolinux/menucfg",
+                      "label extra\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img extra=1\n"));
+    QVERIFY(writeFile(tree + "/boot/grub/grub.cfg",
+                      "set timeout=5\nmenuentry \"Grub live\" {\n  linux /live/vmlinuz boot=live grub=1\n"
+                      "  initrd /live/initrd.img\n}\n"));
+    QVERIFY(writeFile(tree + "/live/vmlinuz", "k"));
+    QVERIFY(writeFile(tree + "/live/initrd.img", "i"));
+    QVERIFY(makeIso(tree, iso));
+
+    const QString counting = work.filePath(QStringLiteral("7z-counting"));
+    QVERIFY(
+        writeFile(counting,
+                  QStringLiteral("#!/bin/sh\nfor a; do case $a in -*) ;; *) echo \"$a\" >> '%1'; break ;; esac; done\n"
+                                 "exec '%2' \"$@\"\n")
+                      .arg(log, sevenZip)
+                      .toUtf8()));
+    QVERIFY(QFile::setPermissions(counting, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    korvalinth w;
+    w.sevenZipPath = counting;
+    w.tempDirPath = tmp + QLatin1Char('/');
+    w.kernelPath = QStringLiteral("/kvlkern");
+    w.initrdPath = QStringLiteral("/kvlinit");
+    w.targetKind = korvalinth::tr("USB Drive");
+
+    auto readMenus = [&](QString *options, QStringList *rows) {
+        QStringList files, dirs;
+        QList<quint64> sizes;
+        w.readArchiveListing(iso, files, sizes, dirs);
+        *options = w.findDefaultKernelOptions(iso, files);
+        rows->clear();
+        for (const BootEntry &e : w.collectBootEntries(iso, files))
+            *rows << e.kernel + "|" + e.initrd + "|" + e.label + "|" + e.options;
+    };
+
+    QString options;
+    QStringList rows;
+    readMenus(&options, &rows);
+    QCOMPARE(options, QStringLiteral("extra=1"));
+    QCOMPARE(
+        rows,
+        QStringList({"/live/vmlinuz|/live/initrd.img|main|boot=live", "/live/vmlinuz|/live/initrd.img|extra|extra=1",
+                     "/live/vmlinuz|/live/initrd.img|Grub live|boot=live grub=1"}));
+    // The listing, the named menus together, the include found on reading;
+    // the second pass extracts nothing again.
+    QCOMPARE(runsIn(log), QStringList({"l", "x", "x"}));
+    QCOMPARE(w.grubVariables.value(QStringLiteral("timeout")), QStringLiteral("5"));
+    // Nothing is left in the temporary directory.
+    QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // The same path with other menus is read again.
+    QVERIFY(writeFile(tree + "/isolinux/menucfg",
+                      "label other\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img other=2\n"));
+    QVERIFY(makeIso(tree, iso));
+    QFile::remove(log);
+    readMenus(&options, &rows);
+    QCOMPARE(options, QStringLiteral("other=2"));
+    QCOMPARE(rows.value(1), QStringLiteral("/live/vmlinuz|/live/initrd.img|other|other=2"));
+    QCOMPARE(runsIn(log), QStringList({"l", "x", "x"}));
+}
+
+QTEST_MAIN(MenuTextsTest)
+#include "test_menutexts.moc"
