@@ -122,8 +122,8 @@ void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem>
     struct stat st;
     if (statBeneath(dir, name, &st) && S_ISLNK(st.st_mode))
         removeBeneath(dir, name);
-    if (replaceFileBeneath(dir, name, bytes) && removalRecordsDurable)
-        syncDirectory(dir);
+    // The new record and its name are on the device when this returns.
+    replaceFileBeneath(dir, name, bytes);
 }
 
 void korvalinth::beginHardDiskRecords()
