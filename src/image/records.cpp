@@ -34,10 +34,18 @@ void syncDirectory(const QString &dir)
     }
 }
 
+// Appends to the record at path, made when it is missing.  Durable: the
+// bytes are on the device when it returns, and so is the name of a record
+// it made.
 bool appendToFile(const QString &path, const QByteArray &bytes, bool durable)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const QByteArray native = QFile::encodeName(path);
+    bool made = false;
+    int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        made = fd >= 0;
+    }
     if (fd < 0)
         return false;
     qint64 done = 0;
@@ -52,6 +60,8 @@ bool appendToFile(const QString &path, const QByteArray &bytes, bool durable)
     if (durable)
         ::fdatasync(fd);
     ::close(fd);
+    if (durable && made)
+        syncDirectory(QFileInfo(path).absolutePath());
     return done == bytes.size();
 }
 
@@ -112,8 +122,8 @@ void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem>
     struct stat st;
     if (statBeneath(dir, name, &st) && S_ISLNK(st.st_mode))
         removeBeneath(dir, name);
-    if (replaceFileBeneath(dir, name, bytes) && removalRecordsDurable)
-        syncDirectory(dir);
+    // The new record and its name are on the device when this returns.
+    replaceFileBeneath(dir, name, bytes);
 }
 
 void korvalinth::beginHardDiskRecords()
@@ -187,13 +197,20 @@ void korvalinth::recordCreatedDirectories(const QStringList &relativeDirs)
     if (relativeDirs.isEmpty())
         return;
     openRemovalRecords();
-    // The last created first, so that every directory comes before its parent.
+    // The record grows by their lines, parents first (the removal takes the
+    // deepest first, whatever the order); the list keeps every directory
+    // before its parent, the order the record gets when it is closed.
+    QByteArray lines;
     for (const QString &dir : relativeDirs) {
         PlacedItem item;
-        if (recordItemFor(dir, targetRootDir + dir, false, &item))
+        if (recordItemFor(dir, targetRootDir + dir, false, &item)) {
             recordedDirectories.prepend(item);
+            lines += recordLine(item);
+        }
     }
-    writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
+    if (lines.isEmpty() || bootFilesDir.isEmpty())
+        return;
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(directoryRecord), lines, removalRecordsDurable);
 }
 
 void korvalinth::appendFileLine(const PlacedItem &item)
@@ -278,6 +295,8 @@ void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
     }
     recordedFiles = items;
     writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
+    // Every directory before its parent, as the list keeps them.
+    writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
 }
 
 bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &destination)

@@ -125,17 +125,14 @@ QStringList safeDirectories(const QStringList &names)
     return out;
 }
 
-// The safe ones of the directories, made one at a time, each only when the
-// directory it goes into lies inside the target root, and each on record as
-// soon as it exists; returns those made.
+// The safe ones of the directories, made one at a time, each through no
+// link below the target root (makeDirectories refuses a path that crosses
+// one, so nothing is made outside it), and each on record as soon as it
+// exists; returns those made.
 QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
     QStringList created;
     for (const QString &dir : safeDirectories(dirs)) {
-        const int slash = dir.lastIndexOf(QLatin1Char('/'));
-        const QString parent = root + (slash < 0 ? QString() : dir.left(slash));
-        if (QFileInfo::exists(parent) && !directoryIsInside(root, parent))
-            continue;
         const QStringList made = w->makeDirectories(root, {dir});
         w->recordCreatedDirectories(made);
         created += made;

@@ -1,3 +1,4 @@
+// File helpers: temporary names, removals through no link, replaced files, copies and the questions about them.
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/copyworker.h"
@@ -53,10 +54,9 @@ bool replaceFileContents(const QString &path, const QByteArray &data, QString *e
     // The directory is taken as given; the file itself is never a link that
     // is followed (replaceFileBeneath refuses one).
     const QFileInfo info(path);
-    if (!replaceFileBeneath(info.absolutePath(), info.fileName(), data, error))
-        return false;
-    ::sync();
-    return true;
+    // The new file and its name are on the device when this returns (it
+    // syncs both), so nothing else needs syncing.
+    return replaceFileBeneath(info.absolutePath(), info.fileName(), data, error);
 }
 
 bool existsNoFollow(const QString &path)
@@ -122,13 +122,24 @@ bool allowsRunningPrograms(const QString &dir)
 
 // ---- window helpers --------------------------------------------------------
 
+namespace {
+
+// A file of the program's own temporary directory, which no disk needs to see.
+bool liesInTempDir(const QString &path, const QString &tempDir)
+{
+    return !tempDir.isEmpty() && path.startsWith(tempDir) && !path.contains(QLatin1String("/../"));
+}
+
+}  // namespace
+
 void korvalinth::removeFile(const QString &path)
 {
     QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return;
     removePathNoFollow(path);
-    ::sync();
+    if (!liesInTempDir(path, tempDirPath))
+        ::sync();
 }
 
 void korvalinth::removeOpenFile(QFile &file)
@@ -138,7 +149,8 @@ void korvalinth::removeOpenFile(QFile &file)
         return;
     file.close();
     removePathNoFollow(file.fileName());
-    ::sync();
+    if (!liesInTempDir(file.fileName(), tempDirPath))
+        ::sync();
 }
 
 bool korvalinth::storeTextFile(const QString &text, const QString &path)
@@ -193,6 +205,10 @@ bool korvalinth::rewriteFileLines(const QString &path, const QRegExp &pattern, c
 
 bool korvalinth::confirmOverwrite(const QString &path)
 {
+    // The file goes only to make room for the new one placed at once, which
+    // reaches the disk with everything else at the end: no sync here, where
+    // every file of an image may pass.
+    auto removeFile = [](const QString &p) { removePathNoFollow(p); };
     if (overwriteWithoutAsking) {
         removeFile(path);
         return true;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include "image/unpack.h"
 #include "shell/korvalinth.h"
@@ -93,6 +94,7 @@ private slots:
     void rescueImage();
     void staleRecordGivesNoRight();
     void runThatPlacedNothingIsNotOnRecord();
+    void directoryRecordGrowsInPlace();
 };
 
 void UnpackTest::initTestCase()
@@ -556,6 +558,34 @@ void UnpackTest::runThatPlacedNothingIsNotOnRecord()
             QVERIFY(!QFile::exists(settingsFile));
             QCOMPARE(QDir(w.bootFilesDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         }
+    }
+}
+
+// Every directory goes on record as it is made, by a line added to the
+// record (not a new record each time); the closed record names every
+// directory before its parent.
+void UnpackTest::directoryRecordGrowsInPlace()
+{
+    for (const bool usb : {true, false}) {
+        korvalinth w;
+        const QString root = freshDir(usb ? "grow-usb" : "grow-hd");
+        setUp(w, root, usb);
+        auto inode = [&] {
+            struct stat st;
+            return ::lstat(QFile::encodeName(w.bootFilesDir + "kvlpathl.txt").constData(), &st) == 0 ? st.st_ino
+                                                                                                     : ino_t(0);
+        };
+        QVERIFY(QDir().mkpath(root + "/a"));
+        w.recordCreatedDirectories({"a"});
+        QCOMPARE(record(w, "kvlpathl.txt"), QStringList{"a"});
+        const ino_t first = inode();
+        QVERIFY(first != 0);
+        QVERIFY(QDir().mkpath(root + "/a/c/d"));
+        w.recordCreatedDirectories({"a/c", "a/c/d"});
+        QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"a", "a/c", "a/c/d"}));
+        QCOMPARE(inode(), first);
+        w.closeRemovalRecords(QStringList());
+        QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"a/c/d", "a/c", "a"}));
     }
 }
 
