@@ -267,7 +267,7 @@ bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destina
 
 QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QString &destPrefix,
                                              const QStringList &fileNames, const QList<quint64> &fileSizes,
-                                             const QStringList &destNames)
+                                             const QStringList &destNames, const ArchiveListing *listing)
 {
     const int n = fileNames.size();
     tprogress->setRange(0, n);
@@ -295,11 +295,16 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
 
     // 7-Zip writes entries in archive order; where the given order differs,
     // the waiting must know the archive's.  The listing also tells which
-    // entries are symbolic links.
+    // entries are symbolic links.  The caller's listing serves when it has
+    // one: the image is listed only once.
     QHash<QString, int> archivePosition;
-    ArchiveListing order;
+    ArchiveListing ownListing;
+    if (anyWanted && !listing) {
+        ownListing = listArchive(sevenZipPath, absolute);
+        listing = &ownListing;
+    }
+    const ArchiveListing &order = listing ? *listing : ownListing;
     if (anyWanted) {
-        order = listArchive(sevenZipPath, absolute);
         for (int k = order.fileNames.size() - 1; k >= 0; --k)
             archivePosition.insert(order.fileNames.at(k), k);
     }

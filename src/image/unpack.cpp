@@ -164,11 +164,14 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
+    QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
     const ArchiveListing listing = parseArchiveListing(listingText, absolute);
     // Nothing on the target changes for an image that cannot be read (not
     // an image at all, or cut short): 7-Zip lists nothing or reports errors.
-    if (listingShowsUnreadableImage(listingText, listing)) {
+    const bool unreadable = listingShowsUnreadableImage(listingText, listing);
+    // The parsed listing serves from here on; its text is not held any longer.
+    listingText = QString();
+    if (unreadable) {
         stopRunWithMessage(
             tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
                "damaged or cut short. Nothing on %2 was changed.")
@@ -263,7 +266,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
 
     QStringList extracted;
     if (!skipImageExtraction)
-        extracted = unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames);
+        extracted =
+            unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames, &listing);
     closeRemovalRecords(extracted);
 }
 
@@ -312,7 +316,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     openRemovalRecords();
     makeDirectoriesInside(this, targetRootDir, bootDirs);
 
-    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
+    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles, &listing);
 
     const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
     auto createEmpty = [](const QString &path) {
