@@ -31,28 +31,38 @@ QString unnamedStreamName(const QString &archivePath)
 ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath)
 {
     ArchiveListing listing;
-    QStringList lines = output.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    // The lines are read one by one from the output, not split all at once:
+    // a listing of many entries is held only once.
+    int pos = 0;
+    auto nextLine = [&](QStringRef *line) {
+        if (pos > output.size())
+            return false;
+        int end = output.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = output.size();
+        *line = output.midRef(pos, end - pos);
+        if (line->endsWith(QLatin1Char('\r')))
+            line->chop(1);
+        pos = end + 1;
+        return true;
+    };
     const QString pathKey = QStringLiteral("Path = ");
     const QString sizeKey = QStringLiteral("Size = ");
     const QString linkKey = QStringLiteral("Symbolic Link = ");
     const QString self = pathKey + archivePath;
     const QString selfNative = pathKey + QDir::toNativeSeparators(archivePath);
 
-    auto readSize = [&](const QString &line) -> quint64 {
+    auto readSize = [&](const QStringRef &line) -> quint64 {
         bool ok = false;
-        const quint64 size = QString(line).remove(sizeKey).trimmed().toULongLong(&ok);
+        const quint64 size = line.toString().remove(sizeKey).trimmed().toULongLong(&ok);
         return ok ? size : 0;
     };
 
     bool inEntries = false;     // past the "----------" line
     bool blockHasPath = false;  // the current entry block had a "Path = " line
     QString blockFile;          // the file entry of the current block
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    QStringRef line;
+    while (nextLine(&line)) {
         if (line.startsWith(QLatin1String("----------"))) {
             inEntries = true;
             blockHasPath = false;
@@ -66,7 +76,7 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
         }
         // Read before the path test: a link's text may hold "Path = " too.
         if (line.startsWith(linkKey)) {
-            const QString target = line.mid(linkKey.size());
+            const QString target = line.mid(linkKey.size()).toString();
             if (!blockFile.isEmpty() && !target.isEmpty())
                 listing.linkTargets.insert(blockFile, target);
             continue;
@@ -75,9 +85,10 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
             blockHasPath = true;
             if (line.contains(QLatin1String("Path = [BOOT]")) || line == self || line == selfNative)
                 continue;
-            const QString name = QString(line).remove(pathKey);
-            const QString next = i + 1 < lines.size() ? lines.at(i + 1) : QString();
-            ++i;
+            const QString name = line.toString().remove(pathKey);
+            QStringRef next;
+            if (!nextLine(&next))
+                next = QStringRef();
             if (next.contains(QLatin1String("Folder = 1")) || next.contains(QLatin1String("Folder = +"))) {
                 listing.directoryNames.append(name);
                 continue;
@@ -87,8 +98,9 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
             // reads as 0; nothing relies on the size of such an inner file.
             listing.fileNames.append(name);
             blockFile = name;
-            const QString after = i + 1 < lines.size() ? lines.at(i + 1) : QString();
-            ++i;
+            QStringRef after;
+            if (!nextLine(&after))
+                after = QStringRef();
             listing.fileSizes.append(readSize(after));
             continue;
         }

@@ -65,9 +65,15 @@ bool listingShowsUnreadableImage(const QString &listingText, const ArchiveListin
 {
     if (listing.fileNames.isEmpty() && listing.directoryNames.isEmpty())
         return true;
-    for (const QString &line : listingText.split(QLatin1Char('\n'))) {
+    // Line by line, without splitting the whole listing at once.
+    for (int pos = 0; pos <= listingText.size();) {
+        int end = listingText.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = listingText.size();
+        const QStringRef line = listingText.midRef(pos, end - pos);
         if (line.startsWith(QLatin1String("ERROR:")) || line.startsWith(QLatin1String("ERRORS:")))
             return true;
+        pos = end + 1;
     }
     return false;
 }
