@@ -156,6 +156,23 @@ QStringList sevenZipExtractArguments(const QString &archivePath, const QStringLi
     return args;
 }
 
+bool fitsSevenZipListFile(const QString &name)
+{
+    return !name.isEmpty() && !name.at(0).isSpace() && !name.at(name.size() - 1).isSpace()
+        && name.at(0) != QChar(0xfeff) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries, const QString &listFile)
+{
+    QStringList args = {QStringLiteral("x"),  QStringLiteral("-bd"),  QStringLiteral("-bb1"),
+                        QStringLiteral("-y"), QStringLiteral("-spd"), QStringLiteral("-o.")};
+    if (!listFile.isEmpty())
+        args << QStringLiteral("-scsUTF-8") << QStringLiteral("-i@") + listFile;
+    args << QStringLiteral("--") << archivePath;
+    args += entries;
+    return args;
+}
+
 QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries)
 {
     QStringList args = {QStringLiteral("t"),    QStringLiteral("-bd"), QStringLiteral("-y"),
@@ -242,10 +259,11 @@ ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
 }
 
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
-                                   const QStringList &entries, const QList<int> &archiveOrder)
+                                   const QStringList &entries, const QList<int> &archiveOrder, const QString &listDir)
     : sevenZip_(sevenZip),
       archive_(archivePath),
       stage_(stageDir),
+      listDir_(listDir),
       entries_(entries)
 {
     const int n = entries_.size();
@@ -294,7 +312,31 @@ StagedExtraction::~StagedExtraction()
 
 bool StagedExtraction::start()
 {
-    process_.start(sevenZip_, sevenZipExtractArguments(archive_, entries_), QIODevice::ReadOnly);
+    // The names that fit a list file go in one; the others stay arguments.
+    QStringList arguments = entries_;
+    QString listName;
+    if (!listDir_.isEmpty() && !entries_.isEmpty()) {
+        QString dir = listDir_;
+        if (!dir.endsWith(QLatin1Char('/')))
+            dir += QLatin1Char('/');
+        listFile_ = new QTemporaryFile(dir + QStringLiteral("kvlnames-XXXXXX"), this);
+        QByteArray text;
+        QStringList rest;
+        for (const QString &entry : entries_) {
+            if (fitsSevenZipListFile(entry)) {
+                text += entry.toUtf8();
+                text += '\n';
+            } else {
+                rest.append(entry);
+            }
+        }
+        if (listFile_->open() && listFile_->write(text) == text.size() && listFile_->flush()) {
+            listName = listFile_->fileName();
+            arguments = rest;
+        }
+        listFile_->close();
+    }
+    process_.start(sevenZip_, sevenZipExtractArguments(archive_, arguments, listName), QIODevice::ReadOnly);
     if (!process_.waitForStarted(-1)) {
         finished_ = true;
         return false;

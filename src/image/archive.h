@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // The contents of an image as its technical listing names them.
 struct ArchiveListing
@@ -50,6 +51,14 @@ QStringList sevenZipListArguments(const QString &archivePath);
 // paths; an empty entry list extracts everything.
 QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries);
 
+// Whether 7-Zip reads a name from a list file ("-i@FILE", with "-spd" no
+// wildcards there either) as the very same name: not one that 7-Zip would
+// trim (white space at either end) or split (a line end).
+bool fitsSevenZipListFile(const QString &name);
+// Like sevenZipExtractArguments, with the entries named in a list file (one
+// UTF-8 name a line) given as well; listFile "" names none.
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries, const QString &listFile);
+
 // Arguments of a test run that reads the entries without writing them.
 QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries);
 
@@ -67,11 +76,17 @@ void removeStagingDirectory(const QString &dir);
 // archive, or has ended.  The process
 // runs on the calling thread; waiting runs a nested event loop, so the window
 // keeps repainting.
+//
+// With a listDir, the names that fit a list file are given to 7-Zip in one
+// there (made privately, removed with the run), the others as arguments; the
+// caller then need not split the entries into many runs for the length of
+// the command line.
 class StagedExtraction : public QObject
 {
 public:
     StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
-                     const QStringList &entries, const QList<int> &archiveOrder = QList<int>());
+                     const QStringList &entries, const QList<int> &archiveOrder = QList<int>(),
+                     const QString &listDir = QString());
     ~StagedExtraction() override;
 
     bool start();
@@ -91,7 +106,9 @@ private:
     QString sevenZip_;
     QString archive_;
     QString stage_;
+    QString listDir_;
     QStringList entries_;
+    QTemporaryFile *listFile_ = nullptr;
     QHash<QString, int> index_;
     QProcess process_;
     QByteArray pending_;
