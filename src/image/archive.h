@@ -3,7 +3,10 @@
 //
 // 7-Zip always gets an argument list with "-spd" (no wildcards) and "--"
 // before the archive, so that no entry name can act as a switch, a list file
-// or a wildcard.
+// or a wildcard.  Names read from a list file of ours ("-i@FILE") are matched
+// literally as well under "-spd" (checked with 7-Zip 26: "*", "?", "[",
+// leading "-" or "@", non-ASCII), but 7-Zip trims white space at a line's
+// ends, so such names stay arguments.
 #ifndef IMAGE_ARCHIVE_H
 #define IMAGE_ARCHIVE_H
 
