@@ -31,28 +31,38 @@ QString unnamedStreamName(const QString &archivePath)
 ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath)
 {
     ArchiveListing listing;
-    QStringList lines = output.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    // The lines are read one by one from the output, not split all at once:
+    // a listing of many entries is held only once.
+    int pos = 0;
+    auto nextLine = [&](QStringRef *line) {
+        if (pos > output.size())
+            return false;
+        int end = output.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = output.size();
+        *line = output.midRef(pos, end - pos);
+        if (line->endsWith(QLatin1Char('\r')))
+            line->chop(1);
+        pos = end + 1;
+        return true;
+    };
     const QString pathKey = QStringLiteral("Path = ");
     const QString sizeKey = QStringLiteral("Size = ");
     const QString linkKey = QStringLiteral("Symbolic Link = ");
     const QString self = pathKey + archivePath;
     const QString selfNative = pathKey + QDir::toNativeSeparators(archivePath);
 
-    auto readSize = [&](const QString &line) -> quint64 {
+    auto readSize = [&](const QStringRef &line) -> quint64 {
         bool ok = false;
-        const quint64 size = QString(line).remove(sizeKey).trimmed().toULongLong(&ok);
+        const quint64 size = line.toString().remove(sizeKey).trimmed().toULongLong(&ok);
         return ok ? size : 0;
     };
 
     bool inEntries = false;     // past the "----------" line
     bool blockHasPath = false;  // the current entry block had a "Path = " line
     QString blockFile;          // the file entry of the current block
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    QStringRef line;
+    while (nextLine(&line)) {
         if (line.startsWith(QLatin1String("----------"))) {
             inEntries = true;
             blockHasPath = false;
@@ -66,7 +76,7 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
         }
         // Read before the path test: a link's text may hold "Path = " too.
         if (line.startsWith(linkKey)) {
-            const QString target = line.mid(linkKey.size());
+            const QString target = line.mid(linkKey.size()).toString();
             if (!blockFile.isEmpty() && !target.isEmpty())
                 listing.linkTargets.insert(blockFile, target);
             continue;
@@ -75,9 +85,10 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
             blockHasPath = true;
             if (line.contains(QLatin1String("Path = [BOOT]")) || line == self || line == selfNative)
                 continue;
-            const QString name = QString(line).remove(pathKey);
-            const QString next = i + 1 < lines.size() ? lines.at(i + 1) : QString();
-            ++i;
+            const QString name = line.toString().remove(pathKey);
+            QStringRef next;
+            if (!nextLine(&next))
+                next = QStringRef();
             if (next.contains(QLatin1String("Folder = 1")) || next.contains(QLatin1String("Folder = +"))) {
                 listing.directoryNames.append(name);
                 continue;
@@ -87,8 +98,9 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
             // reads as 0; nothing relies on the size of such an inner file.
             listing.fileNames.append(name);
             blockFile = name;
-            const QString after = i + 1 < lines.size() ? lines.at(i + 1) : QString();
-            ++i;
+            QStringRef after;
+            if (!nextLine(&after))
+                after = QStringRef();
             listing.fileSizes.append(readSize(after));
             continue;
         }
@@ -140,6 +152,23 @@ QStringList sevenZipExtractArguments(const QString &archivePath, const QStringLi
     // ever read by 7-Zip as a switch value.
     QStringList args = {QStringLiteral("x"),    QStringLiteral("-bd"), QStringLiteral("-bb1"), QStringLiteral("-y"),
                         QStringLiteral("-spd"), QStringLiteral("-o."), QStringLiteral("--"),   archivePath};
+    args += entries;
+    return args;
+}
+
+bool fitsSevenZipListFile(const QString &name)
+{
+    return !name.isEmpty() && !name.at(0).isSpace() && !name.at(name.size() - 1).isSpace()
+        && name.at(0) != QChar(0xfeff) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+}
+
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries, const QString &listFile)
+{
+    QStringList args = {QStringLiteral("x"),  QStringLiteral("-bd"),  QStringLiteral("-bb1"),
+                        QStringLiteral("-y"), QStringLiteral("-spd"), QStringLiteral("-o.")};
+    if (!listFile.isEmpty())
+        args << QStringLiteral("-scsUTF-8") << QStringLiteral("-i@") + listFile;
+    args << QStringLiteral("--") << archivePath;
     args += entries;
     return args;
 }
@@ -230,10 +259,11 @@ ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
 }
 
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
-                                   const QStringList &entries, const QList<int> &archiveOrder)
+                                   const QStringList &entries, const QList<int> &archiveOrder, const QString &listDir)
     : sevenZip_(sevenZip),
       archive_(archivePath),
       stage_(stageDir),
+      listDir_(listDir),
       entries_(entries)
 {
     const int n = entries_.size();
@@ -282,7 +312,31 @@ StagedExtraction::~StagedExtraction()
 
 bool StagedExtraction::start()
 {
-    process_.start(sevenZip_, sevenZipExtractArguments(archive_, entries_), QIODevice::ReadOnly);
+    // The names that fit a list file go in one; the others stay arguments.
+    QStringList arguments = entries_;
+    QString listName;
+    if (!listDir_.isEmpty() && !entries_.isEmpty()) {
+        QString dir = listDir_;
+        if (!dir.endsWith(QLatin1Char('/')))
+            dir += QLatin1Char('/');
+        listFile_ = new QTemporaryFile(dir + QStringLiteral("kvlnames-XXXXXX"), this);
+        QByteArray text;
+        QStringList rest;
+        for (const QString &entry : entries_) {
+            if (fitsSevenZipListFile(entry)) {
+                text += entry.toUtf8();
+                text += '\n';
+            } else {
+                rest.append(entry);
+            }
+        }
+        if (listFile_->open() && listFile_->write(text) == text.size() && listFile_->flush()) {
+            listName = listFile_->fileName();
+            arguments = rest;
+        }
+        listFile_->close();
+    }
+    process_.start(sevenZip_, sevenZipExtractArguments(archive_, arguments, listName), QIODevice::ReadOnly);
     if (!process_.waitForStarted(-1)) {
         finished_ = true;
         return false;

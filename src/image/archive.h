@@ -3,7 +3,10 @@
 //
 // 7-Zip always gets an argument list with "-spd" (no wildcards) and "--"
 // before the archive, so that no entry name can act as a switch, a list file
-// or a wildcard.
+// or a wildcard.  Names read from a list file of ours ("-i@FILE") are matched
+// literally as well under "-spd" (checked with 7-Zip 26: "*", "?", "[",
+// leading "-" or "@", non-ASCII), but 7-Zip trims white space at a line's
+// ends, so such names stay arguments.
 #ifndef IMAGE_ARCHIVE_H
 #define IMAGE_ARCHIVE_H
 
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // The contents of an image as its technical listing names them.
 struct ArchiveListing
@@ -50,6 +54,14 @@ QStringList sevenZipListArguments(const QString &archivePath);
 // paths; an empty entry list extracts everything.
 QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries);
 
+// Whether 7-Zip reads a name from a list file ("-i@FILE", with "-spd" no
+// wildcards there either) as the very same name: not one that 7-Zip would
+// trim (white space at either end) or split (a line end).
+bool fitsSevenZipListFile(const QString &name);
+// Like sevenZipExtractArguments, with the entries named in a list file (one
+// UTF-8 name a line) given as well; listFile "" names none.
+QStringList sevenZipExtractArguments(const QString &archivePath, const QStringList &entries, const QString &listFile);
+
 // Arguments of a test run that reads the entries without writing them.
 QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries);
 
@@ -67,11 +79,17 @@ void removeStagingDirectory(const QString &dir);
 // archive, or has ended.  The process
 // runs on the calling thread; waiting runs a nested event loop, so the window
 // keeps repainting.
+//
+// With a listDir, the names that fit a list file are given to 7-Zip in one
+// there (made privately, removed with the run), the others as arguments; the
+// caller then need not split the entries into many runs for the length of
+// the command line.
 class StagedExtraction : public QObject
 {
 public:
     StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,
-                     const QStringList &entries, const QList<int> &archiveOrder = QList<int>());
+                     const QStringList &entries, const QList<int> &archiveOrder = QList<int>(),
+                     const QString &listDir = QString());
     ~StagedExtraction() override;
 
     bool start();
@@ -91,7 +109,9 @@ private:
     QString sevenZip_;
     QString archive_;
     QString stage_;
+    QString listDir_;
     QStringList entries_;
+    QTemporaryFile *listFile_ = nullptr;
     QHash<QString, int> index_;
     QProcess process_;
     QByteArray pending_;

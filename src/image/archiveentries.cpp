@@ -27,8 +27,11 @@
 
 namespace {
 
-// At most this many entries, and names of this many bytes, per 7-Zip run.
+// At most this many entries, and names of this many bytes given as
+// arguments, per 7-Zip run.  Names in a list file pass no command line: the
+// bound on them only keeps a run's bookkeeping in reason.
 const int maxEntriesPerRun = 4096;
+const int maxEntriesPerListedRun = 1 << 18;
 const int maxNameBytesPerRun = 512 * 1024;
 
 QByteArray readLinkText(const QString &path)
@@ -267,7 +270,7 @@ bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destina
 
 QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QString &destPrefix,
                                              const QStringList &fileNames, const QList<quint64> &fileSizes,
-                                             const QStringList &destNames)
+                                             const QStringList &destNames, const ArchiveListing *listing)
 {
     const int n = fileNames.size();
     tprogress->setRange(0, n);
@@ -295,11 +298,16 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
 
     // 7-Zip writes entries in archive order; where the given order differs,
     // the waiting must know the archive's.  The listing also tells which
-    // entries are symbolic links.
+    // entries are symbolic links.  The caller's listing serves when it has
+    // one: the image is listed only once.
     QHash<QString, int> archivePosition;
-    ArchiveListing order;
+    ArchiveListing ownListing;
+    if (anyWanted && !listing) {
+        ownListing = listArchive(sevenZipPath, absolute);
+        listing = &ownListing;
+    }
+    const ArchiveListing &order = listing ? *listing : ownListing;
     if (anyWanted) {
-        order = listArchive(sevenZipPath, absolute);
         for (int k = order.fileNames.size() - 1; k >= 0; --k)
             archivePosition.insert(order.fileNames.at(k), k);
     }
@@ -400,6 +408,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     // The entries still to extract, in listing order.  Entries that a failed
     // run never reached go back to the front and get a run of their own.
     QList<int> queue;
+    // The list files of the runs go in the program's private temporary
+    // directory (never on the target); without one, names are arguments.
+    const QString listDir = QFileInfo(tempDirPath).isDir() ? tempDirPath : QString();
     for (int i = 0; i < n; ++i) {
         if (wanted[i] && !isLink[i] && !stage.isEmpty())
             queue.append(i);
@@ -410,20 +421,29 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     }
     while (!queue.isEmpty()) {
         // One 7-Zip run for the next stretch of entries.
+        // The names go to 7-Zip in a list file in the program's temporary
+        // directory; only those that do not fit one count against the
+        // length of the command line.
         QList<int> batch;
         QStringList entries;
         int nameBytes = 0;
-        while (!queue.isEmpty() && batch.size() < maxEntriesPerRun && nameBytes < maxNameBytesPerRun) {
+        int argumentCount = 0;
+        const int maxEntries = listDir.isEmpty() ? maxEntriesPerRun : maxEntriesPerListedRun;
+        while (!queue.isEmpty() && batch.size() < maxEntries && argumentCount < maxEntriesPerRun
+               && nameBytes < maxNameBytesPerRun) {
             const int k = queue.takeFirst();
             batch.append(k);
             entries.append(fileNames.at(k));
-            nameBytes += fileNames.at(k).toUtf8().size() + 1;
+            if (listDir.isEmpty() || !fitsSevenZipListFile(fileNames.at(k))) {
+                nameBytes += fileNames.at(k).toUtf8().size() + 1;
+                ++argumentCount;
+            }
         }
 
         QList<int> positions;
         for (const QString &entry : entries)
             positions.append(archivePosition.value(entry, -1));
-        StagedExtraction run(sevenZipPath, absolute, stage, entries, positions);
+        StagedExtraction run(sevenZipPath, absolute, stage, entries, positions, listDir);
         run.start();
         QList<int> placed;
         // Entries that 7-Zip never gave (b indexes), and those it gave

@@ -65,9 +65,15 @@ bool listingShowsUnreadableImage(const QString &listingText, const ArchiveListin
 {
     if (listing.fileNames.isEmpty() && listing.directoryNames.isEmpty())
         return true;
-    for (const QString &line : listingText.split(QLatin1Char('\n'))) {
+    // Line by line, without splitting the whole listing at once.
+    for (int pos = 0; pos <= listingText.size();) {
+        int end = listingText.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = listingText.size();
+        const QStringRef line = listingText.midRef(pos, end - pos);
         if (line.startsWith(QLatin1String("ERROR:")) || line.startsWith(QLatin1String("ERRORS:")))
             return true;
+        pos = end + 1;
     }
     return false;
 }
@@ -161,11 +167,14 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
+    QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
     const ArchiveListing listing = parseArchiveListing(listingText, absolute);
     // Nothing on the target changes for an image that cannot be read (not
     // an image at all, or cut short): 7-Zip lists nothing or reports errors.
-    if (listingShowsUnreadableImage(listingText, listing)) {
+    const bool unreadable = listingShowsUnreadableImage(listingText, listing);
+    // The parsed listing serves from here on; its text is not held any longer.
+    listingText = QString();
+    if (unreadable) {
         stopRunWithMessage(
             tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
                "damaged or cut short. Nothing on %2 was changed.")
@@ -260,7 +269,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
 
     QStringList extracted;
     if (!skipImageExtraction)
-        extracted = unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames);
+        extracted =
+            unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames, &listing);
     closeRemovalRecords(extracted);
 }
 
@@ -309,7 +319,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     openRemovalRecords();
     makeDirectoriesInside(this, targetRootDir, bootDirs);
 
-    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles);
+    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles, &listing);
 
     const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
     auto createEmpty = [](const QString &path) {

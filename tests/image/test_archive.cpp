@@ -27,6 +27,8 @@ class ArchiveTest : public QObject
         w.sevenZipPath = sevenZip();
         w.targetKind = usb ? korvalinth::tr("USB Drive") : korvalinth::tr("Hard Disk");
         w.overwriteWithoutAsking = false;
+        // The program's private temporary directory: 7-Zip's list files.
+        w.tempDirPath = freshDir("private-tmp") + "/";
     }
     QString freshDir(const QString &name)
     {
@@ -219,10 +221,22 @@ void ArchiveTest::singleEntryRefusedOrMissing()
 void ArchiveTest::multiEntryHostileNames()
 {
     const QString tree = freshDir("hostile-tree");
-    const QMap<QString, QByteArray> files = {{"-y", "dash y\n"},     {"@list", "at list\n"}, {"a*b", "star\n"},
-                                             {"q\"u'o", "quotes\n"}, {"list", "d/ab\n"},     {"d/ab", "ab\n"},
-                                             {"d/axb", "axb\n"},     {"d/-r", "dash r\n"},   {"d/--", "double dash\n"},
-                                             {"d/a?b", "question\n"}};
+    const QMap<QString, QByteArray> files = {{"-y", "dash y\n"},
+                                             {"@list", "at list\n"},
+                                             {"a*b", "star\n"},
+                                             {"q\"u'o", "quotes\n"},
+                                             {"list", "d/ab\n"},
+                                             {"d/ab", "ab\n"},
+                                             {"d/axb", "axb\n"},
+                                             {"d/-r", "dash r\n"},
+                                             {"d/--", "double dash\n"},
+                                             {"d/a?b", "question\n"},
+                                             {" lead", "leading space\n"},
+                                             {"lead", "lead\n"},
+                                             {"trail ", "trailing space\n"},
+                                             {"d/[ab]", "brackets\n"},
+                                             {"d/b", "b\n"},
+                                             {"grüße ü", "non-ascii\n"}};
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY(writeFile(tree + "/" + it.key(), it.value()));
     // Links: relative ones that stay inside are kept (also through ".."); an
@@ -236,6 +250,8 @@ void ArchiveTest::multiEntryHostileNames()
 
     korvalinth w;
     prepare(w, true);
+    // The names go to 7-Zip in a list file in the temporary directory, but
+    // for those it would trim.
     QStringList names, dirs;
     QList<quint64> sizes;
     w.readArchiveListing(iso, names, sizes, dirs);
@@ -265,6 +281,7 @@ void ArchiveTest::multiEntryHostileNames()
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(readFile(target + "/" + it.key()), it.value());
     QCOMPARE(QDir(outer).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"root"});
+    QCOMPARE(QDir(w.tempDirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void ArchiveTest::multiEntryUnsafeDestinations()
