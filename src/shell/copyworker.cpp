@@ -13,25 +13,35 @@
 
 namespace {
 
-// Writes a chunk and hands it to the device.  Writeback of each chunk is started
-// at once and the chunk before it is waited for, so the disk stays busy while the
-// next chunk is read; the final fdatasync makes sure all of it is on the device.
-bool flushChunk(int fd, qint64 offset, qint64 length, qint64 previousOffset, qint64 previousLength)
+// How far the data written may run ahead of the data known to be on the
+// device: enough to keep the device busy, little enough that the progress
+// shown is never far ahead of the stick.
+const qint64 writeBehindBytes = 32 * 1024 * 1024;
+
+// Hands a chunk just written to the device.  Writeback of each chunk is started
+// at once, without waiting; only the data more than writeBehindBytes behind the
+// end is waited for (and dropped from the page cache), so the device stays busy
+// while the next chunks are read.  *settled is the end of the data known to be
+// on the device.  The final fdatasync makes sure all of it is there.
+bool flushChunk(int fd, qint64 offset, qint64 length, qint64 *settled)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
     if (sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE) != 0)
         return fdatasync(fd) == 0;
-    if (previousLength > 0) {
-        sync_file_range(fd, previousOffset, previousLength,
-                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        posix_fadvise(fd, previousOffset, previousLength, POSIX_FADV_DONTNEED);
+    const qint64 behind = offset + length - writeBehindBytes;
+    if (behind > *settled) {
+        if (sync_file_range(fd, *settled, behind - *settled,
+                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            != 0)
+            return fdatasync(fd) == 0;
+        posix_fadvise(fd, *settled, behind - *settled, POSIX_FADV_DONTNEED);
+        *settled = behind;
     }
     return true;
 #else
     Q_UNUSED(offset);
     Q_UNUSED(length);
-    Q_UNUSED(previousOffset);
-    Q_UNUSED(previousLength);
+    Q_UNUSED(settled);
     return fdatasync(fd) == 0;
 #endif
 }
@@ -62,9 +72,10 @@ void FileCopyThread::run()
         return;
     }
     const qint64 total = source.size();
+    posix_fadvise(source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
     qint64 copied = 0;
-    qint64 previousOffset = 0, previousLength = 0;
+    qint64 settled = 0;
     bool ok = true;
     while (!source.atEnd()) {
         // The program is ending on a signal: nothing more is written.
@@ -86,13 +97,11 @@ void FileCopyThread::run()
             ok = false;
             break;
         }
-        if (!flushChunk(destination.handle(), copied, got, previousOffset, previousLength)) {
+        if (!flushChunk(destination.handle(), copied, got, &settled)) {
             errorText = QStringLiteral("cannot write %1 to its device").arg(destinationPath);
             ok = false;
             break;
         }
-        previousOffset = copied;
-        previousLength = got;
         copied += got;
         emit datacopied64(copied, total);
     }
