@@ -17,8 +17,8 @@ namespace {
 // device: enough to keep the device busy, little enough that the progress
 // shown is never far ahead of the stick.  Writeback is started and waited for
 // in steps of writeBackStep, so the device gets large requests.
-const qint64 writeBehindBytes = 32 * 1024 * 1024;
-const qint64 writeBackStep = 4 * 1024 * 1024;
+const qint64 writeBehindBytes = 64 * 1024 * 1024;
+const qint64 writeBackStep = 8 * 1024 * 1024;
 
 // How much of the destination has been handed to the device.
 struct WriteBehind
