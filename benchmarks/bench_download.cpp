@@ -8,9 +8,10 @@
 //   bench_download [--rounds R] [--road usb|hd] [DIR] [MiB]
 //                  (default 3 pairs, the USB road, the current directory, 1024 MiB)
 //
-// The USB road is the program's for a USB drive: the file first lands in the
-// temporary directory ($TMPDIR, else /tmp) and then moves to DIR (a mounted
-// stick); the hard-disk road writes into DIR directly.  curl always writes
+// The USB road is the program's for a file placed on a USB drive (a kernel,
+// an initrd, a floppy image): DIR (a mounted stick) is the target root and the
+// file is received in place beneath it; the hard-disk road writes into DIR
+// directly.  curl always writes
 // into DIR.  The server is a thread of this program on 127.0.0.1 that answers
 // every GET with the whole file through sendfile(), so that it is never the
 // slower side; the loopback interface must be up.
@@ -132,6 +133,8 @@ int main(int argc, char **argv)
     korvalinth w;
     w.targetKind = usbRoad ? w.tr("USB Drive") : w.tr("Hard Disk");
     w.tempDirPath = (usbRoad ? temporary.path() : dir) + "/";
+    if (usbRoad)
+        w.targetRootDir = dir + "/";
     std::vector<double> curlTimes, kvlTimes, ratios;
     QString failure;
     for (int round = 0; round < rounds && failure.isEmpty(); ++round) {
@@ -182,7 +185,7 @@ int main(int argc, char **argv)
         return 1;
     }
     printf("file: %lld MiB from %s into %s (%s)\n", mib, qPrintable(url), qPrintable(dir),
-           usbRoad ? "USB road: through the temporary directory" : "hard-disk road");
+           usbRoad ? "USB road: in place beneath the target root" : "hard-disk road");
     printf("curl -o + sync:           %.2f s (best of %d)\n", *std::min_element(curlTimes.begin(), curlTimes.end()),
            rounds);
     printf("fetchFileFromUrl + sync:  %.2f s (best of %d)\n", *std::min_element(kvlTimes.begin(), kvlTimes.end()),

@@ -4,6 +4,7 @@
 
 #include "fetch/listings.h"
 #include "fetch/transfer.h"
+#include "shell/beneath.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -77,13 +78,29 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
         pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
 
-        // On a USB drive the data first lands in the private temporary
-        // directory, then moves to the stick.
-        const bool viaTemporary = targetKind == tr("USB Drive");
+        // On a USB drive a file that is only placed on the stick (a kernel,
+        // an initrd, a floppy image) is received in place beneath the target
+        // root, no link followed; anything else first lands in the private
+        // temporary directory, then moves to its destination.
+        const bool usb = targetKind == tr("USB Drive");
+        QString relative;
+        const bool inPlaceOnStick = usb && !targetRootDir.isEmpty()
+            && relativeBeneath(targetRootDir, destination, &relative) && isPlainRelativePath(relative);
+        const bool viaTemporary = usb && !inPlaceOnStick;
         const QString receiving = viaTemporary ? randomFileName(tempDirPath, QStringLiteral("tmp")) : destination;
+        // A partial or refused file is removed the way it was made.
+        auto removeReceived = [&] {
+            if (inPlaceOnStick)
+                removeBeneath(targetRootDir, relative);
+            else
+                QFile::remove(receiving);
+        };
 
         Transfer transfer(address);
-        transfer.setDestinationFile(receiving);
+        if (inPlaceOnStick)
+            transfer.setDestinationBeneath(targetRootDir, relative);
+        else
+            transfer.setDestinationFile(receiving);
         TransferLimits limits;
         limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
         limits.stallSeconds = downloadStallSeconds;
@@ -95,13 +112,13 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
         if (result.isRedirect()) {
-            QFile::remove(receiving);
+            removeReceived();
             if (!follow(result.location))
                 return;
             continue;
         }
         if (!result.completed) {
-            QFile::remove(receiving);
+            removeReceived();
             reportDownloadFailure(address, result.reason);
             return;
         }
@@ -147,7 +164,10 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             }
             return;
         }
-        QFile::remove(destination);
+        if (inPlaceOnStick)
+            removeBeneath(targetRootDir, relative);
+        else
+            QFile::remove(destination);
         reportDownloadFailure(
             address, tr("only %1 bytes arrived, fewer than the %2 bytes expected at least").arg(size).arg(minimumSize));
         return;

@@ -2,6 +2,7 @@
 #include "fetch/transfer.h"
 
 #include "fetch/listings.h"
+#include "shell/beneath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -381,8 +382,10 @@ void Transfer::perform()
     run.sinceProgress.start();
     run.clock.start();
     if (!run.toMemory) {
-        run.fd = ::open(QFile::encodeName(m_destination).constData(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+        run.fd = m_destinationRoot.isEmpty()
+            ? ::open(QFile::encodeName(m_destination).constData(),
+                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)
+            : openFileBeneath(m_destinationRoot, m_destinationRelative, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
         if (run.fd < 0) {
             r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be created: %2")
                            .arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));

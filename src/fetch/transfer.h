@@ -88,7 +88,19 @@ public:
 
     // The body goes to this file (created or truncated); without one it is
     // kept in memory (body()).
-    void setDestinationFile(const QString &path) { m_destination = path; }
+    void setDestinationFile(const QString &path)
+    {
+        m_destination = path;
+        m_destinationRoot.clear();
+    }
+    // The body goes to the file at relative beneath root, reached without
+    // following a symbolic link (see shell/beneath.h).
+    void setDestinationBeneath(const QString &root, const QString &relative)
+    {
+        m_destination = root.endsWith(QLatin1Char('/')) ? root + relative : root + QLatin1Char('/') + relative;
+        m_destinationRoot = root;
+        m_destinationRelative = relative;
+    }
     void setLimits(const TransferLimits &limits) { m_limits = limits; }
     // Certificates to trust in place of the system's store (tests).
     void setCaFile(const QString &path) { m_caFile = path; }
@@ -120,6 +132,8 @@ private:
 
     QString m_url;
     QString m_destination;
+    QString m_destinationRoot;
+    QString m_destinationRelative;
     QString m_caFile;
     TransferLimits m_limits;
     TransferResult m_result;

@@ -13,25 +13,45 @@
 
 namespace {
 
-// Writes a chunk and hands it to the device.  Writeback of each chunk is started
-// at once and the chunk before it is waited for, so the disk stays busy while the
-// next chunk is read; the final fdatasync makes sure all of it is on the device.
-bool flushChunk(int fd, qint64 offset, qint64 length, qint64 previousOffset, qint64 previousLength)
+// How far the data written may run ahead of the data known to be on the
+// device: enough to keep the device busy, little enough that the progress
+// shown is never far ahead of the stick.  Writeback is started and waited for
+// in steps of writeBackStep, so the device gets large requests.
+const qint64 writeBehindBytes = 64 * 1024 * 1024;
+const qint64 writeBackStep = 8 * 1024 * 1024;
+
+// How much of the destination has been handed to the device.
+struct WriteBehind
+{
+    qint64 started = 0;  // writeback started up to here
+    qint64 settled = 0;  // on the device (and out of the page cache) up to here
+};
+
+// Hands the data written up to end to the device.  Writeback is started
+// without waiting; only the data more than writeBehindBytes behind the end is
+// waited for, so the device stays busy while the next chunks are read.  The
+// final fdatasync makes sure all of it is there.
+bool flushWritten(int fd, qint64 end, WriteBehind *w)
 {
 #ifdef SYNC_FILE_RANGE_WRITE
-    if (sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE) != 0)
-        return fdatasync(fd) == 0;
-    if (previousLength > 0) {
-        sync_file_range(fd, previousOffset, previousLength,
-                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        posix_fadvise(fd, previousOffset, previousLength, POSIX_FADV_DONTNEED);
+    if (end - w->started >= writeBackStep) {
+        if (sync_file_range(fd, w->started, end - w->started, SYNC_FILE_RANGE_WRITE) != 0)
+            return fdatasync(fd) == 0;
+        w->started = end;
+    }
+    const qint64 behind = w->started - writeBehindBytes;
+    if (behind - w->settled >= writeBackStep) {
+        if (sync_file_range(fd, w->settled, behind - w->settled,
+                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER)
+            != 0)
+            return fdatasync(fd) == 0;
+        posix_fadvise(fd, w->settled, behind - w->settled, POSIX_FADV_DONTNEED);
+        w->settled = behind;
     }
     return true;
 #else
-    Q_UNUSED(offset);
-    Q_UNUSED(length);
-    Q_UNUSED(previousOffset);
-    Q_UNUSED(previousLength);
+    Q_UNUSED(end);
+    Q_UNUSED(w);
     return fdatasync(fd) == 0;
 #endif
 }
@@ -62,9 +82,10 @@ void FileCopyThread::run()
         return;
     }
     const qint64 total = source.size();
+    posix_fadvise(source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
     qint64 copied = 0;
-    qint64 previousOffset = 0, previousLength = 0;
+    WriteBehind writeBehind;
     bool ok = true;
     while (!source.atEnd()) {
         // The program is ending on a signal: nothing more is written.
@@ -86,13 +107,11 @@ void FileCopyThread::run()
             ok = false;
             break;
         }
-        if (!flushChunk(destination.handle(), copied, got, previousOffset, previousLength)) {
+        if (!flushWritten(destination.handle(), copied + got, &writeBehind)) {
             errorText = QStringLiteral("cannot write %1 to its device").arg(destinationPath);
             ok = false;
             break;
         }
-        previousOffset = copied;
-        previousLength = got;
         copied += got;
         emit datacopied64(copied, total);
     }

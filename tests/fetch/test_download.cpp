@@ -115,6 +115,7 @@ private slots:
     void downloads_data();
     void downloads();
     void landingPlace();
+    void stickFilesLandInPlace();
     void moveFailureFails();
     void markupStaysText();
     void exitStatuses_data();
@@ -418,6 +419,42 @@ void TestDownload::landingPlace()
         QCOMPARE(sawDestination, !usb);
         QVERIFY(temporaryFiles(temp).isEmpty());
     }
+}
+
+// USB: a file for the stick itself (beneath the target root) is received in
+// place, never through a link on the way, and removed when the download fails.
+void TestDownload::stickFilesLandInPlace()
+{
+    const QString temp = tempDir("inplacetmp");
+    const QString root = tempDir("inplaceroot");
+    const QString outside = tempDir("inplaceoutside");
+    QVERIFY(QDir().mkpath(root + "/boot"));
+    QVERIFY(QFile::link(outside, root + "/linked"));
+    korvalinth w;
+    prepare(w, temp, true);
+    w.targetRootDir = root + "/";
+    bool sawTemporary = false, sawPartial = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        sawTemporary = sawTemporary || !temporaryFiles(temp).isEmpty();
+        sawPartial = sawPartial || QFileInfo(root + "/boot/kvlinit").size() == 1000;
+    });
+    poll.start(20);
+
+    w.fetchFileFromUrl(httpUrl("/file/big.bin"), root + "/boot/kvlkern", 524288);
+    QVERIFY2(!w.downloadFailureSeen, qPrintable(w.form()->rebootmsgtext->toPlainText()));
+    QVERIFY(readFile(root + "/boot/kvlkern") == readFile(docroot + "/big.bin"));
+
+    w.fetchFileFromUrl(httpUrl("/stall/1000"), root + "/boot/kvlinit", 524288);
+    QVERIFY(w.downloadFailureSeen);
+    QVERIFY(sawPartial);
+    QVERIFY(!QFileInfo::exists(root + "/boot/kvlinit"));
+    QVERIFY(!sawTemporary);
+
+    w.downloadFailureSeen = false;
+    w.fetchFileFromUrl(httpUrl("/file/big.bin"), root + "/linked/kvlkern", 524288);
+    QVERIFY(w.downloadFailureSeen);
+    QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 // A move to a stick without room is a failed download.
