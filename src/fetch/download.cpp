@@ -4,6 +4,7 @@
 
 #include "fetch/listings.h"
 #include "fetch/transfer.h"
+#include "shell/automaticrun.h"
 #include "shell/beneath.h"
 #include "shell/filehelpers.h"
 

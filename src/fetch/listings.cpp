@@ -291,19 +291,6 @@ QString encodeTargetBytes(const QByteArray &target)
     return out;
 }
 
-QString escapeControlCharacters(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 RequestAddress splitRequestAddress(const QString &url)
 {
     RequestAddress a;

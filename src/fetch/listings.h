@@ -113,10 +113,6 @@ QString findRefreshTarget(const QByteArray &content);
 // wget send them; everything else (escapes already there included) stays.
 QString encodeTargetBytes(const QByteArray &target);
 
-// Text from outside (an address, a server's reply, a file name) made safe
-// for a terminal: every control character becomes \xHH.
-QString escapeControlCharacters(const QString &text);
-
 // The parts of an address a request is made of.
 struct RequestAddress
 {

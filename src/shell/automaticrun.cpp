@@ -40,17 +40,23 @@ QString plainBoxText(const QString &text)
     return QTextDocumentFragment::fromHtml(t).toPlainText();
 }
 
-QByteArray terminalText(const QString &text)
+QString escapeControlCharacters(const QString &text, bool keepLineBreaks)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+        const bool lineBreak = c == QLatin1Char('\n') || c == QLatin1Char('\t');
+        if (c.category() == QChar::Other_Control && !(keepLineBreaks && lineBreak))
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             out += c;
     }
-    return out.toLocal8Bit();
+    return out;
+}
+
+QByteArray terminalText(const QString &text)
+{
+    return escapeControlCharacters(text, true).toLocal8Bit();
 }
 
 void failAutomaticRun(const QString &title, const QString &text)

@@ -19,10 +19,13 @@ bool automaticRunRequested(const OptionPairs &optionPairs);
 // The box's text as plain text: tags dropped, line breaks kept.
 QString plainBoxText(const QString &text);
 
-// Text for the terminal, in the locale's encoding: every control character
-// but the line end and the tab written as \xHH, so that text from outside
-// (paths, entry names, addresses, server replies) cannot move the cursor,
-// clear the screen or set the title.
+// Text from outside (paths, entry names, addresses, server replies) made safe
+// for a terminal or a page: every control character becomes \xHH, so that it
+// cannot move the cursor, clear the screen or set the title.  With
+// keepLineBreaks the line end and the tab stay.
+QString escapeControlCharacters(const QString &text, bool keepLineBreaks = false);
+// The same for standard error, line ends and tabs kept, in the locale's
+// encoding.
 QByteArray terminalText(const QString &text);
 
 // Removes dir and everything in it (following no links) when the process
