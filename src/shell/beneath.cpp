@@ -59,6 +59,16 @@ bool splitLast(const QString &relative, QString *dir, QByteArray *name)
     return true;
 }
 
+// The directory that holds relative, opened beneath root, and the last
+// component's name; -1 (errno set) when either cannot be had.
+int openParentBeneath(const QString &root, const QString &relative, QByteArray *name)
+{
+    QString dir;
+    if (!splitLast(relative, &dir, name))
+        return -1;
+    return openDirectoryBeneath(root, dir);
+}
+
 bool writeAll(int fd, const char *p, qint64 left)
 {
     while (left > 0) {
@@ -166,11 +176,8 @@ int openDirectoryBeneath(const QString &root, const QString &relativeDir, bool c
 
 int openFileBeneath(const QString &root, const QString &relative, int flags, mode_t mode)
 {
-    QString dir;
     QByteArray name;
-    if (!splitLast(relative, &dir, &name))
-        return -1;
-    const int dirFd = openDirectoryBeneath(root, dir);
+    const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return -1;
     const int fd = ::openat(dirFd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -180,11 +187,8 @@ int openFileBeneath(const QString &root, const QString &relative, int flags, mod
 
 bool statBeneath(const QString &root, const QString &relative, struct stat *st)
 {
-    QString dir;
     QByteArray name;
-    if (!splitLast(relative, &dir, &name))
-        return false;
-    const int dirFd = openDirectoryBeneath(root, dir);
+    const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return false;
     const bool ok = ::fstatat(dirFd, name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -200,11 +204,8 @@ bool existsBeneath(const QString &root, const QString &relative)
 
 bool removeBeneath(const QString &root, const QString &relative)
 {
-    QString dir;
     QByteArray name;
-    if (!splitLast(relative, &dir, &name))
-        return false;
-    const int dirFd = openDirectoryBeneath(root, dir);
+    const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return errno == ENOENT;
     struct stat st;
@@ -231,11 +232,8 @@ bool removeBeneath(const QString &root, const QString &relative)
 
 bool makeDirectoryBeneath(const QString &root, const QString &relative)
 {
-    QString dir;
     QByteArray name;
-    if (!splitLast(relative, &dir, &name))
-        return false;
-    const int dirFd = openDirectoryBeneath(root, dir);
+    const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return false;
     const bool ok = ::mkdirat(dirFd, name.constData(), 0755) == 0;
@@ -332,11 +330,8 @@ bool writeNewFileBeneath(const QString &root, const QString &relative, const QBy
 
 bool renameIntoBeneath(const QString &from, const QString &root, const QString &relative, bool noReplace)
 {
-    QString dir;
     QByteArray name;
-    if (!splitLast(relative, &dir, &name))
-        return false;
-    const int dirFd = openDirectoryBeneath(root, dir);
+    const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return false;
     const QByteArray source = QFile::encodeName(from);
