@@ -252,10 +252,22 @@ QString runSevenZip(const QString &sevenZip, const QStringList &arguments, const
     return r.output;
 }
 
+QString runSevenZipListing(const QString &sevenZip, const QString &archivePath)
+{
+    CommandOptions options;
+    options.killAtExit = true;
+    options.outputIsUtf8 = true;
+    // A listing gives every entry's time in local time, and finding the local
+    // zone costs 7-Zip a look at /etc/localtime for each entry (seconds for
+    // an image of 20,000 entries where that file lies on a slow file
+    // system).  The times are not read, so the zone is fixed.
+    options.environment << QStringLiteral("TZ=UTC0");
+    return runCommand(sevenZip, sevenZipListArguments(archivePath), options).output;
+}
+
 ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath)
 {
-    return parseArchiveListing(runSevenZip(sevenZip, sevenZipListArguments(archivePath), QString(), nullptr),
-                               archivePath);
+    return parseArchiveListing(runSevenZipListing(sevenZip, archivePath), archivePath);
 }
 
 StagedExtraction::StagedExtraction(const QString &sevenZip, const QString &archivePath, const QString &stageDir,

@@ -127,6 +127,8 @@ private:
 // Runs 7-Zip once to its end (nested event loop) and returns its standard
 // output, read as UTF-8; exitOk tells whether it exited with status 0.
 QString runSevenZip(const QString &sevenZip, const QStringList &arguments, const QString &workDir, bool *exitOk);
+// The text of the image's listing (sevenZipListArguments).
+QString runSevenZipListing(const QString &sevenZip, const QString &archivePath);
 
 // The listing of the archive at archivePath (absolute), read with 7-Zip.
 ArchiveListing listArchive(const QString &sevenZip, const QString &archivePath);

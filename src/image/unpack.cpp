@@ -167,7 +167,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     tprogress->setValue(0);
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    QString listingText = runSevenZip(sevenZipPath, sevenZipListArguments(absolute), QString(), nullptr);
+    QString listingText = runSevenZipListing(sevenZipPath, absolute);
     const ArchiveListing listing = parseArchiveListing(listingText, absolute);
     // Nothing on the target changes for an image that cannot be read (not
     // an image at all, or cut short): 7-Zip lists nothing or reports errors.

@@ -97,6 +97,15 @@ CommandResult execute(const QString &program, const QStringList &arguments, cons
     QProcess process;
     if (!options.workingDirectory.isEmpty())
         process.setWorkingDirectory(options.workingDirectory);
+    if (!options.environment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : options.environment) {
+            const int eq = setting.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                environment.insert(setting.left(eq), setting.mid(eq + 1));
+        }
+        process.setProcessEnvironment(environment);
+    }
     if (!options.writesInput)
         process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments, QIODevice::ReadWrite);

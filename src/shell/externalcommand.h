@@ -27,6 +27,7 @@ struct CommandOptions
     int timeoutMs = -1;         // killed after this long; -1: no limit
     bool killAtExit = false;    // killed when this program ends while the command still runs
     bool outputIsUtf8 = false;  // standard output read as UTF-8 (else the local encoding)
+    QStringList environment;    // NAME=VALUE set for the command over this process's environment
 };
 
 // What one command did.
