@@ -381,6 +381,15 @@ void StagedExtraction::readOutput()
     }
 }
 
+bool StagedExtraction::outputShowsComplete(int i)
+{
+    if (finished_ || reported_ > rank_.at(i))
+        return true;
+    if (process_.state() == QProcess::Running && process_.waitForReadyRead(0))
+        readOutput();
+    return reported_ > rank_.at(i);
+}
+
 bool StagedExtraction::entryComplete(int i)
 {
     if (finished_ || reported_ > rank_.at(i))

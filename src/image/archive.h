@@ -95,6 +95,11 @@ public:
     bool start();
     // Waits until entry i is complete (or the run ended).
     void waitForEntry(int i);
+    // Whether entry i is complete now (looks for the entry after it).
+    bool isEntryComplete(int i) { return entryComplete(i); }
+    // Whether 7-Zip's output so far, read without waiting, shows entry i
+    // complete: it has named a later one.  Costs no look at the disk.
+    bool outputShowsComplete(int i);
     // Waits for the end of the run; true when 7-Zip exited with status 0.
     bool waitForFinished();
     bool isFinished() const { return finished_; }

@@ -13,6 +13,7 @@
 #include "shell/korvalinth.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QVector>
@@ -62,16 +63,6 @@ bool linkTextStaysInside(const QString &target, const QString &destName)
     const QString resolved = QDir::cleanPath(from + target);
     return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../"))
         && !resolved.startsWith(QLatin1Char('/'));
-}
-
-// A link in the staging directory whose text stays below the root from where
-// it is placed.
-bool stagedLinkStaysInside(const QString &path, const QString &destName)
-{
-    struct stat st;
-    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return false;
-    return linkTextStaysInside(QFile::decodeName(readLinkText(path)), destName);
 }
 
 // The entry a link entry of the image leads to, following links among the
@@ -131,23 +122,77 @@ QString onlyFileIn(const QString &dir)
     return found.size() == 1 ? found.first() : QString();
 }
 
-// Makes the directory that will hold a destination when it is missing, as
-// 7-Zip itself would for its output directory, but only below the root and
-// through no link at all: a destination whose path crosses a link (even one
-// that stays on the target) is not placed.  The directories it makes are
-// added to *created, relative to the root, parents first.
-bool prepareDestinationDirectory(const QString &root, const QString &destination, QStringList *created)
+// What 7-Zip left at a staged path, from one look at it: whether anything is
+// there, whether it is a link whose text stays below the root from where it
+// is placed (destName), and whether it is complete (such a link, or a regular
+// file of the expected size).
+struct StagedState
 {
-    QString rel;
-    if (!relativeBeneath(root, destination, &rel) || !isPlainRelativePath(rel))
-        return false;
-    const int slash = rel.lastIndexOf(QLatin1Char('/'));
-    const int fd = openDirectoryBeneath(root, slash < 0 ? QString() : rel.left(slash), true, created);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    bool given = false;
+    bool link = false;
+    bool complete = false;
+};
+
+StagedState inspectStaged(const QString &path, const QString &destName, qint64 expectedSize)
+{
+    StagedState state;
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return state;
+    state.given = true;
+    if (S_ISLNK(st.st_mode)) {
+        state.link = linkTextStaysInside(QFile::decodeName(readLinkText(path)), destName);
+        state.complete = state.link;
+    } else {
+        state.complete = S_ISREG(st.st_mode) && qint64(st.st_size) == expectedSize;
+    }
+    return state;
 }
+
+// The directory of the destinations being placed, kept open while entries
+// of one directory follow one another, as 7-Zip gives them.  A missing one is
+// made, as 7-Zip itself would for its output directory, but only below the
+// root and through no link at all: a destination whose path crosses a link
+// (even one that stays on the target) is not placed.
+class DestinationDirectory
+{
+public:
+    DestinationDirectory() = default;
+    DestinationDirectory(const DestinationDirectory &) = delete;
+    DestinationDirectory &operator=(const DestinationDirectory &) = delete;
+    ~DestinationDirectory() { close(); }
+
+    // The descriptor of the directory that holds destination (made when it
+    // is missing, the directories made added to *created), and its name in
+    // it; -1 when it cannot be reached.
+    int open(const QString &root, const QString &destination, QString *name, QStringList *created)
+    {
+        QString rel;
+        if (!relativeBeneath(root, destination, &rel) || !isPlainRelativePath(rel))
+            return -1;
+        const int slash = rel.lastIndexOf(QLatin1Char('/'));
+        const QString dir = slash < 0 ? QString() : rel.left(slash);
+        *name = rel.mid(slash + 1);
+        if (fd_ >= 0 && root == root_ && dir == dir_)
+            return fd_;
+        close();
+        fd_ = openDirectoryBeneath(root, dir, true, created);
+        root_ = root;
+        dir_ = dir;
+        return fd_;
+    }
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    QString root_;
+    QString dir_;
+    int fd_ = -1;
+};
 
 // Copies a staged file to a new file beneath the root (another file system).
 bool copyIntoBeneath(const QString &staged, const QString &root, const QString &relative)
@@ -364,45 +409,96 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         }
     }
 
-    auto showEntry = [&](int i) {
+    // The lines show the entry being extracted; entries that are ready one
+    // after another are shown ten times a second, not each (laying out the
+    // lines costs more than placing a small file).
+    QElapsedTimer shown;
+    auto showEntry = [&](int i, bool always) {
+        if (!always && shown.isValid() && !shown.hasExpired(100))
+            return;
+        shown.start();
         pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))));
         pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destPrefix, destNames.value(i)));
         pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
         tprogress->setValue(i);
     };
 
-    // Places the complete file (or link) staged for entry k; it is removed
-    // when it is not placed.  The space is checked before a partial file
-    // goes, which would free the space it filled.
-    auto placeEntry = [&](int k, const QString &staged, bool complete) {
-        const QString destination = destPrefix + destNames.at(k);
-        const QString destDir = QFileInfo(destination).absolutePath();
-        QStringList madeDirs;
-        bool ok = complete && prepareDestinationDirectory(destPrefix, destination, &madeDirs);
-        recordCreatedDirectories(madeDirs);
-        if (ok && existsNoFollow(destination)) {
-            // A file of the system (hard disk) is kept without a question,
-            // and named apart.
-            if (keepsSystemFile(destNames.at(k), destination)) {
-                ok = false;
-                declined[k] = true;
-            } else {
-                ok = confirmOverwrite(destination);
-                declined[k] = !ok;
+    // Places the complete files (or links) staged for the given entries;
+    // each is removed when it is not placed.  Their record lines go on record
+    // together before the first is placed.  The space is checked once, before
+    // a partial file goes, which would free the space it filled.
+    struct Staged
+    {
+        int k;
+        QString staged;
+        bool complete;
+    };
+    DestinationDirectory destinationDir;
+    auto placeEntries = [&](const QList<Staged> &group) {
+        QList<int> ready;  // indexes into group
+        QList<QPair<QString, QString>> toRecord;
+        for (int g = 0; g < group.size(); ++g) {
+            const Staged &e = group.at(g);
+            const int k = e.k;
+            const QString destination = destPrefix + destNames.at(k);
+            QStringList madeDirs;
+            QString leaf;
+            const int dirFd = e.complete ? destinationDir.open(destPrefix, destination, &leaf, &madeDirs) : -1;
+            recordCreatedDirectories(madeDirs);
+            bool ok = dirFd >= 0;
+            struct stat st;
+            if (ok && ::fstatat(dirFd, QFile::encodeName(leaf).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                // A file of the system (hard disk) is kept without a question,
+                // and named apart.
+                if (keepsSystemFile(destNames.at(k), destination)) {
+                    ok = false;
+                    declined[k] = true;
+                } else {
+                    ok = confirmOverwrite(destination);
+                    declined[k] = !ok;
+                }
             }
+            if (!ok) {
+                recordFileNotPlaced(destNames.at(k));
+                extracted[k] = false;
+                continue;
+            }
+            ready.append(g);
+            toRecord.append(qMakePair(destNames.at(k), e.staged));
         }
-        if (ok)
-            recordFileBeforePlacing(destNames.at(k), staged);
-        ok = ok && placeStagedFile(staged, destination, destPrefix);
-        if (!ok)
-            recordFileNotPlaced(destNames.at(k));
-        else
-            recordFilePlaced(destNames.at(k), destination);
-        extracted[k] = ok;
-        askToAbortIfOutOfSpace(QFileInfo::exists(destDir) ? destDir : destPrefix);
-        if (!ok)
-            removePathNoFollow(staged);
-        return ok;
+        recordFilesBeforePlacing(toRecord);
+        const bool noReplace = hardDisk;
+        for (int r = 0; r < ready.size(); ++r) {
+            const Staged &e = group.at(ready.at(r));
+            const int k = e.k;
+            const QString destination = destPrefix + destNames.at(k);
+            // The directory is open still when the entries before share it.
+            QString leaf;
+            QStringList madeDirs;
+            const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
+            recordCreatedDirectories(madeDirs);
+            bool ok = dirFd >= 0 && renameIntoDirectory(e.staged, dirFd, leaf, noReplace);
+            if (!ok && errno == EXDEV) {
+                ok = placeStagedFile(e.staged, destination, destPrefix);
+                if (ok)
+                    recordFilePlaced(destNames.at(k), destination);
+            }
+            if (!ok)
+                recordFileNotPlaced(destNames.at(k));
+            extracted[k] = ok;
+        }
+        if (group.isEmpty())
+            return;
+        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
+        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
+        for (const Staged &e : group) {
+            if (!extracted[e.k])
+                removePathNoFollow(e.staged);
+        }
+    };
+    auto placeEntry = [&](int k, const QString &staged, bool complete) {
+        placeEntries({Staged{k, staged, complete}});
+        return extracted[k];
     };
 
     // The entries still to extract, in listing order.  Entries that a failed
@@ -417,7 +513,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     }
     if (stage.isEmpty()) {
         for (int i = 0; i < n; ++i)
-            showEntry(i);
+            showEntry(i, true);
     }
     while (!queue.isEmpty()) {
         // One 7-Zip run for the next stretch of entries.
@@ -449,28 +545,46 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         // Entries that 7-Zip never gave (b indexes), and those it gave
         // broken (wrong size: it stopped while writing them).
         QList<int> neverGiven, broken;
-        for (int b = 0; b < batch.size(); ++b) {
+        // At most this many files ready in the staging directory are placed
+        // together.
+        const int maxGroup = 256;
+        for (int b = 0; b < batch.size();) {
             // Files ready in the staging directory are placed without the
             // event loop running: a signal is acted on here.
             endOnPendingSignal();
-            const int k = batch.at(b);
-            showEntry(k);
-            run.waitForEntry(b);
-            const QString staged = run.stagedPath(b);
-            const bool given = existsNoFollow(staged);
-            // A link the listing did not name as one is kept like the others.
-            const bool link = stagedLinkStaysInside(staged, destNames.at(k));
-            const bool complete = link || stagedFileMatches(staged, qint64(fileSizes.value(k)));
-            if (!given)
-                neverGiven.append(b);
-            else if (!complete)
-                broken.append(b);
-            // A broken entry stays broken: it is named at once, so that an
-            // automatic run that ends at the out-of-space question names it.
-            if (given && !complete)
-                noteFailed(k);
-            if (placeEntry(k, staged, complete) && !link)
-                placed.append(k);
+            if (!run.isEntryComplete(b)) {
+                showEntry(batch.at(b), true);
+                run.waitForEntry(b);
+            }
+            // The entries after it that 7-Zip is done with go with it.
+            int end = b + 1;
+            while (end < batch.size() && end - b < maxGroup && run.outputShowsComplete(end))
+                ++end;
+            QList<Staged> group;
+            QList<bool> links;
+            for (int g = b; g < end; ++g) {
+                const int k = batch.at(g);
+                showEntry(k, false);
+                const QString staged = run.stagedPath(g);
+                // A link the listing did not name as one is kept like the others.
+                const StagedState state = inspectStaged(staged, destNames.at(k), qint64(fileSizes.value(k)));
+                if (!state.given)
+                    neverGiven.append(g);
+                else if (!state.complete)
+                    broken.append(g);
+                // A broken entry stays broken: it is named at once, so that an
+                // automatic run that ends at the out-of-space question names it.
+                if (state.given && !state.complete)
+                    noteFailed(k);
+                group.append(Staged{k, staged, state.complete});
+                links.append(state.link);
+            }
+            placeEntries(group);
+            for (int g = 0; g < group.size(); ++g) {
+                if (extracted[group.at(g).k] && !links.at(g))
+                    placed.append(group.at(g).k);
+            }
+            b = end;
         }
         // A run that failed: the entries that its messages name are not
         // extracted.  When it names none (it stopped on a write error, for
@@ -530,7 +644,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     for (int k = 0; k < n; ++k) {
         if (!wanted[k] || !isLink[k] || stage.isEmpty())
             continue;
-        showEntry(k);
+        showEntry(k, false);
         if (linksPossible) {
             const QByteArray text = QFile::encodeName(order.linkTargets.value(fileNames.at(k)));
             const bool made = ::symlink(text.constData(), QFile::encodeName(linkStage).constData()) == 0;

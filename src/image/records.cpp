@@ -224,12 +224,27 @@ void korvalinth::appendFileLine(const PlacedItem &item)
 
 void korvalinth::recordFileBeforePlacing(const QString &relativePath, const QString &staged)
 {
+    recordFilesBeforePlacing({qMakePair(relativePath, staged)});
+}
+
+void korvalinth::recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged)
+{
     openRemovalRecords();
-    // The staged file keeps its identity when it is renamed into place.
-    PlacedItem item;
-    if (recordItemFor(relativePath, staged, true, &item)
-        && (recordedFiles.isEmpty() || !(recordedFiles.last() == item)))
-        appendFileLine(item);
+    // The staged files keep their identity when they are renamed into place.
+    // Their lines reach the record in one write (and on the hard disk one
+    // sync) before the first of them is placed.
+    QByteArray lines;
+    for (const auto &file : relativeAndStaged) {
+        PlacedItem item;
+        if (recordItemFor(file.first, file.second, true, &item)
+            && (recordedFiles.isEmpty() || !(recordedFiles.last() == item))) {
+            recordedFiles.append(item);
+            lines += recordLine(item);
+        }
+    }
+    if (lines.isEmpty() || bootFilesDir.isEmpty())
+        return;
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), lines, removalRecordsDurable);
 }
 
 void korvalinth::recordFilePlaced(const QString &relativePath, const QString &destination)

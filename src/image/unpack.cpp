@@ -134,15 +134,21 @@ QStringList safeDirectories(const QStringList &names)
 // The safe ones of the directories, made one at a time, each through no
 // link below the target root (makeDirectories refuses a path that crosses
 // one, so nothing is made outside it), and each on record as soon as it
-// exists; returns those made.
+// exists where the records must survive a crash; returns those made.
 QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
+    // Where the records are not made durable (a USB drive, which nothing
+    // removes from), the lines of all the directories go in one write.
+    const bool eachAtOnce = w->removalRecordsDurable;
     QStringList created;
     for (const QString &dir : safeDirectories(dirs)) {
         const QStringList made = w->makeDirectories(root, {dir});
-        w->recordCreatedDirectories(made);
+        if (eachAtOnce)
+            w->recordCreatedDirectories(made);
         created += made;
     }
+    if (!eachAtOnce)
+        w->recordCreatedDirectories(created);
     return created;
 }
 

@@ -334,21 +334,31 @@ bool renameIntoBeneath(const QString &from, const QString &root, const QString &
     const int dirFd = openParentBeneath(root, relative, &name);
     if (dirFd < 0)
         return false;
-    const QByteArray source = QFile::encodeName(from);
-    bool ok = false;
-    if (noReplace) {
-        ok = ::renameat2(AT_FDCWD, source.constData(), dirFd, name.constData(), RENAME_NOREPLACE) == 0;
-        if (!ok && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system without the flag: checked first, then renamed.
-            struct stat st;
-            if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-                errno = EEXIST;
-            else
-                ok = ::renameat(AT_FDCWD, source.constData(), dirFd, name.constData()) == 0;
-        }
-    } else {
-        ok = ::renameat(AT_FDCWD, source.constData(), dirFd, name.constData()) == 0;
-    }
+    const bool ok = renameIntoDirectory(from, dirFd, QFile::decodeName(name), noReplace);
     closeKeepingErrno(dirFd);
     return ok;
+}
+
+bool renameIntoDirectory(const QString &from, int dirFd, const QString &name, bool noReplace)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        errno = EINVAL;
+        return false;
+    }
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray leaf = QFile::encodeName(name);
+    if (!noReplace)
+        return ::renameat(AT_FDCWD, source.constData(), dirFd, leaf.constData()) == 0;
+    if (::renameat2(AT_FDCWD, source.constData(), dirFd, leaf.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: checked first, then renamed.
+    struct stat st;
+    if (::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(AT_FDCWD, source.constData(), dirFd, leaf.constData()) == 0;
 }

@@ -65,6 +65,10 @@ bool writeNewFileBeneath(const QString &root, const QString &relative, const QBy
 // fails with EEXIST.
 bool renameIntoBeneath(const QString &from, const QString &root, const QString &relative, bool noReplace);
 
+// The same for a directory already open (dirFd, from openDirectoryBeneath)
+// and a name in it, which must be one plain component.
+bool renameIntoDirectory(const QString &from, int dirFd, const QString &name, bool noReplace);
+
 // Whether the directory walk uses openat2 (set false when the kernel lacks it,
 // or by tests to check the walk that takes its place).
 extern bool beneathUsesOpenat2;

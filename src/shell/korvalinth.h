@@ -310,6 +310,7 @@ public:
     void recordCreatedDirectories(const QStringList &relativeDirs);
     // staged: the file that is about to be renamed to relativePath.
     void recordFileBeforePlacing(const QString &relativePath, const QString &staged);
+    void recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged);
     void recordFilePlaced(const QString &relativePath, const QString &destination);
     // Creates path (O_EXCL) and puts it on record; false when it could not be made.
     bool createRecordedFile(const QString &path);
