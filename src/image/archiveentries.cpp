@@ -300,6 +300,23 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     return ok;
 }
 
+bool korvalinth::placeImageBootFile(const QString &entry, const QString &destination, const QString &archive,
+                                    qint64 expectedSize)
+{
+    const QString staged = stagedImageBootFile(entry, archive);
+    if (staged.isEmpty() || !stagedFileMatches(staged, expectedSize))
+        return unpackArchiveEntry(entry, destination, archive, expectedSize);
+    if (targetKind != tr("USB Drive") && entry.contains(QLatin1String("boot/grub")))
+        return false;
+    if (existsNoFollow(destination) && !confirmOverwrite(destination))
+        return false;
+    const QString root =
+        !bootFilesDir.isEmpty() && relativeBeneath(bootFilesDir, destination, nullptr) ? bootFilesDir : QString();
+    const bool ok = placeStagedFile(staged, destination, root);
+    askToAbortIfOutOfSpace(QFileInfo(destination).absolutePath());
+    return ok;
+}
+
 bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination, const QString &archive,
                                     qint64 expectedSize)
 {

@@ -32,6 +32,45 @@ QStringList filesMatching(const QString &menuName, const QStringList &fileNames)
     return matching;
 }
 
+// The texts whose presence in a name makes it one of the menus: those of the
+// three lists that hold none of the others (".cfg" stands for every
+// "*.cfg" name).
+const QStringList &menuNameParts()
+{
+    static const QStringList parts = [] {
+        QStringList all = grubLegacyMenuNames + entryMenuNames + defaultOptionsMenuNames;
+        all.removeDuplicates();
+        QStringList kept;
+        for (const QString &name : all) {
+            bool holdsAnother = false;
+            for (const QString &other : all) {
+                if (other != name && name.contains(other, Qt::CaseInsensitive))
+                    holdsAnother = true;
+            }
+            if (!holdsAnother)
+                kept << name;
+        }
+        return kept;
+    }();
+    return parts;
+}
+
+// The names that one of the menu lists can match, in order: the passes over
+// the lists look at these alone, not at every file of the image.
+QStringList menuCandidates(const QStringList &fileNames)
+{
+    QStringList candidates;
+    for (const QString &name : fileNames) {
+        for (const QString &part : menuNameParts()) {
+            if (name.contains(part, Qt::CaseInsensitive)) {
+                candidates << name;
+                break;
+            }
+        }
+    }
+    return candidates;
+}
+
 QString menuCopy(const ImageMenuEnv &env, const QString &name, const QString &extension)
 {
     return env.menus.readEntry ? env.menus.readEntry(name, extension) : QString();
@@ -96,7 +135,7 @@ QString withoutTopDir(QString path, const QString &topDir)
 
 BootEntries collectImageBootEntries(const ImageMenuEnv &env)
 {
-    const QStringList &files = env.menus.archiveFiles;
+    const QStringList files = menuCandidates(env.menus.archiveFiles);
     BootEntries collected;
 
     for (const QString &menuName : grubLegacyMenuNames) {
@@ -145,11 +184,11 @@ BootEntries collectImageBootEntries(const ImageMenuEnv &env)
 
 QString findImageDefaultOptions(const ImageMenuEnv &env)
 {
-    const QStringList &files = env.menus.archiveFiles;
+    const QStringList files = menuCandidates(env.menus.archiveFiles);
 
     bool salt = true;
     for (const QString &marker : saltMarkerNames) {
-        if (filesMatching(marker, files).isEmpty())
+        if (filesMatching(marker, env.menus.archiveFiles).isEmpty())
             salt = false;
     }
     if (salt)
@@ -190,18 +229,7 @@ QString findImageDefaultOptions(const ImageMenuEnv &env)
 
 QStringList imageMenuFiles(const QStringList &archiveFiles)
 {
-    QStringList menus;
-    for (const QString &name : archiveFiles) {
-        auto named = [&name](const QStringList &menuNames) {
-            for (const QString &menuName : menuNames) {
-                if (name.contains(menuName, Qt::CaseInsensitive))
-                    return true;
-            }
-            return false;
-        };
-        if (named(grubLegacyMenuNames) || named(entryMenuNames) || named(defaultOptionsMenuNames))
-            menus << name;
-    }
+    QStringList menus = menuCandidates(archiveFiles);
     menus.removeDuplicates();
     return menus;
 }

@@ -174,7 +174,7 @@ bool korvalinth::copyKernelFromImage(const QString &archive, const QString &dest
     if (kernel.isEmpty())
         return false;
     pdesc1->setText(tr("Copying kernel file from %1").arg(kernel));
-    return unpackArchiveEntry(kernel, destination, archive, listedSize(kernel, fileNames, fileSizes));
+    return placeImageBootFile(kernel, destination, archive, listedSize(kernel, fileNames, fileSizes));
 }
 
 bool korvalinth::copyInitrdFromImage(const QString &archive, const QString &destination, const QStringList &fileNames,
@@ -184,7 +184,7 @@ bool korvalinth::copyInitrdFromImage(const QString &archive, const QString &dest
     if (initrd.isEmpty())
         return false;
     pdesc1->setText(tr("Copying initrd file from %1").arg(initrd));
-    return unpackArchiveEntry(initrd, destination, archive, listedSize(initrd, fileNames, fileSizes));
+    return placeImageBootFile(initrd, destination, archive, listedSize(initrd, fileNames, fileSizes));
 }
 
 QString korvalinth::findArchivePath(const QString &menuPath, const QStringList &fileNames)

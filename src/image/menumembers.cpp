@@ -48,6 +48,10 @@ struct ImageTextCache
     QStringList archiveFiles;
     bool menusExtracted = false;
     QHash<QString, QString> texts;
+    // The boot files extracted with the menus: their staging directory and
+    // each one's path in it.
+    QString bootStage;
+    QHash<QString, QString> bootFiles;
 };
 
 namespace {
@@ -66,26 +70,44 @@ const int maxNamesPerRun = 1000;
 // staging directory in the temporary directory and read from there; an
 // entry that 7-Zip did not write as a regular file below the staging
 // directory has none.  False when 7-Zip failed.
+//
+// With boot files, the same run extracts them too, and the staging directory
+// lies beneath the boot-file directory, where they are to be placed; it is
+// kept (*keptStage) with them in it (*stagedBootFiles) when the run gave any.
 bool extractEntryTexts(korvalinth &window, const QString &archive, const QStringList &entries,
-                       QHash<QString, QString> *texts)
+                       QHash<QString, QString> *texts, const QStringList &bootFiles = QStringList(),
+                       QString *keptStage = nullptr, QHash<QString, QString> *stagedBootFiles = nullptr)
 {
-    const QString stage = makeStagingDirectory(window.tempDirPath, QStringLiteral(".kvlstage-"));
+    const bool withBootFiles = !bootFiles.isEmpty() && keptStage && stagedBootFiles;
+    const QString stage = makeStagingDirectory(withBootFiles ? window.bootFilesDir : window.tempDirPath,
+                                               QStringLiteral(".kvlstage-"));
     if (stage.isEmpty())
         return false;
     window.recordStagingDirectory(stage);
     bool exitOk = false;
-    runSevenZip(window.sevenZipPath, sevenZipExtractArguments(archive, entries), stage, &exitOk);
+    runSevenZip(window.sevenZipPath,
+                sevenZipExtractArguments(archive, withBootFiles ? entries + bootFiles : entries), stage, &exitOk);
+    const QString root = exitOk ? QFileInfo(stage).canonicalFilePath() : QString();
+    auto regularFileAt = [&](const QString &entry) {
+        const QString staged = stage + QLatin1Char('/') + entry;
+        struct stat st;
+        return lstat(QFile::encodeName(staged).constData(), &st) == 0 && S_ISREG(st.st_mode)
+            && QFileInfo(staged).canonicalFilePath() == QDir::cleanPath(root + QLatin1Char('/') + entry);
+    };
     if (exitOk) {
-        const QString root = QFileInfo(stage).canonicalFilePath();
-        for (const QString &entry : entries) {
-            const QString staged = stage + QLatin1Char('/') + entry;
-            struct stat st;
-            const bool regular = lstat(QFile::encodeName(staged).constData(), &st) == 0 && S_ISREG(st.st_mode)
-                && QFileInfo(staged).canonicalFilePath() == QDir::cleanPath(root + QLatin1Char('/') + entry);
-            texts->insert(entry, regular ? readMenuFile(staged) : QString());
+        for (const QString &entry : entries)
+            texts->insert(entry, regularFileAt(entry) ? readMenuFile(stage + QLatin1Char('/') + entry) : QString());
+    }
+    if (exitOk && withBootFiles) {
+        for (const QString &entry : bootFiles) {
+            if (regularFileAt(entry))
+                stagedBootFiles->insert(entry, stage + QLatin1Char('/') + entry);
         }
     }
-    removeStagingDirectory(stage);
+    if (withBootFiles && !stagedBootFiles->isEmpty())
+        *keptStage = stage;
+    else
+        removeStagingDirectory(stage);
     return exitOk;
 }
 
@@ -114,9 +136,16 @@ QString korvalinth::readImageEntryText(const QString &entry, const QString &arch
             if (!isUnsafeEntryName(name) && menus.size() < maxNamesPerRun)
                 menus << name;
         }
+        QStringList bootFiles;
+        for (const QString &name : bootFilesToStage) {
+            if (!name.isEmpty() && !isUnsafeEntryName(name) && !menus.contains(name) && !bootFiles.contains(name)
+                && !bootFilesDir.isEmpty())
+                bootFiles << name;
+        }
         // When the run fails, every file is extracted alone when it is read.
         QHash<QString, QString> texts;
-        if (!menus.isEmpty() && extractEntryTexts(*this, absolute, menus, &texts))
+        if (!menus.isEmpty()
+            && extractEntryTexts(*this, absolute, menus, &texts, bootFiles, &cache.bootStage, &cache.bootFiles))
             cache.texts = texts;
     }
     auto known = cache.texts.constFind(entry);
@@ -129,6 +158,23 @@ QString korvalinth::readImageEntryText(const QString &entry, const QString &arch
     const QString text = texts.value(entry);
     cache.texts.insert(entry, text);
     return text;
+}
+
+QString korvalinth::stagedImageBootFile(const QString &entry, const QString &archive)
+{
+    if (!imageTexts || imageTexts->archive != QFileInfo(archive).absoluteFilePath())
+        return QString();
+    return imageTexts->bootFiles.value(entry);
+}
+
+void korvalinth::dropStagedImageBootFiles()
+{
+    bootFilesToStage.clear();
+    if (!imageTexts)
+        return;
+    removeStagingDirectory(imageTexts->bootStage);
+    imageTexts->bootStage.clear();
+    imageTexts->bootFiles.clear();
 }
 
 QString korvalinth::firstSyslinuxAppendOptions(const QString &cfgPath, const QString &imagePath,

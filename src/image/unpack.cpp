@@ -249,6 +249,9 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     }
 
     if (!imageHasSyslinuxConfig) {
+        // The run that reads the image's menus brings the kernel and initrd
+        // along.
+        bootFilesToStage = QStringList{chooseKernelFile(fileNames, fileSizes), chooseInitrdFile(fileNames, fileSizes)};
         kernelOptions = findDefaultKernelOptions(absolute, fileNames);
         saltImageMode = kernelOptions == saltMarker;
         if (!saltImageMode) {
@@ -268,6 +271,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         copyKernelFromImage(absolute, bootFilesDir + QStringLiteral("kvlkern"), fileNames, fileSizes);
         if (!saltImageMode)
             copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
+        dropStagedImageBootFiles();
     }
 
     openRemovalRecords();

@@ -267,6 +267,18 @@ public:
     // run at the first read, any other file when it is first read.
     QString readImageEntryText(const QString &entry, const QString &archive, const QStringList &archiveFiles);
     std::shared_ptr<ImageTextCache> imageTexts;
+    // Files of the image (the kernel and initrd to copy) that the run reading
+    // its menus extracts as well, into a staging directory beneath the
+    // boot-file directory, so that placing them needs no run of its own.
+    QStringList bootFilesToStage;
+    // The staged copy of such a file of the image ("" when there is none).
+    QString stagedImageBootFile(const QString &entry, const QString &archive);
+    // Removes the staged copies that were not placed.
+    void dropStagedImageBootFiles();
+    // Places a file of the image as unpackArchiveEntry does, from its staged
+    // copy when there is one.
+    bool placeImageBootFile(const QString &entry, const QString &destination, const QString &archive,
+                            qint64 expectedSize);
     // unpacking
     void readArchiveListing(const QString &archive, QStringList &fileNames, QList<quint64> &fileSizes,
                             QStringList &directoryNames);
