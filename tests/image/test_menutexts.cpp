@@ -1,6 +1,7 @@
 // The window's reading of an image's menu files: each file is extracted once
 // for both menu passes, the menus the listing names in one 7-Zip run, and a
-// changed image is read again.
+// changed image is read again.  The kernel and initrd to copy come out of the
+// image in that same run.
 #include "image/bootentries.h"
 #include "shell/korvalinth.h"
 
@@ -17,6 +18,7 @@ class MenuTextsTest : public QObject
 
 private slots:
     void eachFileExtractedOnce();
+    void bootFilesComeWithTheMenus();
 };
 
 namespace {
@@ -44,6 +46,17 @@ QStringList runsIn(const QString &log)
     if (!f.open(QIODevice::ReadOnly))
         return QStringList();
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A 7-Zip that notes the command of each run in log before it runs.
+bool writeCountingSevenZip(const QString &path, const QString &log, const QString &sevenZip)
+{
+    return writeFile(path,
+                     QStringLiteral("#!/bin/sh\nfor a; do case $a in -*) ;; *) echo \"$a\" >> '%1'; break ;; esac; "
+                                    "done\nexec '%2' \"$@\"\n")
+                         .arg(log, sevenZip)
+                         .toUtf8())
+        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
@@ -80,13 +93,7 @@ void MenuTextsTest::eachFileExtractedOnce()
     QVERIFY(makeIso(tree, iso));
 
     const QString counting = work.filePath(QStringLiteral("7z-counting"));
-    QVERIFY(
-        writeFile(counting,
-                  QStringLiteral("#!/bin/sh\nfor a; do case $a in -*) ;; *) echo \"$a\" >> '%1'; break ;; esac; done\n"
-                                 "exec '%2' \"$@\"\n")
-                      .arg(log, sevenZip)
-                      .toUtf8()));
-    QVERIFY(QFile::setPermissions(counting, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeCountingSevenZip(counting, log, sevenZip));
 
     korvalinth w;
     w.sevenZipPath = counting;
@@ -129,6 +136,59 @@ void MenuTextsTest::eachFileExtractedOnce()
     QCOMPARE(options, QStringLiteral("other=2"));
     QCOMPARE(rows.value(1), QStringLiteral("/live/vmlinuz|/live/initrd.img|other|other=2"));
     QCOMPARE(runsIn(log), QStringList({"l", "x", "x"}));
+}
+
+void MenuTextsTest::bootFilesComeWithTheMenus()
+{
+    const QString sevenZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    if (sevenZip.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("xorriso and 7z are needed");
+        QSKIP("xorriso and 7z are needed");
+    }
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString tree = work.filePath(QStringLiteral("tree"));
+    const QString iso = work.filePath(QStringLiteral("image.iso"));
+    const QString log = work.filePath(QStringLiteral("runs.log"));
+    const QString stick = work.filePath(QStringLiteral("stick"));
+    const QString tmp = work.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(stick) && QDir().mkpath(tmp));
+    QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg",
+                      "label main\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live\n"));
+    QVERIFY(writeFile(tree + "/live/vmlinuz", "kernel bytes"));
+    QVERIFY(writeFile(tree + "/live/initrd.img", "initrd bytes"));
+    QVERIFY(makeIso(tree, iso));
+    const QString counting = work.filePath(QStringLiteral("7z-counting"));
+    QVERIFY(writeCountingSevenZip(counting, log, sevenZip));
+
+    korvalinth w;
+    w.sevenZipPath = counting;
+    w.tempDirPath = tmp + QLatin1Char('/');
+    w.targetKind = korvalinth::tr("USB Drive");
+    w.bootFilesDir = stick + QLatin1Char('/');
+    QStringList files, dirs;
+    QList<quint64> sizes;
+    w.readArchiveListing(iso, files, sizes, dirs);
+    w.bootFilesToStage = QStringList{"live/vmlinuz", "live/initrd.img", "../outside"};
+    QCOMPARE(w.findDefaultKernelOptions(iso, files), QStringLiteral("boot=live"));
+    QVERIFY(w.placeImageBootFile("live/vmlinuz", stick + "/kvlkern", iso, 12));
+    QVERIFY(w.placeImageBootFile("live/initrd.img", stick + "/kvlinit", iso, 12));
+    w.dropStagedImageBootFiles();
+    // The listing and one extraction for the menu and both files.
+    QCOMPARE(runsIn(log), QStringList({"l", "x"}));
+    QFile kernel(stick + "/kvlkern");
+    QVERIFY(kernel.open(QIODevice::ReadOnly));
+    QCOMPARE(kernel.readAll(), QByteArray("kernel bytes"));
+    // Nothing else is left on the stick, nor in the temporary directory.
+    QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"kvlinit", "kvlkern"}));
+    QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // A file not staged with the menus (or no longer there) has a run of its own.
+    QFile::remove(log);
+    QVERIFY(w.placeImageBootFile("live/vmlinuz", stick + "/second", iso, 12));
+    QCOMPARE(runsIn(log), QStringList({"x"}));
 }
 
 QTEST_MAIN(MenuTextsTest)

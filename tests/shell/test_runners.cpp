@@ -19,6 +19,7 @@ private slots:
     void outputIsUtf8();
     void missingProgram();
     void exitStatusReported();
+    void environmentSettings();
     void inputOnStdin();
     void keptOutputIsCapped();
     void timeLimitKills();
@@ -68,6 +69,22 @@ void RunnersTest::exitStatusReported()
     QCOMPARE(r.errorOutput, QString("err\n"));
     QCOMPARE(r.combinedOutput(), QString("out\nerr"));
     QVERIFY(runCommand("/bin/true").succeeded());
+}
+
+void RunnersTest::environmentSettings()
+{
+    // A setting of the command's own goes over this process's environment,
+    // which it otherwise keeps; a text without "=" sets nothing.
+    qputenv("KVL_KEPT", "kept");
+    qputenv("TZ", "Europe/Berlin");
+    CommandOptions options;
+    options.environment << "TZ=UTC0" << "KVL_NEW=a=b" << "NOVALUE";
+    const CommandResult r =
+        runCommand("/bin/sh", {"-c", "echo \"$TZ|$KVL_KEPT|$KVL_NEW|${NOVALUE-unset}\""}, options);
+    QCOMPARE(r.output, QString("UTC0|kept|a=b|unset\n"));
+    QCOMPARE(runCommand("/bin/sh", {"-c", "echo \"$TZ\""}).output, QString("Europe/Berlin\n"));
+    qunsetenv("TZ");
+    qunsetenv("KVL_KEPT");
 }
 
 void RunnersTest::inputOnStdin()
