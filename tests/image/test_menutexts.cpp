@@ -59,25 +59,47 @@ bool writeCountingSevenZip(const QString &path, const QString &log, const QStrin
         && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A work directory with the places of an image's tree, the image, the log of
+// 7-Zip's runs and the program's temporary directory.
+struct Workspace
+{
+    QTemporaryDir dir;
+    QString tree = dir.filePath(QStringLiteral("tree"));
+    QString iso = dir.filePath(QStringLiteral("image.iso"));
+    QString log = dir.filePath(QStringLiteral("runs.log"));
+    QString tmp = dir.filePath(QStringLiteral("tmp"));
+    QString counting = dir.filePath(QStringLiteral("7z-counting"));
+    bool ready = dir.isValid() && QDir().mkpath(tmp)
+        && writeCountingSevenZip(counting, log, QStandardPaths::findExecutable(QStringLiteral("7z")));
+
+    // A window for a USB drive that runs 7-Zip through the counting one.
+    void prepare(korvalinth &w) const
+    {
+        w.sevenZipPath = counting;
+        w.tempDirPath = tmp + QLatin1Char('/');
+        w.targetKind = korvalinth::tr("USB Drive");
+    }
+};
+
 }  // namespace
+
+// xorriso makes the images and 7-Zip reads them; in CI both must be there.
+#define REQUIRE_TOOLS()                                                                                           \
+    do {                                                                                                          \
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty()                                        \
+            || QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {                             \
+            if (qEnvironmentVariableIsSet("CI"))                                                                  \
+                QFAIL("xorriso and 7z are needed");                                                               \
+            QSKIP("xorriso and 7z are needed");                                                                   \
+        }                                                                                                         \
+    } while (false)
 
 void MenuTextsTest::eachFileExtractedOnce()
 {
-    const QString sevenZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
-    for (const QString &tool : {QStringLiteral("xorriso"), sevenZip}) {
-        if (tool.isEmpty() || QStandardPaths::findExecutable(tool).isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("xorriso and 7z are needed");
-            QSKIP("xorriso and 7z are needed");
-        }
-    }
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QString tree = work.filePath(QStringLiteral("tree"));
-    const QString iso = work.filePath(QStringLiteral("image.iso"));
-    const QString log = work.filePath(QStringLiteral("runs.log"));
-    const QString tmp = work.filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(tmp));
+    REQUIRE_TOOLS();
+    const Workspace work;
+    QVERIFY(work.ready);
+    const QString &tree = work.tree, &iso = work.iso, &log = work.log, &tmp = work.tmp;
 
     // "menucfg" is named by no menu name: it is found only while reading.
     QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg",
@@ -92,15 +114,10 @@ void MenuTextsTest::eachFileExtractedOnce()
     QVERIFY(writeFile(tree + "/live/initrd.img", "i"));
     QVERIFY(makeIso(tree, iso));
 
-    const QString counting = work.filePath(QStringLiteral("7z-counting"));
-    QVERIFY(writeCountingSevenZip(counting, log, sevenZip));
-
     korvalinth w;
-    w.sevenZipPath = counting;
-    w.tempDirPath = tmp + QLatin1Char('/');
+    work.prepare(w);
     w.kernelPath = QStringLiteral("/kvlkern");
     w.initrdPath = QStringLiteral("/kvlinit");
-    w.targetKind = korvalinth::tr("USB Drive");
 
     auto readMenus = [&](QString *options, QStringList *rows) {
         QStringList files, dirs;
@@ -140,32 +157,19 @@ void MenuTextsTest::eachFileExtractedOnce()
 
 void MenuTextsTest::bootFilesComeWithTheMenus()
 {
-    const QString sevenZip = QStandardPaths::findExecutable(QStringLiteral("7z"));
-    if (sevenZip.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("xorriso and 7z are needed");
-        QSKIP("xorriso and 7z are needed");
-    }
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    const QString tree = work.filePath(QStringLiteral("tree"));
-    const QString iso = work.filePath(QStringLiteral("image.iso"));
-    const QString log = work.filePath(QStringLiteral("runs.log"));
-    const QString stick = work.filePath(QStringLiteral("stick"));
-    const QString tmp = work.filePath(QStringLiteral("tmp"));
-    QVERIFY(QDir().mkpath(stick) && QDir().mkpath(tmp));
+    REQUIRE_TOOLS();
+    const Workspace work;
+    QVERIFY(work.ready);
+    const QString &tree = work.tree, &iso = work.iso, &log = work.log, &tmp = work.tmp;
+    const QString stick = work.dir.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(stick));
     QVERIFY(writeFile(tree + "/isolinux/isolinux.cfg",
                       "label main\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live\n"));
     QVERIFY(writeFile(tree + "/live/vmlinuz", "kernel bytes"));
     QVERIFY(writeFile(tree + "/live/initrd.img", "initrd bytes"));
     QVERIFY(makeIso(tree, iso));
-    const QString counting = work.filePath(QStringLiteral("7z-counting"));
-    QVERIFY(writeCountingSevenZip(counting, log, sevenZip));
-
     korvalinth w;
-    w.sevenZipPath = counting;
-    w.tempDirPath = tmp + QLatin1Char('/');
-    w.targetKind = korvalinth::tr("USB Drive");
+    work.prepare(w);
     w.bootFilesDir = stick + QLatin1Char('/');
     QStringList files, dirs;
     QList<quint64> sizes;
