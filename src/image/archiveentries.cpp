@@ -23,7 +23,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -192,6 +194,64 @@ private:
     QString root_;
     QString dir_;
     int fd_ = -1;
+};
+
+// Whether 7-Zip may write straight into directories below a root: only where
+// nobody but this program can put a link on the way there.  A FAT file system
+// holds no links at all; elsewhere the root and every directory below it on
+// the way must belong to this program's user and be writable by no one else.
+// Anywhere else a file is written into the private staging directory and
+// renamed into place, which no link can redirect.
+class InPlaceCheck
+{
+public:
+    explicit InPlaceCheck(const QString &root)
+        : rootFd_(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        struct statfs fs;
+        noLinks_ = rootFd_ >= 0 && ::fstatfs(rootFd_, &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+    }
+    InPlaceCheck(const InPlaceCheck &) = delete;
+    InPlaceCheck &operator=(const InPlaceCheck &) = delete;
+    ~InPlaceCheck()
+    {
+        if (rootFd_ >= 0)
+            ::close(rootFd_);
+    }
+
+    // relativeDir: "" for the root, else a plain path below it.
+    bool allows(const QString &relativeDir)
+    {
+        if (rootFd_ < 0)
+            return false;
+        if (noLinks_)
+            return true;
+        const auto known = safe_.constFind(relativeDir);
+        if (known != safe_.constEnd())
+            return *known;
+        bool ok;
+        struct stat st;
+        if (relativeDir.isEmpty()) {
+            ok = ::fstat(rootFd_, &st) == 0 && ownedAndClosed(st);
+        } else {
+            const int slash = relativeDir.lastIndexOf(QLatin1Char('/'));
+            ok = allows(slash < 0 ? QString() : relativeDir.left(slash))
+                && ::fstatat(rootFd_, QFile::encodeName(relativeDir).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISDIR(st.st_mode) && ownedAndClosed(st);
+        }
+        safe_.insert(relativeDir, ok);
+        return ok;
+    }
+
+private:
+    static bool ownedAndClosed(const struct stat &st)
+    {
+        return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    }
+
+    int rootFd_;
+    bool noLinks_ = false;
+    QHash<QString, bool> safe_;
 };
 
 // Copies a staged file to a new file beneath the root (another file system).
@@ -517,144 +577,208 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         placeEntries({Staged{k, staged, complete}});
         return extracted[k];
     };
+    // Files that 7-Zip wrote in their place: the complete ones go on record,
+    // the others are removed (after the space check, as above).
+    auto keepInPlace = [&](const QList<Staged> &group) {
+        QList<QPair<QString, QString>> complete;
+        for (const Staged &e : group) {
+            extracted[e.k] = e.complete;
+            if (e.complete)
+                complete.append(qMakePair(destNames.at(e.k), e.staged));
+        }
+        recordFilesBeforePlacing(complete);
+        if (group.isEmpty())
+            return;
+        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
+        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
+        for (const Staged &e : group) {
+            if (!extracted[e.k])
+                removePathNoFollow(e.staged);
+        }
+    };
 
-    // The entries still to extract, in listing order.  Entries that a failed
-    // run never reached go back to the front and get a run of their own.
-    QList<int> queue;
+    // On a USB drive an entry goes straight to its place when its name there
+    // is its name in the image and nothing but this program can change the way
+    // there (InPlaceCheck): its directory is made now, and a file already in
+    // its place is asked about now.  The others take the staging directory.
+    QVector<bool> inPlace(n, false);
+    if (!hardDisk && !stage.isEmpty()) {
+        InPlaceCheck check(destPrefix);
+        for (int i = 0; i < n; ++i) {
+            if (!wanted[i] || isLink[i] || fileNames.at(i) != destNames.at(i))
+                continue;
+            const QString destination = destPrefix + destNames.at(i);
+            QString leaf;
+            QStringList madeDirs;
+            const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
+            recordCreatedDirectories(madeDirs);
+            const int slash = destNames.at(i).lastIndexOf(QLatin1Char('/'));
+            if (dirFd < 0 || !check.allows(slash < 0 ? QString() : destNames.at(i).left(slash)))
+                continue;
+            const QByteArray name = QFile::encodeName(leaf);
+            struct stat st;
+            if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (!confirmOverwrite(destination)) {
+                    declined[i] = true;
+                    wanted[i] = false;
+                    continue;
+                }
+                // What could not be removed keeps the entry out of its place:
+                // 7-Zip would take it for the entry's successor.
+                if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                    continue;
+            }
+            inPlace[i] = true;
+        }
+        destinationDir.close();
+    }
+
     // The list files of the runs go in the program's private temporary
     // directory (never on the target); without one, names are arguments.
     const QString listDir = QFileInfo(tempDirPath).isDir() ? tempDirPath : QString();
-    for (int i = 0; i < n; ++i) {
-        if (wanted[i] && !isLink[i] && !stage.isEmpty())
-            queue.append(i);
-    }
     if (stage.isEmpty()) {
         for (int i = 0; i < n; ++i)
             showEntry(i, true);
     }
-    while (!queue.isEmpty()) {
-        // One 7-Zip run for the next stretch of entries.
-        // The names go to 7-Zip in a list file in the program's temporary
-        // directory; only those that do not fit one count against the
-        // length of the command line.
-        QList<int> batch;
-        QStringList entries;
-        int nameBytes = 0;
-        int argumentCount = 0;
-        const int maxEntries = listDir.isEmpty() ? maxEntriesPerRun : maxEntriesPerListedRun;
-        while (!queue.isEmpty() && batch.size() < maxEntries && argumentCount < maxEntriesPerRun
-               && nameBytes < maxNameBytesPerRun) {
-            const int k = queue.takeFirst();
-            batch.append(k);
-            entries.append(fileNames.at(k));
-            if (listDir.isEmpty() || !fitsSevenZipListFile(fileNames.at(k))) {
-                nameBytes += fileNames.at(k).toUtf8().size() + 1;
-                ++argumentCount;
+    // The runs for the entries of the queue (still to extract, in listing
+    // order), written below outputDir: into their place (direct), or into the
+    // staging directory to be placed.  Entries that a failed run never
+    // reached go back to the front and get a run of their own.
+    auto extractQueue = [&](QList<int> queue, const QString &outputDir, bool direct) {
+        while (!queue.isEmpty()) {
+            // One 7-Zip run for the next stretch of entries.
+            // The names go to 7-Zip in a list file in the program's temporary
+            // directory; only those that do not fit one count against the
+            // length of the command line.
+            QList<int> batch;
+            QStringList entries;
+            int nameBytes = 0;
+            int argumentCount = 0;
+            const int maxEntries = listDir.isEmpty() ? maxEntriesPerRun : maxEntriesPerListedRun;
+            while (!queue.isEmpty() && batch.size() < maxEntries && argumentCount < maxEntriesPerRun
+                   && nameBytes < maxNameBytesPerRun) {
+                const int k = queue.takeFirst();
+                batch.append(k);
+                entries.append(fileNames.at(k));
+                if (listDir.isEmpty() || !fitsSevenZipListFile(fileNames.at(k))) {
+                    nameBytes += fileNames.at(k).toUtf8().size() + 1;
+                    ++argumentCount;
+                }
             }
-        }
 
-        QList<int> positions;
-        for (const QString &entry : entries)
-            positions.append(archivePosition.value(entry, -1));
-        StagedExtraction run(sevenZipPath, absolute, stage, entries, positions, listDir);
-        run.start();
-        QList<int> placed;
-        // Entries that 7-Zip never gave (b indexes), and those it gave
-        // broken (wrong size: it stopped while writing them).
-        QList<int> neverGiven, broken;
-        // At most this many files ready in the staging directory are placed
-        // together.
-        const int maxGroup = 256;
-        for (int b = 0; b < batch.size();) {
-            // Files ready in the staging directory are placed without the
-            // event loop running: a signal is acted on here.
-            endOnPendingSignal();
-            if (!run.isEntryComplete(b)) {
-                showEntry(batch.at(b), true);
-                run.waitForEntry(b);
+            QList<int> positions;
+            for (const QString &entry : entries)
+                positions.append(archivePosition.value(entry, -1));
+            StagedExtraction run(sevenZipPath, absolute, outputDir, entries, positions, listDir);
+            run.start();
+            QList<int> placed;
+            // Entries that 7-Zip never gave (b indexes), and those it gave
+            // broken (wrong size: it stopped while writing them).
+            QList<int> neverGiven, broken;
+            // At most this many files ready in the staging directory are placed
+            // together.
+            const int maxGroup = 256;
+            for (int b = 0; b < batch.size();) {
+                // Files ready in the staging directory are placed without the
+                // event loop running: a signal is acted on here.
+                endOnPendingSignal();
+                if (!run.isEntryComplete(b)) {
+                    showEntry(batch.at(b), true);
+                    run.waitForEntry(b);
+                }
+                // The entries after it that 7-Zip is done with go with it.
+                int end = b + 1;
+                while (end < batch.size() && end - b < maxGroup && run.outputShowsComplete(end))
+                    ++end;
+                QList<Staged> group;
+                QList<bool> links;
+                for (int g = b; g < end; ++g) {
+                    const int k = batch.at(g);
+                    showEntry(k, false);
+                    const QString staged = run.stagedPath(g);
+                    // A link the listing did not name as one is kept like the others.
+                    const StagedState state = inspectStaged(staged, destNames.at(k), qint64(fileSizes.value(k)));
+                    if (!state.given)
+                        neverGiven.append(g);
+                    else if (!state.complete)
+                        broken.append(g);
+                    // A broken entry stays broken: it is named at once, so that an
+                    // automatic run that ends at the out-of-space question names it.
+                    if (state.given && !state.complete)
+                        noteFailed(k);
+                    group.append(Staged{k, staged, state.complete});
+                    links.append(state.link);
+                }
+                if (direct)
+                    keepInPlace(group);
+                else
+                    placeEntries(group);
+                for (int g = 0; g < group.size(); ++g) {
+                    if (extracted[group.at(g).k] && !links.at(g))
+                        placed.append(group.at(g).k);
+                }
+                b = end;
             }
-            // The entries after it that 7-Zip is done with go with it.
-            int end = b + 1;
-            while (end < batch.size() && end - b < maxGroup && run.outputShowsComplete(end))
-                ++end;
-            QList<Staged> group;
-            QList<bool> links;
-            for (int g = b; g < end; ++g) {
-                const int k = batch.at(g);
-                showEntry(k, false);
-                const QString staged = run.stagedPath(g);
-                // A link the listing did not name as one is kept like the others.
-                const StagedState state = inspectStaged(staged, destNames.at(k), qint64(fileSizes.value(k)));
-                if (!state.given)
-                    neverGiven.append(g);
-                else if (!state.complete)
-                    broken.append(g);
-                // A broken entry stays broken: it is named at once, so that an
-                // automatic run that ends at the out-of-space question names it.
-                if (state.given && !state.complete)
-                    noteFailed(k);
-                group.append(Staged{k, staged, state.complete});
-                links.append(state.link);
-            }
-            placeEntries(group);
-            for (int g = 0; g < group.size(); ++g) {
-                if (extracted[group.at(g).k] && !links.at(g))
-                    placed.append(group.at(g).k);
-            }
-            b = end;
-        }
-        // A run that failed: the entries that its messages name are not
-        // extracted.  When it names none (it stopped on a write error, for
-        // example), the files it gave are checked by reading them once more
-        // from the image, which needs no space on the target.
-        if (!run.waitForFinished()) {
-            const QList<int> named = run.entriesWithErrors();
-            for (int b2 : named) {
-                const int k = batch.at(b2);
-                if (extracted[k])
-                    removePathNoFollow(destPrefix + destNames.at(k));
-                extracted[k] = false;
-            }
-            if (named.isEmpty() && !placed.isEmpty()) {
-                QStringList placedNames;
-                for (int k : placed)
-                    placedNames.append(fileNames.at(k));
-                bool allRead = false;
-                runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, placedNames), QString(), &allRead);
-                for (int k : placed) {
-                    if (allRead)
-                        break;
-                    bool read = false;
-                    runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, {fileNames.at(k)}), QString(), &read);
-                    if (!read) {
+            // A run that failed: the entries that its messages name are not
+            // extracted.  When it names none (it stopped on a write error, for
+            // example), the files it gave are checked by reading them once more
+            // from the image, which needs no space on the target.
+            if (!run.waitForFinished()) {
+                const QList<int> named = run.entriesWithErrors();
+                for (int b2 : named) {
+                    const int k = batch.at(b2);
+                    if (extracted[k])
                         removePathNoFollow(destPrefix + destNames.at(k));
-                        extracted[k] = false;
+                    extracted[k] = false;
+                }
+                if (named.isEmpty() && !placed.isEmpty()) {
+                    QStringList placedNames;
+                    for (int k : placed)
+                        placedNames.append(fileNames.at(k));
+                    bool allRead = false;
+                    runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, placedNames), QString(), &allRead);
+                    for (int k : placed) {
+                        if (allRead)
+                            break;
+                        bool read = false;
+                        runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, {fileNames.at(k)}), QString(), &read);
+                        if (!read) {
+                            removePathNoFollow(destPrefix + destNames.at(k));
+                            extracted[k] = false;
+                        }
                     }
                 }
-            }
-            // The entry the run stopped on is the one it names, else the one
-            // it left broken, else the first in its order that it never
-            // gave.  The entries after it go on in a new run.
-            QList<int> failing = named + broken;
-            if (failing.isEmpty() && !neverGiven.isEmpty()) {
-                int first = neverGiven.first();
-                for (int b : neverGiven) {
-                    if (positions.at(b) >= 0 && (positions.at(first) < 0 || positions.at(b) < positions.at(first)))
-                        first = b;
+                // The entry the run stopped on is the one it names, else the one
+                // it left broken, else the first in its order that it never
+                // gave.  The entries after it go on in a new run.
+                QList<int> failing = named + broken;
+                if (failing.isEmpty() && !neverGiven.isEmpty()) {
+                    int first = neverGiven.first();
+                    for (int b : neverGiven) {
+                        if (positions.at(b) >= 0 && (positions.at(first) < 0 || positions.at(b) < positions.at(first)))
+                            first = b;
+                    }
+                    failing.append(first);
                 }
-                failing.append(first);
+                QList<int> again;
+                for (int b : neverGiven) {
+                    if (!failing.contains(b) && !named.contains(b))
+                        again.append(batch.at(b));
+                }
+                // Without a failing entry a new run would do the same again.
+                if (failing.isEmpty())
+                    again.clear();
+                queue = again + queue;
             }
-            QList<int> again;
-            for (int b : neverGiven) {
-                if (!failing.contains(b) && !named.contains(b))
-                    again.append(batch.at(b));
-            }
-            // Without a failing entry a new run would do the same again.
-            if (failing.isEmpty())
-                again.clear();
-            queue = again + queue;
         }
+    };
+    QList<int> direct, staged;
+    for (int i = 0; i < n; ++i) {
+        if (wanted[i] && !isLink[i] && !stage.isEmpty())
+            (inPlace[i] ? direct : staged).append(i);
     }
+    extractQueue(direct, destPrefix, true);
+    extractQueue(staged, stage, false);
 
     // The links, once the files they may lead to are in place.
     const QString linkStage = stage + QStringLiteral("/.kvllink");

@@ -79,14 +79,14 @@ bool extractEntryTexts(korvalinth &window, const QString &archive, const QString
                        QString *keptStage = nullptr, QHash<QString, QString> *stagedBootFiles = nullptr)
 {
     const bool withBootFiles = !bootFiles.isEmpty() && keptStage && stagedBootFiles;
-    const QString stage = makeStagingDirectory(withBootFiles ? window.bootFilesDir : window.tempDirPath,
-                                               QStringLiteral(".kvlstage-"));
+    const QString stage =
+        makeStagingDirectory(withBootFiles ? window.bootFilesDir : window.tempDirPath, QStringLiteral(".kvlstage-"));
     if (stage.isEmpty())
         return false;
     window.recordStagingDirectory(stage);
     bool exitOk = false;
-    runSevenZip(window.sevenZipPath,
-                sevenZipExtractArguments(archive, withBootFiles ? entries + bootFiles : entries), stage, &exitOk);
+    runSevenZip(window.sevenZipPath, sevenZipExtractArguments(archive, withBootFiles ? entries + bootFiles : entries),
+                stage, &exitOk);
     const QString root = exitOk ? QFileInfo(stage).canonicalFilePath() : QString();
     auto regularFileAt = [&](const QString &entry) {
         const QString staged = stage + QLatin1Char('/') + entry;

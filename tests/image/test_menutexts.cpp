@@ -84,14 +84,14 @@ struct Workspace
 }  // namespace
 
 // xorriso makes the images and 7-Zip reads them; in CI both must be there.
-#define REQUIRE_TOOLS()                                                                                           \
-    do {                                                                                                          \
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty()                                        \
-            || QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {                             \
-            if (qEnvironmentVariableIsSet("CI"))                                                                  \
-                QFAIL("xorriso and 7z are needed");                                                               \
-            QSKIP("xorriso and 7z are needed");                                                                   \
-        }                                                                                                         \
+#define REQUIRE_TOOLS()                                                                                                \
+    do {                                                                                                               \
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty()                                             \
+            || QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {                                  \
+            if (qEnvironmentVariableIsSet("CI"))                                                                       \
+                QFAIL("xorriso and 7z are needed");                                                                    \
+            QSKIP("xorriso and 7z are needed");                                                                        \
+        }                                                                                                              \
     } while (false)
 
 void MenuTextsTest::eachFileExtractedOnce()

@@ -78,9 +78,10 @@ void RunnersTest::environmentSettings()
     qputenv("KVL_KEPT", "kept");
     qputenv("TZ", "Europe/Berlin");
     CommandOptions options;
-    options.environment << "TZ=UTC0" << "KVL_NEW=a=b" << "NOVALUE";
-    const CommandResult r =
-        runCommand("/bin/sh", {"-c", "echo \"$TZ|$KVL_KEPT|$KVL_NEW|${NOVALUE-unset}\""}, options);
+    options.environment << "TZ=UTC0"
+                        << "KVL_NEW=a=b"
+                        << "NOVALUE";
+    const CommandResult r = runCommand("/bin/sh", {"-c", "echo \"$TZ|$KVL_KEPT|$KVL_NEW|${NOVALUE-unset}\""}, options);
     QCOMPARE(r.output, QString("UTC0|kept|a=b|unset\n"));
     QCOMPARE(runCommand("/bin/sh", {"-c", "echo \"$TZ\""}).output, QString("Europe/Berlin\n"));
     qunsetenv("TZ");
