@@ -62,6 +62,7 @@ private slots:
     void linksBeforeALargeFile();
     void nameThatIsNoUtf8FailsTheRun();
     void outOfSpaceAskedBeforeThePartialFileGoes();
+    void inPlaceOnlyWhereNoLinkCanComeBetween();
 };
 
 void ArchiveTest::initTestCase()
@@ -661,6 +662,47 @@ void ArchiveTest::outOfSpaceAskedBeforeThePartialFileGoes()
 
 // A staging directory with a partial file in it, and a signal that ends the
 // process meanwhile: the directory goes with the process.
+void ArchiveTest::inPlaceOnlyWhereNoLinkCanComeBetween()
+{
+    // A USB drive: 7-Zip writes straight into the directories the program
+    // made, and into the staging directory where another user could write.
+    korvalinth w;
+    prepare(w, true);
+    w.overwriteWithoutAsking = true;
+    const QString target = freshDir("inplace");
+    const QString outside = freshDir("inplace-outside") + "/victim";
+    QVERIFY(writeFile(outside, "untouched"));
+    QVERIFY(QDir().mkpath(target + "/casper"));
+    QVERIFY(QFile::link(outside, target + "/casper/vmlinuz"));
+    QVERIFY(QDir().mkpath(target + "/isolinux"));
+    QVERIFY(QFile::setPermissions(target + "/isolinux",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString log = dir.path() + "/inplace-runs.log";
+    QFile::remove(log);
+    const QString logging = dir.path() + "/7z-logging";
+    QVERIFY(
+        writeFile(logging, QStringLiteral("#!/bin/sh\npwd >> '%1'\nexec '%2' \"$@\"\n").arg(log, sevenZip()).toUtf8()));
+    QVERIFY(QFile::setPermissions(logging, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    w.sevenZipPath = logging;
+
+    const QStringList names = {"casper/vmlinuz", "casper/initrd.gz", "isolinux/isolinux.cfg"};
+    const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, {700000, 200000, 13}, names);
+    QCOMPARE(list, names);
+    // The link in the kernel's place was removed, not written through.
+    QCOMPARE(readFile(outside), QByteArray("untouched"));
+    QVERIFY(!QFileInfo(target + "/casper/vmlinuz").isSymLink());
+    QCOMPARE(QFileInfo(target + "/casper/vmlinuz").size(), qint64(700000));
+    QCOMPARE(readFile(target + "/isolinux/isolinux.cfg"), QByteArray("default live\n"));
+    const QStringList runs = QString::fromUtf8(readFile(log)).split('\n', Qt::SkipEmptyParts);
+    // The listing, then the run into the place, then the staged one.
+    QVERIFY2(runs.size() == 3, qPrintable(runs.join(" ")));
+    QCOMPARE(runs.at(1), target);
+    QVERIFY2(runs.at(2).startsWith(target + "/.kvlstage-"), qPrintable(runs.at(2)));
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"casper", "isolinux"}));
+}
+
 void ArchiveTest::stagingGoesOnSignals_data()
 {
     QTest::addColumn<int>("signal");
