@@ -623,8 +623,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                     wanted[i] = false;
                     continue;
                 }
-                // What could not be removed keeps the entry out of its place:
-                // 7-Zip would take it for the entry's successor.
+                // Something that could not be removed (a directory, say)
+                // keeps the entry out of the run into the place, where it
+                // would pass for what 7-Zip has written.
                 if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
                     continue;
             }
