@@ -8,8 +8,14 @@
 // exit status, a file of the image missing or of another size on the
 // program's side) ends the benchmark without a figure.
 //
-//   bench_unpack [--files N] [--mib M] [--rounds R] [WORKDIR]
+//   bench_unpack [--files N] [--mib M] [--rounds R] [--hard-disk] [WORKDIR]
 //                (default 2000 files, 1024 MiB, 3 pairs, /var/tmp/kvl-bench-unpack)
+//
+// --hard-disk unpacks as for a hard-disk installation instead: the removal
+// records hold identity lines and each reaches the disk before its files are
+// placed, every file is staged and renamed into place without replacing
+// anything, and the image's "boot/grub" entries are left out (also from the
+// comparison).  Give a WORKDIR on the root file system for that case.
 //
 // The image is made once by benchmarks/make-stick-image and xorriso and kept
 // in WORKDIR for later runs.  Give a WORKDIR on the disk to measure (a mounted
@@ -25,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -69,7 +76,7 @@ double seconds(const QElapsedTimer &t)
 // Empty when every file below plain is below mine too, with the same size;
 // else the first that is not.  *count: the number of files below plain.
 // 7-Zip's El Torito pseudo-entries ([BOOT]/...) are no files of the image.
-QString firstMissing(const QString &plain, const QString &mine, int *count)
+QString firstMissing(const QString &plain, const QString &mine, bool withoutBootGrub, int *count)
 {
     *count = 0;
     QString missing;
@@ -79,6 +86,8 @@ QString firstMissing(const QString &plain, const QString &mine, int *count)
         if (rel.startsWith(QLatin1String("/[BOOT]/")))
             continue;
         ++*count;
+        if (withoutBootGrub && rel.contains(QLatin1String("boot/grub")))
+            continue;
         const QFileInfo there(mine + rel);
         if (missing.isEmpty() && (!there.isFile() || there.size() != it.fileInfo().size()))
             missing = rel;
@@ -93,7 +102,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A hard-disk run notes its installation in the system's settings: here
+    // in a directory of the benchmark's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, QDir::tempPath() + "/kvl-bench-settings");
     int files = 2000, mib = 1024, rounds = 3;
+    bool hardDisk = false;
     QString work = QStringLiteral("/var/tmp/kvl-bench-unpack");
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -101,10 +114,12 @@ int main(int argc, char **argv)
         if ((a == "--files" || a == "--mib" || a == "--rounds") && i + 1 < args.size()) {
             const int v = args.at(++i).toInt();
             (a == "--files" ? files : a == "--mib" ? mib : rounds) = v;
+        } else if (a == "--hard-disk") {
+            hardDisk = true;
         } else if (!a.startsWith("-")) {
             work = a;
         } else {
-            std::fprintf(stderr, "usage: bench_unpack [--files N] [--mib M] [--rounds R] [WORKDIR]\n");
+            std::fprintf(stderr, "usage: bench_unpack [--files N] [--mib M] [--rounds R] [--hard-disk] [WORKDIR]\n");
             return 2;
         }
     }
@@ -151,13 +166,17 @@ int main(int argc, char **argv)
         QDir().mkpath(kvlTarget);
         korvalinth w;
         w.sevenZipPath = sevenZip;
-        w.targetKind = korvalinth::tr("USB Drive");
+        w.targetKind = hardDisk ? korvalinth::tr("Hard Disk") : korvalinth::tr("USB Drive");
         w.targetRootDir = kvlTarget + "/";
-        w.bootFilesDir = kvlTarget + "/";
+        w.bootFilesDir = kvlTarget + (hardDisk ? "/boot/" : "/");
         w.tempDirPath = work + "/";
         w.overwriteWithoutAsking = true;
         QElapsedTimer t;
         t.start();
+        if (hardDisk) {
+            QDir().mkpath(w.bootFilesDir);
+            w.beginHardDiskRecords();
+        }
         w.unpackImage(iso);
         ::sync();
         *time = seconds(t);
@@ -178,7 +197,7 @@ int main(int argc, char **argv)
             plainOk = runPlain(&plainTime);
         }
         int count = 0;
-        const QString missing = plainOk ? firstMissing(plainTarget, kvlTarget, &count) : QString();
+        const QString missing = plainOk ? firstMissing(plainTarget, kvlTarget, hardDisk, &count) : QString();
         std::printf("round %d (%s first): 7z x %.2f s, unpackImage %.2f s, ratio %.2f\n", round + 1,
                     round % 2 == 0 ? "7z" : "program", plainTime, kvlTime, kvlTime / plainTime);
         std::fflush(stdout);
