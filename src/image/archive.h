@@ -71,7 +71,8 @@ QString makeStagingDirectory(const QString &dir, const QString &prefix);
 // Removes a staging directory with everything in it, following no links.
 void removeStagingDirectory(const QString &dir);
 
-// One 7-Zip run that extracts entries into a staging directory.  7-Zip writes
+// One 7-Zip run that extracts entries below a directory (a staging directory,
+// or the place they are meant for).  7-Zip writes
 // them in archive order, whatever order they are given in; archiveOrder holds
 // the position of each entry in the archive (empty: the given order is the
 // archive's).  The caller waits for the entries in any order; an entry is

@@ -1,11 +1,14 @@
 // Listing an image and extracting its entries onto the target.
 //
-// Entries are never written straight to their place: 7-Zip extracts them into
-// a private staging directory on the same file system, and each file is
-// renamed into place once it is complete, has the size the listing gave it,
-// and the user agreed to replace whatever was there.  Many entries share one
-// 7-Zip run, since every run re-reads the image's whole directory.  The
-// image's symbolic links are made from the listing.
+// 7-Zip extracts entries into a private staging directory on the same file
+// system, and each file is renamed into place once it is complete, has the
+// size the listing gave it, and the user agreed to replace whatever was there.
+// On a USB drive, where no link can lie on the way to a file's place (FAT, or
+// directories of this program's user that no one else can write to), 7-Zip
+// writes the file straight there instead, the question about an old file
+// asked before the run.  Many entries share one 7-Zip run, since every run
+// re-reads the image's whole directory.  The image's symbolic links are made
+// from the listing.
 #include "image/archive.h"
 #include "shell/beneath.h"
 #include "shell/automaticrun.h"
