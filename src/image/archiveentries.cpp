@@ -518,6 +518,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         QList<int> ready;  // indexes into group
         QList<QPair<QString, QString>> toRecord;
         for (int g = 0; g < group.size(); ++g) {
+            // A signal ends the run between any two files, not only between
+            // groups.
+            endOnPendingSignal();
             const Staged &e = group.at(g);
             const int k = e.k;
             const QString destination = destPrefix + destNames.at(k);
@@ -549,6 +552,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         recordFilesBeforePlacing(toRecord);
         const bool noReplace = hardDisk;
         for (int r = 0; r < ready.size(); ++r) {
+            endOnPendingSignal();
             const Staged &e = group.at(ready.at(r));
             const int k = e.k;
             const QString destination = destPrefix + destNames.at(k);
