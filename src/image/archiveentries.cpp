@@ -683,9 +683,12 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             // Entries that 7-Zip never gave (b indexes), and those it gave
             // broken (wrong size: it stopped while writing them).
             QList<int> neverGiven, broken;
-            // At most this many files ready in the staging directory are placed
-            // together.
-            const int maxGroup = 256;
+            // At most this many files ready are placed together.  Where the
+            // records are made durable (the hard disk), a group's lines reach
+            // the disk together before its first file is placed: a small group
+            // keeps what an end by a signal or a crash leaves on record close
+            // to what was placed.
+            const int maxGroup = removalRecordsDurable ? 32 : 256;
             for (int b = 0; b < batch.size();) {
                 // Files ready in the staging directory are placed without the
                 // event loop running: a signal is acted on here.
