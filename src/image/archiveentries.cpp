@@ -514,6 +514,18 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         bool complete;
     };
     DestinationDirectory destinationDir;
+    // The end of a group: the space is checked, then what was not placed is
+    // removed.
+    auto endGroup = [&](const QList<Staged> &group) {
+        if (group.isEmpty())
+            return;
+        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
+        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
+        for (const Staged &e : group) {
+            if (!extracted[e.k])
+                removePathNoFollow(e.staged);
+        }
+    };
     auto placeEntries = [&](const QList<Staged> &group) {
         QList<int> ready;  // indexes into group
         QList<QPair<QString, QString>> toRecord;
@@ -571,14 +583,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 recordFileNotPlaced(destNames.at(k));
             extracted[k] = ok;
         }
-        if (group.isEmpty())
-            return;
-        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
-        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
-        for (const Staged &e : group) {
-            if (!extracted[e.k])
-                removePathNoFollow(e.staged);
-        }
+        endGroup(group);
     };
     auto placeEntry = [&](int k, const QString &staged, bool complete) {
         placeEntries({Staged{k, staged, complete}});
@@ -594,14 +599,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 complete.append(qMakePair(destNames.at(e.k), e.staged));
         }
         recordFilesBeforePlacing(complete);
-        if (group.isEmpty())
-            return;
-        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
-        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
-        for (const Staged &e : group) {
-            if (!extracted[e.k])
-                removePathNoFollow(e.staged);
-        }
+        endGroup(group);
     };
 
     // On a USB drive an entry goes straight to its place when its name there
