@@ -3,6 +3,7 @@
 #include "shell/externalcommand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -405,13 +406,15 @@ bool StagedExtraction::entryComplete(int i)
     return false;
 }
 
-void StagedExtraction::waitForEntry(int i)
+void StagedExtraction::waitForEntry(int i, int msecs)
 {
     if (entryComplete(i))
         return;
+    QElapsedTimer waited;
+    waited.start();
     QEventLoop loop;
     QTimer tick;
-    tick.setInterval(20);
+    tick.setInterval(msecs >= 0 ? qBound(1, msecs / 4, 20) : 20);
     connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
     tick.start();
@@ -420,6 +423,8 @@ void StagedExtraction::waitForEntry(int i)
             waitForFinished();
             break;
         }
+        if (msecs >= 0 && waited.hasExpired(msecs))
+            break;
         loop.exec();
     }
 }

@@ -94,8 +94,9 @@ public:
     ~StagedExtraction() override;
 
     bool start();
-    // Waits until entry i is complete (or the run ended).
-    void waitForEntry(int i);
+    // Waits until entry i is complete (or the run ended), at most msecs
+    // milliseconds when that is not negative.
+    void waitForEntry(int i, int msecs = -1);
     // Whether entry i is complete now (looks for the entry after it).
     bool isEntryComplete(int i) { return entryComplete(i); }
     // Whether 7-Zip's output so far, read without waiting, shows entry i

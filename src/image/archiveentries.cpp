@@ -39,6 +39,9 @@ namespace {
 const int maxEntriesPerRun = 4096;
 const int maxEntriesPerListedRun = 1 << 18;
 const int maxNameBytesPerRun = 512 * 1024;
+// How long the placing waits for 7-Zip to complete a whole group of files
+// where each group's record lines are synced (the hard disk).
+const int groupGatherMsecs = 50;
 
 QByteArray readLinkText(const QString &path)
 {
@@ -686,7 +689,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             // the disk together before its first file is placed: a small group
             // keeps what an end by a signal or a crash leaves on record close
             // to what was placed.
-            const int maxGroup = removalRecordsDurable ? 32 : 256;
+            const int maxGroup = removalRecordsDurable ? durableRecordGroup : 256;
             for (int b = 0; b < batch.size();) {
                 // Files ready in the staging directory are placed without the
                 // event loop running: a signal is acted on here.
@@ -695,9 +698,14 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                     showEntry(batch.at(b), true);
                     run.waitForEntry(b);
                 }
+                // Each group's record lines cost a sync there: while 7-Zip
+                // gives files quickly, a whole group is gathered first.
+                if (removalRecordsDurable)
+                    run.waitForEntry(qMin(b + maxGroup, batch.size()) - 1, groupGatherMsecs);
                 // The entries after it that 7-Zip is done with go with it.
                 int end = b + 1;
-                while (end < batch.size() && end - b < maxGroup && run.outputShowsComplete(end))
+                while (end < batch.size() && end - b < maxGroup
+                       && (run.outputShowsComplete(end) || (removalRecordsDurable && run.isEntryComplete(end))))
                     ++end;
                 QList<Staged> group;
                 QList<bool> links;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <climits>
 #include <sys/stat.h>
 
 TopDirectoryPlan planCommonTopDirectory(const QStringList &directoryNames, const QStringList &fileNames)
@@ -133,22 +134,24 @@ QStringList safeDirectories(const QStringList &names)
 
 // The safe ones of the directories, made one at a time, each through no
 // link below the target root (makeDirectories refuses a path that crosses
-// one, so nothing is made outside it), and each on record as soon as it
-// exists where the records must survive a crash; returns those made.
+// one, so nothing is made outside it); returns those made.  Where the
+// records must survive a crash, a few directories at a time go on record
+// (one write and one sync), before anything is placed in them; elsewhere
+// (a USB drive, which nothing removes from) all their lines go in one write.
 QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
-    // Where the records are not made durable (a USB drive, which nothing
-    // removes from), the lines of all the directories go in one write.
-    const bool eachAtOnce = w->removalRecordsDurable;
-    QStringList created;
+    const int group = w->removalRecordsDurable ? korvalinth::durableRecordGroup : INT_MAX;
+    QStringList created, unrecorded;
     for (const QString &dir : safeDirectories(dirs)) {
         const QStringList made = w->makeDirectories(root, {dir});
-        if (eachAtOnce)
-            w->recordCreatedDirectories(made);
         created += made;
+        unrecorded += made;
+        if (unrecorded.size() >= group) {
+            w->recordCreatedDirectories(unrecorded);
+            unrecorded.clear();
+        }
     }
-    if (!eachAtOnce)
-        w->recordCreatedDirectories(created);
+    w->recordCreatedDirectories(unrecorded);
     return created;
 }
 

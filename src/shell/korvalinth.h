@@ -335,6 +335,10 @@ public:
     bool keepsSystemFile(const QString &relativePath, const QString &destination);
     bool removalRecordsOpen = false;
     bool removalRecordsDurable = false;
+    // Where they are, at most this many files (or directories) are made
+    // before their lines reach the disk together: what a crash can leave
+    // made but not on record stays small.
+    static const int durableRecordGroup = 32;
     bool hardDiskRecordsBegun = false;
     QList<PlacedItem> recordedFiles;        // the file record's lines, in order
     QList<PlacedItem> recordedDirectories;  // the directory record's lines, deepest first

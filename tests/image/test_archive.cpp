@@ -63,6 +63,7 @@ private slots:
     void nameThatIsNoUtf8FailsTheRun();
     void outOfSpaceAskedBeforeThePartialFileGoes();
     void inPlaceOnlyWhereNoLinkCanComeBetween();
+    void waitForAnEntryWithALimit();
 };
 
 void ArchiveTest::initTestCase()
@@ -701,6 +702,35 @@ void ArchiveTest::inPlaceOnlyWhereNoLinkCanComeBetween()
     QVERIFY2(runs.at(2).startsWith(target + "/.kvlstage-"), qPrintable(runs.at(2)));
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"casper", "isolinux"}));
+}
+
+// A wait with a limit comes back at the limit while the run goes on without
+// giving the entry (a stand-in for 7-Zip that says nothing); one without a
+// limit comes back when the run ends.
+void ArchiveTest::waitForAnEntryWithALimit()
+{
+    const QString bin = freshDir("silent-7z");
+    QVERIFY(writeFile(bin + "/7z", "#!/bin/sh\nsleep \"${KVL_SILENT_FOR:-60}\"\n"));
+    QVERIFY(QFile::setPermissions(bin + "/7z", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString stage = freshDir("silent-stage");
+    {
+        StagedExtraction run(bin + "/7z", isoPath, stage, {"a/one", "a/two"});
+        QVERIFY(run.start());
+        QElapsedTimer waited;
+        waited.start();
+        run.waitForEntry(1, 200);
+        QVERIFY2(waited.elapsed() >= 200, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY2(waited.elapsed() < 20000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!run.isEntryComplete(1));
+        QVERIFY(!run.isFinished());
+    }
+    qputenv("KVL_SILENT_FOR", "0.3");
+    StagedExtraction ended(bin + "/7z", isoPath, stage, {"a/one"});
+    const bool started = ended.start();
+    qunsetenv("KVL_SILENT_FOR");
+    QVERIFY(started);
+    ended.waitForEntry(0);
+    QVERIFY(ended.isFinished());
 }
 
 void ArchiveTest::stagingGoesOnSignals_data()
