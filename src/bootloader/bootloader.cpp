@@ -132,9 +132,9 @@ void korvalinth::dispatchInstallByType()
         stopRunWithMessage(targetLabelFailure);
         return;
     }
-    if (targetKind == tr("Hard Disk"))
+    if (targetIsHardDisk())
         configureHardDiskGrub();
-    if (targetKind == tr("USB Drive"))
+    if (targetIsUsb())
         installSyslinux();
 }
 

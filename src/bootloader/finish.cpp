@@ -48,7 +48,7 @@ bool korvalinth::writePersistenceFile()
     tprogress->setMaximum(blocks);
     tprogress->setValue(0);
 
-    const bool fat = directoryIsOnFat(bootFilesDir) || (targetKind == tr("USB Drive") && !targetIsExtFs);
+    const bool fat = directoryIsOnFat(bootFilesDir) || (targetIsUsb() && !targetIsExtFs);
     const int limit = largestPersistenceMiB(fat);
     if (limit > 0 && blocks > limit) {
         noteInstallFailure(
@@ -79,7 +79,7 @@ bool korvalinth::writePersistenceFile()
     // written now, formatted next and changed by every boot that uses it.
     PlacedItem created;
     created.path = name;
-    if (targetKind == tr("Hard Disk") && identifyPlacedItem(path, false, &created)) {
+    if (targetIsHardDisk() && identifyPlacedItem(path, false, &created)) {
         InstallationRecord record = readInstallationRecord(bootFilesDir);
         record.createdFiles.append(created);
         storeInstallationRecord(bootFilesDir, record);
@@ -191,10 +191,10 @@ void korvalinth::finishInstallation()
             QStringLiteral("<br/><br/>") + n.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
 
     if (installFailures.isEmpty()) {
-        if (targetKind == tr("Hard Disk"))
+        if (targetIsHardDisk())
             rebootmsgtext->setText(
                 tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote) + notesHtml);
-        if (targetKind == tr("USB Drive"))
+        if (targetIsUsb())
             rebootmsgtext->setText(
                 tr("After rebooting, select the USB boot option in the BIOS boot menu.%1").arg(postInstallNote)
                 + notesHtml);

@@ -38,8 +38,8 @@ bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
 
     // The first item of each list becomes current at once and runs its slot:
     // the drive list is filled for the hard disk before any command is located.
-    typeselect->addItem(tr("Hard Disk"));
-    typeselect->addItem(tr("USB Drive"));
+    typeselect->addItem(hardDiskText());
+    typeselect->addItem(usbDriveText());
     diskimagetypeselect->addItem(tr("ISO"));
     diskimagetypeselect->addItem(tr("Floppy"));
     optionslayer->setEnabled(true);
@@ -68,7 +68,7 @@ bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
     syslinuxInstallerPath = tempDirPath + QStringLiteral("kvlsylnx");
     extlinuxInstallerPath = tempDirPath + QStringLiteral("kvlexlnx");
 
-    const int usbIndex = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int usbIndex = typeselect->findText(usbDriveText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (usbIndex >= 0)
         typeselect->setCurrentIndex(usbIndex);
 

@@ -82,7 +82,7 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
         } else if (option == QLatin1String("installtype")) {
             const bool hardDisk = value.contains(QLatin1String("Hard"), Qt::CaseInsensitive)
                 || value.contains(QLatin1String("HDD"), Qt::CaseInsensitive);
-            const QString type = hardDisk ? tr("Hard Disk") : tr("USB Drive");
+            const QString type = hardDisk ? hardDiskText() : usbDriveText();
             const int index = typeselect->findText(type, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0)
                 typeselect->setCurrentIndex(index);

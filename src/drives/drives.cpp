@@ -111,12 +111,41 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
     }
 }
 
+QString korvalinth::usbDriveText()
+{
+    return tr("USB Drive");
+}
+
+QString korvalinth::hardDiskText()
+{
+    return tr("Hard Disk");
+}
+
+bool korvalinth::selectedTypeIsUsb() const
+{
+    return typeselect->currentText() == usbDriveText();
+}
+
+bool korvalinth::selectedTypeIsHardDisk() const
+{
+    return typeselect->currentText() == hardDiskText();
+}
+
+bool korvalinth::targetIsUsb() const
+{
+    return targetKind == usbDriveText();
+}
+
+bool korvalinth::targetIsHardDisk() const
+{
+    return targetKind == hardDiskText();
+}
+
 QStringList korvalinth::collectTargetDrives()
 {
-    const QString kind = typeselect->currentText();
-    if (kind == tr("Hard Disk"))
+    if (selectedTypeIsHardDisk())
         return QStringList(QDir::toNativeSeparators(QDir::rootPath()));
-    if (kind != tr("USB Drive"))
+    if (!selectedTypeIsUsb())
         return QStringList();
 
     QStringList drives;

@@ -83,7 +83,7 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         // an initrd, a floppy image) is received in place beneath the target
         // root, no link followed; anything else first lands in the private
         // temporary directory, then moves to its destination.
-        const bool usb = targetKind == tr("USB Drive");
+        const bool usb = targetIsUsb();
         QString relative;
         const bool inPlaceOnStick = usb && !targetRootDir.isEmpty()
             && relativeBeneath(targetRootDir, destination, &relative) && isPlainRelativePath(relative);

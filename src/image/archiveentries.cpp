@@ -306,7 +306,7 @@ bool korvalinth::placeStagedFile(const QString &staged, const QString &destinati
     if (!root.isEmpty()) {
         if (!relativeBeneath(root, destination, &rel))
             return false;
-        const bool noReplace = targetKind != tr("USB Drive");
+        const bool noReplace = !targetIsUsb();
         if (renameIntoBeneath(staged, root, rel, noReplace))
             return true;
         if (errno != EXDEV || existsBeneath(root, rel) || QFileInfo(staged).isSymLink())
@@ -318,7 +318,7 @@ bool korvalinth::placeStagedFile(const QString &staged, const QString &destinati
     const QByteArray from = QFile::encodeName(staged);
     const QByteArray to = QFile::encodeName(destination);
     // On the hard disk nothing that appeared meanwhile is replaced.
-    const bool keepExisting = targetKind != tr("USB Drive");
+    const bool keepExisting = !targetIsUsb();
     int err = 0;
     if (keepExisting) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
@@ -372,7 +372,7 @@ bool korvalinth::placeImageBootFile(const QString &entry, const QString &destina
     const QString staged = stagedImageBootFile(entry, archive);
     if (staged.isEmpty() || !stagedFileMatches(staged, expectedSize))
         return unpackArchiveEntry(entry, destination, archive, expectedSize);
-    if (targetKind != tr("USB Drive") && entry.contains(QLatin1String("boot/grub")))
+    if (!targetIsUsb() && entry.contains(QLatin1String("boot/grub")))
         return false;
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
         return false;
@@ -386,7 +386,7 @@ bool korvalinth::placeImageBootFile(const QString &entry, const QString &destina
 bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination, const QString &archive,
                                     qint64 expectedSize)
 {
-    if (targetKind != tr("USB Drive") && entry.contains(QLatin1String("boot/grub")))
+    if (!targetIsUsb() && entry.contains(QLatin1String("boot/grub")))
         return false;
     const QString destDir = QFileInfo(destination).absolutePath();
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
@@ -409,7 +409,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     pdesc2->setText(tr("<b>Destination:</b>"));
     pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(n));
 
-    const bool hardDisk = targetKind != tr("USB Drive");
+    const bool hardDisk = !targetIsUsb();
     const QString absolute = QFileInfo(archive).absoluteFilePath();
 
     // Which entries are extracted at all: never a name that could leave the

@@ -107,7 +107,7 @@ QString korvalinth::adaptKernelOptions(const QString &options)
     target.label = targetLabel;
     target.rootDeviceSpec = rootDeviceSpec;
     target.device = imageRootDevice.isEmpty() ? targetDevice : imageRootDevice;
-    target.usbDrive = targetKind == tr("USB Drive");
+    target.usbDrive = targetIsUsb();
     target.readLabel = [this](const QString &device) { return readVolumeLabel(device); };
     target.writeLabel = [this](const QString &device, const QString &label) {
         setVolumeLabel(device, label);

@@ -69,7 +69,7 @@ bool appendToFile(const QString &path, const QByteArray &bytes, bool durable)
 
 bool korvalinth::hardDiskRecords() const
 {
-    return targetKind != tr("USB Drive");
+    return !targetIsUsb();
 }
 
 QByteArray korvalinth::recordLine(const PlacedItem &item) const

@@ -238,7 +238,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         commonTopDir = plan.topDir;
     }
 
-    if (targetKind == tr("USB Drive")) {
+    if (targetIsUsb()) {
         static const QStringList menus = {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg",
                                           "isolinux.cfg", "extlinux.conf"};
         for (const QString &menu : menus) {

@@ -62,7 +62,7 @@ void korvalinth::fetchFilesAndInstall()
     // on its file system; the boot subdirectory is where they go under the
     // target root.
     QString bootPrefix, bootSubdir;
-    if (targetKind == tr("Hard Disk")) {
+    if (targetIsHardDisk()) {
         const QString bootDevice = hardDiskDeviceOf(this, QStringLiteral("/boot"));
         bootSubdir = QStringLiteral("boot/");
         // The kernel options name the partition that holds the image's
@@ -86,7 +86,7 @@ void korvalinth::fetchFilesAndInstall()
             return;
         }
     }
-    if (targetKind == tr("USB Drive")) {
+    if (targetIsUsb()) {
         targetDevice = driveselect->currentText();
         imageRootDevice = targetDevice;
         // Mounted when the choices were checked, but it may have been
@@ -120,7 +120,7 @@ void korvalinth::fetchFilesAndInstall()
     if (!QDir(bootFilesDir).exists())
         QDir().mkpath(bootFilesDir);
     // On the hard disk the installation is on record before anything is placed.
-    if (targetKind == tr("Hard Disk") && !downloadTestOnly)
+    if (targetIsHardDisk() && !downloadTestOnly)
         beginHardDiskRecords();
     const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
     const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");

@@ -168,6 +168,18 @@ public:
     void hideManualMode();
 
     // ---- drives: target drives and volume identifiers ---------------------
+    // The install types as the type list shows them (translated).
+    static QString usbDriveText();
+    static QString hardDiskText();
+    // The install type chosen in the type list now: what the drive list and
+    // the checks of the OK button follow.
+    bool selectedTypeIsUsb() const;
+    bool selectedTypeIsHardDisk() const;
+    // The install type of the run (targetKind, taken from the type list when
+    // the run starts): what every step of the run follows.  Neither holds
+    // while targetKind names no type.
+    bool targetIsUsb() const;
+    bool targetIsHardDisk() const;
     QString findMountPoint(const QString &device);
     QString findDeviceOfMountPoint(const QString &mountDir);
     QString readVolumeUuid(const QString &device);

@@ -84,8 +84,7 @@ void korvalinth::on_okbutton_clicked()
         return offered.isEmpty() ? tr("none is offered") : tr("offered: %1").arg(offered.join(QStringLiteral(", ")));
     };
 
-    const bool usb =
-        typeselect->currentIndex() == typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool usb = selectedTypeIsUsb();
     const QString drive = driveselect->currentText();
     bool failed = true;
     if (!refusedTargetDrive.isEmpty()) {
