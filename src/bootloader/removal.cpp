@@ -2,6 +2,7 @@
 #include "bootloader/removal.h"
 #include "bootloader/grub.h"
 #include "image/archive.h"
+#include "image/records.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -478,7 +479,7 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
     }
 
     QList<PlacedItem> filesLeft;
-    const QString fileRecord = bootDir + QStringLiteral("kvlfilel.txt");
+    const QString fileRecord = bootDir + QLatin1String(RemovalRecords::fileRecordName);
     const bool haveFileRecord = QFileInfo::exists(fileRecord);
     if (haveFileRecord) {
         const RemovalRecordLines record = readRemovalRecord(fileRecord);
@@ -512,7 +513,7 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
     }
 
     QList<PlacedItem> dirsLeft;
-    const QString pathRecord = bootDir + QStringLiteral("kvlpathl.txt");
+    const QString pathRecord = bootDir + QLatin1String(RemovalRecords::directoryRecordName);
     const bool havePathRecord = QFileInfo::exists(pathRecord);
     if (havePathRecord) {
         const RemovalRecordLines record = readRemovalRecord(pathRecord);

@@ -233,7 +233,7 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
     message = escapeControlCharacters(message);
     rebootmsgtext->setPlainText(message);
     downloadFailureSeen = true;
-    withdrawEmptyHardDiskInstallation();
+    records().withdrawEmptyInstallation();
     if (quitWhenDone) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::fflush(stderr);

@@ -351,7 +351,7 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     const QString stage = makeStagingDirectory(destDir, QStringLiteral(".kvlstage-"));
     if (stage.isEmpty())
         return false;
-    recordStagingDirectory(stage);
+    records().recordStagingDirectory(stage);
     bool exitOk = false;
     const QString absolute = QFileInfo(archive).absoluteFilePath();
     runSevenZip(sevenZipPath, sevenZipExtractArguments(absolute, wholeStream ? QStringList() : QStringList{entry}),
@@ -443,7 +443,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     QVector<bool> extracted(n, false);
     QVector<bool> declined(n, false);  // "No" to the overwrite question
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
-    recordStagingDirectory(stage);
+    records().recordStagingDirectory(stage);
     auto noteRefused = [&](int i) {
         if (!refusedImageEntries.contains(fileNames.at(i)))
             refusedImageEntries.append(fileNames.at(i));
@@ -542,13 +542,13 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             QStringList madeDirs;
             QString leaf;
             const int dirFd = e.complete ? destinationDir.open(destPrefix, destination, &leaf, &madeDirs) : -1;
-            recordCreatedDirectories(madeDirs);
+            records().recordCreatedDirectories(madeDirs);
             bool ok = dirFd >= 0;
             struct stat st;
             if (ok && ::fstatat(dirFd, QFile::encodeName(leaf).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 // A file of the system (hard disk) is kept without a question,
                 // and named apart.
-                if (keepsSystemFile(destNames.at(k), destination)) {
+                if (records().keepsSystemFile(destNames.at(k), destination)) {
                     ok = false;
                     declined[k] = true;
                 } else {
@@ -557,14 +557,14 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 }
             }
             if (!ok) {
-                recordFileNotPlaced(destNames.at(k));
+                records().recordFileNotPlaced(destNames.at(k));
                 extracted[k] = false;
                 continue;
             }
             ready.append(g);
             toRecord.append(qMakePair(destNames.at(k), e.staged));
         }
-        recordFilesBeforePlacing(toRecord);
+        records().recordFilesBeforePlacing(toRecord);
         const bool noReplace = hardDisk;
         for (int r = 0; r < ready.size(); ++r) {
             endOnPendingSignal();
@@ -575,15 +575,15 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             QString leaf;
             QStringList madeDirs;
             const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
-            recordCreatedDirectories(madeDirs);
+            records().recordCreatedDirectories(madeDirs);
             bool ok = dirFd >= 0 && renameIntoDirectory(e.staged, dirFd, leaf, noReplace);
             if (!ok && errno == EXDEV) {
                 ok = placeStagedFile(e.staged, destination, destPrefix);
                 if (ok)
-                    recordFilePlaced(destNames.at(k), destination);
+                    records().recordFilePlaced(destNames.at(k), destination);
             }
             if (!ok)
-                recordFileNotPlaced(destNames.at(k));
+                records().recordFileNotPlaced(destNames.at(k));
             extracted[k] = ok;
         }
         endGroup(group);
@@ -601,7 +601,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             if (e.complete)
                 complete.append(qMakePair(destNames.at(e.k), e.staged));
         }
-        recordFilesBeforePlacing(complete);
+        records().recordFilesBeforePlacing(complete);
         endGroup(group);
     };
 
@@ -619,7 +619,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             QString leaf;
             QStringList madeDirs;
             const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
-            recordCreatedDirectories(madeDirs);
+            records().recordCreatedDirectories(madeDirs);
             const int slash = destNames.at(i).lastIndexOf(QLatin1Char('/'));
             if (dirFd < 0 || !check.allows(slash < 0 ? QString() : destNames.at(i).left(slash)))
                 continue;
@@ -689,7 +689,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             // the disk together before its first file is placed: a small group
             // keeps what an end by a signal or a crash leaves on record close
             // to what was placed.
-            const int maxGroup = removalRecordsDurable ? durableRecordGroup : 256;
+            const int maxGroup = removalRecords.durable ? RemovalRecords::durableRecordGroup : 256;
             for (int b = 0; b < batch.size();) {
                 // Files ready in the staging directory are placed without the
                 // event loop running: a signal is acted on here.
@@ -700,12 +700,12 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 }
                 // Each group's record lines cost a sync there: while 7-Zip
                 // gives files quickly, a whole group is gathered first.
-                if (removalRecordsDurable)
+                if (removalRecords.durable)
                     run.waitForEntry(qMin(b + maxGroup, batch.size()) - 1, groupGatherMsecs);
                 // The entries after it that 7-Zip is done with go with it.
                 int end = b + 1;
                 while (end < batch.size() && end - b < maxGroup
-                       && (run.outputShowsComplete(end) || (removalRecordsDurable && run.isEntryComplete(end))))
+                       && (run.outputShowsComplete(end) || (removalRecords.durable && run.isEntryComplete(end))))
                     ++end;
                 QList<Staged> group;
                 QList<bool> links;

@@ -83,7 +83,7 @@ bool extractEntryTexts(korvalinth &window, const QString &archive, const QString
         makeStagingDirectory(withBootFiles ? window.bootFilesDir : window.tempDirPath, QStringLiteral(".kvlstage-"));
     if (stage.isEmpty())
         return false;
-    window.recordStagingDirectory(stage);
+    window.records().recordStagingDirectory(stage);
     bool exitOk = false;
     runSevenZip(window.sevenZipPath, sevenZipExtractArguments(archive, withBootFiles ? entries + bootFiles : entries),
                 stage, &exitOk);

@@ -1,14 +1,8 @@
-// The removal records of an installation ("kvlfilel.txt", "kvlpathl.txt"):
-// they exist before the first file is placed and grow as files and
-// directories are placed, so that a run ended at any point (the out-of-space
-// question, a closed window, a signal, a power cut) is removed completely.
-// On the hard disk every line names what identifies the placed item (see
-// PlacedItem), the records are synced as they grow, and an existing file of
-// the system is never replaced by a file of the image.
-#include "bootloader/removal.h"
+// The removal records of an installation ("kvlfilel.txt", "kvlpathl.txt"),
+// written as files and directories are placed.
+#include "image/records.h"
 #include "shell/beneath.h"
 #include "shell/filehelpers.h"
-#include "shell/korvalinth.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +16,8 @@
 
 namespace {
 
-const char fileRecord[] = "kvlfilel.txt";
-const char directoryRecord[] = "kvlpathl.txt";
+const char *const fileRecord = RemovalRecords::fileRecordName;
+const char *const directoryRecord = RemovalRecords::directoryRecordName;
 
 void syncDirectory(const QString &dir)
 {
@@ -67,46 +61,49 @@ bool appendToFile(const QString &path, const QByteArray &bytes, bool durable)
 
 }  // namespace
 
-bool korvalinth::hardDiskRecords() const
+void RemovalRecords::setTarget(const QString &root, const QString &bootDir, bool hardDiskTarget)
 {
-    return !targetIsUsb();
+    targetRoot = root;
+    bootFilesDir = bootDir;
+    hardDisk = hardDiskTarget;
 }
 
-QByteArray korvalinth::recordLine(const PlacedItem &item) const
+QByteArray RemovalRecords::recordLine(const PlacedItem &item) const
 {
     // A USB drive keeps the plain list of names: nothing removes from it.
-    if (!hardDiskRecords())
+    if (!hardDisk)
         return item.path.toLocal8Bit() + '\n';
     return formatPlacedLine(item);
 }
 
-QString korvalinth::recordPathOf(const QString &path) const
+QString RemovalRecords::recordPathOf(const QString &path) const
 {
-    if (!hardDiskRecords())
+    if (!hardDisk)
         return path;
     // Relative to the root, whichever form the caller gave.
     QString rel = path;
-    if (!targetRootDir.isEmpty() && rel.startsWith(targetRootDir))
-        rel = rel.mid(targetRootDir.size());
+    if (!targetRoot.isEmpty() && rel.startsWith(targetRoot))
+        rel = rel.mid(targetRoot.size());
     QString checked;
     return checkedRecordPath(rel, &checked) ? checked : QString();
 }
 
-bool korvalinth::recordItemFor(const QString &path, const QString &identifyAt, bool withContent, PlacedItem *item) const
+bool RemovalRecords::recordItemFor(const QString &path, const QString &identifyAt, bool withContent,
+                                   PlacedItem *item) const
 {
     item->path = recordPathOf(path);
-    if (!hardDiskRecords())
+    if (!hardDisk)
         return true;
     return !item->path.isEmpty() && identifyPlacedItem(identifyAt, withContent, item);
 }
 
-bool korvalinth::isEarlierItem(const PlacedItem &item) const
+bool RemovalRecords::isEarlierItem(const PlacedItem &item) const
 {
     const auto earlier = earlierInstalledFiles.constFind(item.path);
     return earlier != earlierInstalledFiles.constEnd() && *earlier == item;
 }
 
-void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem> &items)
+void RemovalRecords::writeRecord(const QString &name, const QList<PlacedItem> &items)
 {
     // Replaced as a whole: the old record stays until the new one is complete.
     // Outside a run (no boot-file directory yet) there is nothing to record.
@@ -126,7 +123,7 @@ void korvalinth::writeRemovalRecord(const QString &name, const QList<PlacedItem>
     replaceFileBeneath(dir, name, bytes);
 }
 
-void korvalinth::beginHardDiskRecords()
+void RemovalRecords::beginHardDisk()
 {
     // What an earlier installation placed and recorded (its removal was
     // never run) may be replaced, and stays on record, as long as it is still
@@ -137,31 +134,30 @@ void korvalinth::beginHardDiskRecords()
     recordedDirectories.clear();
     for (const PlacedItem &item : readRemovalRecord(bootFilesDir + QLatin1String(fileRecord)).items) {
         if (item.kind != 'd' && !earlierInstalledFiles.contains(item.path)
-            && isStillPlaced(item, targetRootDir + item.path)) {
+            && isStillPlaced(item, targetRoot + item.path)) {
             earlierInstalledFiles.insert(item.path, item);
             recordedFiles.append(item);
         }
     }
     for (const PlacedItem &item : readRemovalRecord(bootFilesDir + QLatin1String(directoryRecord)).items) {
-        if (item.kind == 'd' && isStillPlaced(item, targetRootDir + item.path))
+        if (item.kind == 'd' && isStillPlaced(item, targetRoot + item.path))
             recordedDirectories.append(item);
     }
-    removalRecordsDurable = true;
-    removalRecordsOpen = true;
-    hardDiskRecordsBegun = true;
+    durable = true;
+    isOpen = true;
+    hardDiskBegun = true;
     // Nothing of the menus has changed yet: a record that says so keeps the
     // removal from taking an old backup for this installation's.
     storeInstallationRecord(bootFilesDir, InstallationRecord());
-    writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
-    writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
-    recordHardDiskInstallation();
+    writeRecord(QLatin1String(directoryRecord), recordedDirectories);
+    writeRecord(QLatin1String(fileRecord), recordedFiles);
 }
 
-void korvalinth::withdrawEmptyHardDiskInstallation()
+void RemovalRecords::withdrawEmptyInstallation()
 {
     // A run that ends before it placed anything leaves no installation to
     // remove at the next start.
-    if (!hardDiskRecordsBegun || !recordedFiles.isEmpty() || !recordedDirectories.isEmpty())
+    if (!hardDiskBegun || !recordedFiles.isEmpty() || !recordedDirectories.isEmpty())
         return;
     for (const char *name : {"kvlkern", "kvlinit"}) {
         if (existsNoFollow(bootFilesDir + QLatin1String(name)))
@@ -171,65 +167,64 @@ void korvalinth::withdrawEmptyHardDiskInstallation()
     if (!record.menus.isEmpty() || !record.createdFiles.isEmpty())
         return;
     for (const PlacedItem &stage : record.stagingDirectories) {
-        if (existsNoFollow(targetRootDir + stage.path))
+        if (existsNoFollow(targetRoot + stage.path))
             return;
     }
     for (const QString &name :
          {QString::fromLatin1(fileRecord), QString::fromLatin1(directoryRecord), installationRecordName()})
         QFile::remove(bootFilesDir + name);
     clearInstallationSetting();
-    hardDiskRecordsBegun = false;
+    hardDiskBegun = false;
 }
 
-void korvalinth::openRemovalRecords()
+void RemovalRecords::open()
 {
-    if (removalRecordsOpen)
+    if (isOpen)
         return;
-    removalRecordsOpen = true;
+    isOpen = true;
     recordedFiles.clear();
     recordedDirectories.clear();
-    writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
-    writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
+    writeRecord(QLatin1String(directoryRecord), recordedDirectories);
+    writeRecord(QLatin1String(fileRecord), recordedFiles);
 }
 
-void korvalinth::recordCreatedDirectories(const QStringList &relativeDirs)
+void RemovalRecords::recordCreatedDirectories(const QStringList &relativeDirs)
 {
     if (relativeDirs.isEmpty())
         return;
-    openRemovalRecords();
+    open();
     // The record grows by their lines, parents first (the removal takes the
     // deepest first, whatever the order); the list keeps every directory
     // before its parent, the order the record gets when it is closed.
     QByteArray lines;
     for (const QString &dir : relativeDirs) {
         PlacedItem item;
-        if (recordItemFor(dir, targetRootDir + dir, false, &item)) {
+        if (recordItemFor(dir, targetRoot + dir, false, &item)) {
             recordedDirectories.prepend(item);
             lines += recordLine(item);
         }
     }
     if (lines.isEmpty() || bootFilesDir.isEmpty())
         return;
-    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(directoryRecord), lines, removalRecordsDurable);
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(directoryRecord), lines, durable);
 }
 
-void korvalinth::appendFileLine(const PlacedItem &item)
+void RemovalRecords::appendFileLine(const PlacedItem &item)
 {
     recordedFiles.append(item);
     if (bootFilesDir.isEmpty())
         return;
-    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), recordLine(item),
-                 removalRecordsDurable);
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), recordLine(item), durable);
 }
 
-void korvalinth::recordFileBeforePlacing(const QString &relativePath, const QString &staged)
+void RemovalRecords::recordFileBeforePlacing(const QString &relativePath, const QString &staged)
 {
     recordFilesBeforePlacing({qMakePair(relativePath, staged)});
 }
 
-void korvalinth::recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged)
+void RemovalRecords::recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged)
 {
-    openRemovalRecords();
+    open();
     // The staged files keep their identity when they are renamed into place.
     // Their lines reach the record in one write (and on the hard disk one
     // sync) before the first of them is placed.
@@ -244,14 +239,14 @@ void korvalinth::recordFilesBeforePlacing(const QList<QPair<QString, QString>> &
     }
     if (lines.isEmpty() || bootFilesDir.isEmpty())
         return;
-    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), lines, removalRecordsDurable);
+    appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), lines, durable);
 }
 
-void korvalinth::recordFilePlaced(const QString &relativePath, const QString &destination)
+void RemovalRecords::recordFilePlaced(const QString &relativePath, const QString &destination)
 {
     // A file copied into place (from another file system) is a new file: its
     // own identity goes on record too.
-    if (!hardDiskRecords())
+    if (!hardDisk)
         return;
     PlacedItem item;
     if (recordItemFor(relativePath, destination, true, &item)
@@ -259,16 +254,16 @@ void korvalinth::recordFilePlaced(const QString &relativePath, const QString &de
         appendFileLine(item);
 }
 
-bool korvalinth::createRecordedFile(const QString &path)
+bool RemovalRecords::createRecordedFile(const QString &path)
 {
-    openRemovalRecords();
+    open();
     // Created here, so certainly ours; its content follows, so only the file
     // itself is its identity.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    if (removalRecordsDurable)
+    if (durable)
         ::fsync(fd);
     ::close(fd);
     PlacedItem item;
@@ -277,7 +272,7 @@ bool korvalinth::createRecordedFile(const QString &path)
     return true;
 }
 
-void korvalinth::recordFileNotPlaced(const QString &relativePath)
+void RemovalRecords::recordFileNotPlaced(const QString &relativePath)
 {
     // The line went on record before the file was to be placed; a file that
     // was not placed must not be removed later in its name.  An earlier
@@ -291,12 +286,12 @@ void korvalinth::recordFileNotPlaced(const QString &relativePath)
         }
     }
     if (changed)
-        writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
+        writeRecord(QLatin1String(fileRecord), recordedFiles);
 }
 
-void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
+void RemovalRecords::close(const QStringList &placedFiles)
 {
-    openRemovalRecords();
+    open();
     // The exact list: what was placed now and what earlier installations
     // placed that is still there.
     QSet<QString> placed;
@@ -305,18 +300,18 @@ void korvalinth::closeRemovalRecords(const QStringList &placedFiles)
     QList<PlacedItem> items;
     for (const PlacedItem &f : recordedFiles) {
         const bool earlier = isEarlierItem(f);
-        if (earlier ? !placed.contains(f.path) && isStillPlaced(f, targetRootDir + f.path) : placed.contains(f.path))
+        if (earlier ? !placed.contains(f.path) && isStillPlaced(f, targetRoot + f.path) : placed.contains(f.path))
             items.append(f);
     }
     recordedFiles = items;
-    writeRemovalRecord(QLatin1String(fileRecord), recordedFiles);
+    writeRecord(QLatin1String(fileRecord), recordedFiles);
     // Every directory before its parent, as the list keeps them.
-    writeRemovalRecord(QLatin1String(directoryRecord), recordedDirectories);
+    writeRecord(QLatin1String(directoryRecord), recordedDirectories);
 }
 
-bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &destination)
+bool RemovalRecords::keepsSystemFile(const QString &relativePath, const QString &destination)
 {
-    if (!hardDiskRecords() || !existsNoFollow(destination))
+    if (!hardDisk || !existsNoFollow(destination))
         return false;
     const auto earlier = earlierInstalledFiles.constFind(recordPathOf(relativePath));
     if (earlier != earlierInstalledFiles.constEnd() && isStillPlaced(*earlier, destination))
@@ -326,12 +321,12 @@ bool korvalinth::keepsSystemFile(const QString &relativePath, const QString &des
     return true;
 }
 
-void korvalinth::recordStagingDirectory(const QString &stage)
+void RemovalRecords::recordStagingDirectory(const QString &stage)
 {
-    if (stage.isEmpty() || !hardDiskRecords() || !removalRecordsOpen || bootFilesDir.isEmpty())
+    if (stage.isEmpty() || !hardDisk || !isOpen || bootFilesDir.isEmpty())
         return;
     PlacedItem item;
-    if (!stage.startsWith(targetRootDir) || !recordItemFor(stage, stage, false, &item) || item.kind != 'd')
+    if (!stage.startsWith(targetRoot) || !recordItemFor(stage, stage, false, &item) || item.kind != 'd')
         return;
     InstallationRecord record = readInstallationRecord(bootFilesDir);
     for (const PlacedItem &d : record.stagingDirectories) {

@@ -140,18 +140,18 @@ QStringList safeDirectories(const QStringList &names)
 // (a USB drive, which nothing removes from) all their lines go in one write.
 QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
-    const int group = w->removalRecordsDurable ? korvalinth::durableRecordGroup : INT_MAX;
+    const int group = w->removalRecords.durable ? RemovalRecords::durableRecordGroup : INT_MAX;
     QStringList created, unrecorded;
     for (const QString &dir : safeDirectories(dirs)) {
         const QStringList made = w->makeDirectories(root, {dir});
         created += made;
         unrecorded += made;
         if (unrecorded.size() >= group) {
-            w->recordCreatedDirectories(unrecorded);
+            w->records().recordCreatedDirectories(unrecorded);
             unrecorded.clear();
         }
     }
-    w->recordCreatedDirectories(unrecorded);
+    w->records().recordCreatedDirectories(unrecorded);
     return created;
 }
 
@@ -202,7 +202,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
             pdesc1->setText(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
                                 .arg(inner)
                                 .arg(maxImageLayers));
-            closeRemovalRecords(QStringList());
+            records().close(QStringList());
             return;
         }
         RandomlyNamedFile temporary(tempDirPath, inner.right(3));
@@ -277,14 +277,14 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         dropStagedImageBootFiles();
     }
 
-    openRemovalRecords();
+    records().open();
     makeDirectoriesInside(this, targetRootDir, plan.directoriesToCreate);
 
     QStringList extracted;
     if (!skipImageExtraction)
         extracted =
             unpackArchiveEntries(absolute, targetRootDir, fileNames, fileSizes, plan.destinationNames, &listing);
-    closeRemovalRecords(extracted);
+    records().close(extracted);
 }
 
 void korvalinth::installRescueImage(const QString &imagePath)
@@ -329,7 +329,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     if (!bootDirs.contains(QStringLiteral("rescue")))
         bootDirs.append(QStringLiteral("rescue"));
 
-    openRemovalRecords();
+    records().open();
     makeDirectoriesInside(this, targetRootDir, bootDirs);
 
     QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles, &listing);
@@ -342,7 +342,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
         return ok;
     };
     if (!existsNoFollow(marker)) {
-        if (createRecordedFile(marker))
+        if (records().createRecordedFile(marker))
             extracted.append(marker);
     } else if (confirmOverwrite(marker)) {
         createEmpty(marker);
@@ -353,17 +353,17 @@ void korvalinth::installRescueImage(const QString &imagePath)
     const QString rescueDir = targetRootDir + QStringLiteral("rescue");
     if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
         if (!existsNoFollow(copy)) {
-            if (createRecordedFile(copy)) {
+            if (records().createRecordedFile(copy)) {
                 if (copyFileWithProgress(imagePath, copy)) {
                     extracted.append(copy);
                 } else {
                     removePathNoFollow(copy);
-                    recordFileNotPlaced(copy);
+                    records().recordFileNotPlaced(copy);
                 }
             }
         } else if (confirmOverwrite(copy)) {
             copyFileWithProgress(imagePath, copy);
         }
     }
-    closeRemovalRecords(extracted);
+    records().close(extracted);
 }

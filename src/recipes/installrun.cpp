@@ -221,7 +221,7 @@ void korvalinth::stopRunWithMessage(const QString &text)
     const QString unplaced = unplacedImageFilesText();
     const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
     runStopped = true;
-    withdrawEmptyHardDiskInstallation();
+    records().withdrawEmptyInstallation();
     progresslayer->setEnabled(false);
     progresslayer->hide();
     rebootlayer->setEnabled(true);

@@ -153,7 +153,7 @@ void FinishTest::finalPageNamesKeptSystemFiles()
     korvalinth w;
     prepare(w, dir.path());
     w.targetKind = w.tr("Hard Disk");
-    w.skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
+    w.removalRecords.skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
     w.finishInstallation();
     const QString text = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(text.contains("select the Korvalinth menu entry to boot")

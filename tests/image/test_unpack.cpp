@@ -522,7 +522,7 @@ void UnpackTest::staleRecordGivesNoRight()
     QCOMPARE(readFile(root + "/etc/passwd"), QByteArray("the system's passwd"));
     QCOMPARE(readFile(root + "/etc/hosts"), QByteArray("the system's hosts"));
     QCOMPARE(readFile(root + "/README.txt"), QByteArray("the image's readme"));
-    QCOMPARE(w.skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
+    QCOMPARE(w.removalRecords.skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
     QCOMPARE(w.unplacedImageEntries, QStringList());
     QStringList files = record(w, "kvlfilel.txt");
     files.sort();
@@ -576,15 +576,15 @@ void UnpackTest::directoryRecordGrowsInPlace()
                                                                                                      : ino_t(0);
         };
         QVERIFY(QDir().mkpath(root + "/a"));
-        w.recordCreatedDirectories({"a"});
+        w.records().recordCreatedDirectories({"a"});
         QCOMPARE(record(w, "kvlpathl.txt"), QStringList{"a"});
         const ino_t first = inode();
         QVERIFY(first != 0);
         QVERIFY(QDir().mkpath(root + "/a/c/d"));
-        w.recordCreatedDirectories({"a/c", "a/c/d"});
+        w.records().recordCreatedDirectories({"a/c", "a/c/d"});
         QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"a", "a/c", "a/c/d"}));
         QCOMPARE(inode(), first);
-        w.closeRemovalRecords(QStringList());
+        w.records().close(QStringList());
         QCOMPARE(record(w, "kvlpathl.txt"), (QStringList{"a/c/d", "a/c", "a"}));
     }
 }
