@@ -180,6 +180,5 @@ void endOnPendingSignal()
     const int sig = int(endSignal);
     if (sig == 0 || !pthread_equal(pthread_self(), signalThread))
         return;
-    std::fflush(stdout);
-    std::exit(128 + sig);
+    endProcess(128 + sig);
 }
