@@ -3,6 +3,7 @@
 #include "recipes/runsteps.h"
 #include "shell/beneath.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 #include "shell/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -165,10 +166,7 @@ void korvalinth::finishInstallation()
         writePersistenceFile();
     pdesc1->setText(QString());
 
-    progresslayer->setEnabled(false);
-    progresslayer->hide();
-    rebootlayer->setEnabled(true);
-    rebootlayer->show();
+    showFinalPage(progresslayer, rebootlayer);
 
     sdesc3->setText(finishedStepLine(sdesc3->text(), currentStepMarker, doneStepMarker));
     sdesc4->setText(runningStepLine(sdesc4->text(), currentStepMarker));
@@ -207,14 +205,6 @@ void korvalinth::finishInstallation()
     }
     showSkippedSystemFiles();
 
-    if (quitWhenDone) {
-        const bool ok = installFailures.isEmpty();
-        for (const QString &f : installFailures + notes)
-            fprintf(stderr, "%s\n", terminalText(f).constData());
-        printf("%s\n", ok ? "exitstatus:success" : "exitstatus:installfailed");
-        fflush(stdout);
-        fflush(stderr);
-        QCoreApplication::exit(ok ? 0 : 1);
-        std::exit(ok ? 0 : 1);
-    }
+    if (quitWhenDone)
+        endRun(installFailures.isEmpty() ? RunOutcome::Success : RunOutcome::InstallFailed, installFailures + notes);
 }

@@ -5,6 +5,7 @@
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,8 +148,7 @@ bool korvalinth::applyWindowOptions(const OptionPairs &optionPairs, bool *hideMa
                 printComboItems(listed, first);
                 // The private temporary directory is still empty: leave no trace.
                 QDir().rmdir(tempDirPath);
-                QCoreApplication::exit(0);
-                std::exit(0);
+                endProcess(0);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "fetch/listings.h"
 #include "fetch/transfer.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 #include "shell/beneath.h"
 #include "shell/filehelpers.h"
 
@@ -157,12 +158,8 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             pdesc2->setText(QString());
             pdesc1->setText(QString());
             tprogress->setValue(0);
-            if (downloadTestOnly) {
-                std::printf("exitstatus:downloadcomplete\n");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-                std::exit(0);
-            }
+            if (downloadTestOnly)
+                endRun(RunOutcome::DownloadComplete);
             return;
         }
         if (inPlaceOnStick)
@@ -213,10 +210,6 @@ QString korvalinth::loadPageText(const QString &url)
 
 void korvalinth::reportDownloadFailure(const QString &url, const QString &reason)
 {
-    progresslayer->setEnabled(false);
-    progresslayer->hide();
-    rebootlayer->setEnabled(true);
-    rebootlayer->show();
     // A disk image or a kernel given as an address belongs to no catalogue
     // distribution: the page names the address's file.
     QString message = selectedDistroName.isEmpty() && !url.isEmpty()
@@ -231,15 +224,9 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
     // Addresses and server replies are outside text: no control character
     // of theirs reaches the terminal or the page.
     message = escapeControlCharacters(message);
-    rebootmsgtext->setPlainText(message);
+    showFinalPage(progresslayer, rebootlayer, rebootmsgtext, message);
     downloadFailureSeen = true;
     records().withdrawEmptyInstallation();
-    if (quitWhenDone) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::printf("exitstatus:downloadfailed\n");
-        std::fflush(stdout);
-        QCoreApplication::exit(1);
-        std::exit(1);
-    }
+    if (quitWhenDone)
+        endRun(RunOutcome::DownloadFailed, {message});
 }

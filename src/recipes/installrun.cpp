@@ -5,6 +5,7 @@
 #include "drives/volumes.h"
 #include "recipes/runsteps.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -222,19 +223,9 @@ void korvalinth::stopRunWithMessage(const QString &text)
     const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
     runStopped = true;
     records().withdrawEmptyInstallation();
-    progresslayer->setEnabled(false);
-    progresslayer->hide();
-    rebootlayer->setEnabled(true);
-    rebootlayer->show();
-    rebootmsgtext->setPlainText(message);
-    if (quitWhenDone) {
-        std::fprintf(stderr, "%s\n", terminalText(message).constData());
-        std::printf("exitstatus:installfailed\n");
-        std::fflush(stdout);
-        std::fflush(stderr);
-        QCoreApplication::exit(1);
-        std::exit(1);
-    }
+    showFinalPage(progresslayer, rebootlayer, rebootmsgtext, message);
+    if (quitWhenDone)
+        endRun(RunOutcome::InstallFailed, {message});
 }
 
 void korvalinth::removeRunLeftovers()

@@ -3,6 +3,7 @@
 #include "shell/automaticrun.h"
 
 #include "catalogue/catalogue.h"
+#include "shell/runend.h"
 #include "shell/startup.h"
 
 #include <QCoreApplication>
@@ -61,12 +62,7 @@ QByteArray terminalText(const QString &text)
 
 void failAutomaticRun(const QString &title, const QString &text)
 {
-    std::fprintf(stderr, "%s\n%s\n", terminalText(plainBoxText(title)).constData(),
-                 terminalText(plainBoxText(text)).constData());
-    std::printf("exitstatus:installfailed\n");
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::exit(1);
+    endRun(RunOutcome::InstallFailed, {plainBoxText(title), plainBoxText(text)});
 }
 
 void removePathTree(const QByteArray &path)
@@ -184,6 +180,5 @@ void endOnPendingSignal()
     const int sig = int(endSignal);
     if (sig == 0 || !pthread_equal(pthread_self(), signalThread))
         return;
-    std::fflush(stdout);
-    std::exit(128 + sig);
+    endProcess(128 + sig);
 }

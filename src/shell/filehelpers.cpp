@@ -3,6 +3,7 @@
 #include "shell/korvalinth.h"
 #include "shell/copyworker.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 #include "shell/beneath.h"
 
 #include <QApplication>
@@ -293,9 +294,7 @@ bool korvalinth::askAbortOnOutOfSpace(const QString &dir)
         // Abandon the installation at once: nothing after this may write to
         // the target, so the program ends here.
         installationAbandoned = true;
-        QCoreApplication::quit();
-        fflush(stdout);
-        std::exit(0);
+        endProcess(0);
     }
     if (answer == QMessageBox::NoToAll)
         outOfSpaceIgnored = true;

@@ -1,6 +1,7 @@
 // The window's construction, its slot connections, and the required-command lookup.
 #include "shell/korvalinth.h"
 #include "shell/automaticrun.h"
+#include "shell/runend.h"
 #include "shell/externalcommand.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,7 @@ korvalinth::~korvalinth() = default;
 
 void korvalinth::killApplication()
 {
-    fflush(stdout);
-    std::exit(0);
+    endProcess(0);
 }
 
 QString korvalinth::findRequiredCommand(const QString &name, const QString &mode, const QString &package)

@@ -1,0 +1,64 @@
+// The end of a run: the final page, the closing lines and the process's exit.
+#include "shell/runend.h"
+
+#include "shell/automaticrun.h"
+
+#include <QCoreApplication>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+const char *exitStatusLine(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::Success:
+        return "exitstatus:success";
+    case RunOutcome::InstallFailed:
+        return "exitstatus:installfailed";
+    case RunOutcome::DownloadComplete:
+        return "exitstatus:downloadcomplete";
+    case RunOutcome::DownloadFailed:
+        return "exitstatus:downloadfailed";
+    }
+    return "exitstatus:installfailed";
+}
+
+int exitStatusCode(RunOutcome outcome)
+{
+    return outcome == RunOutcome::Success || outcome == RunOutcome::DownloadComplete ? 0 : 1;
+}
+
+void showFinalPage(QWidget *progressLayer, QWidget *finalLayer)
+{
+    progressLayer->setEnabled(false);
+    progressLayer->hide();
+    finalLayer->setEnabled(true);
+    finalLayer->show();
+}
+
+void showFinalPage(QWidget *progressLayer, QWidget *finalLayer, QTextEdit *messageView, const QString &text)
+{
+    showFinalPage(progressLayer, finalLayer);
+    messageView->setPlainText(text);
+}
+
+void endRun(RunOutcome outcome, const QStringList &errorLines)
+{
+    QByteArray errorText;
+    for (const QString &line : errorLines)
+        errorText += terminalText(line) + '\n';
+    std::fputs(errorText.constData(), stderr);
+    std::fflush(stderr);
+    std::printf("%s\n", exitStatusLine(outcome));
+    endProcess(exitStatusCode(outcome));
+}
+
+void endProcess(int status)
+{
+    std::fflush(stdout);
+    // The event loop is told to end too; exit() follows at once.
+    QCoreApplication::exit(status);
+    std::exit(status);
+}
