@@ -1,6 +1,7 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
 #include "shell/automaticrun.h"
+#include "shell/filehelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -138,11 +139,7 @@ void korvalinth::on_okbutton_clicked()
 
 QString korvalinth::formatByteSize(quint64 bytes)
 {
-    if (bytes < 10000ULL)
-        return QStringLiteral("%1 B").arg(bytes);
-    if (bytes < 10240000ULL)
-        return QStringLiteral("%1 KB").arg(bytes / 1024ULL);
-    return QStringLiteral("%1 MB").arg(bytes / 1048576ULL);
+    return byteSizeText(bytes);
 }
 
 // The download label: what arrived of the total, or, without a total (no
