@@ -267,9 +267,7 @@ QString addressRefusal(const QString &url)
     if (isFetchableAddress(url))
         return QString();
     const RequestAddress a = splitRequestAddress(url);
-    const bool fetchedScheme =
-        a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https") || a.scheme == QLatin1String("ftp");
-    if (!fetchedScheme)
+    if (!isFetchedScheme(a.scheme))
         return QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
     // The authority, without user name and password: host[:port].
     const int from = url.indexOf(QLatin1String("://")) + 3;

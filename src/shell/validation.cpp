@@ -1,5 +1,6 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
+#include "recipes/runsteps.h"
 #include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 
@@ -10,12 +11,13 @@
 
 namespace {
 
-// An address, or a local file with something in it: a directory or an
-// empty file is no image, kernel or initrd.
+// A download address (isDownloadAddress: the same prefix test the run uses to
+// decide what it downloads), or a local file with something in it: unlike
+// isDownloadAddress it also looks at the file, since a directory or an empty
+// file is no image, kernel or initrd.
 bool acceptablePath(const QString &path)
 {
-    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"))
-        || path.startsWith(QLatin1String("ftp://")))
+    if (isDownloadAddress(path))
         return true;
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
