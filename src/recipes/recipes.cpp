@@ -981,11 +981,6 @@ CustomBuildTexts translatedCustomBuildTexts()
     return c;
 }
 
-QString customAddressKey(int k)
-{
-    return k >= 1 && k <= 9 ? QString::fromLatin1(customAddressKeys[k - 1]) : QString();
-}
-
 QStringList recipeDistributions()
 {
     QStringList names;

@@ -405,7 +405,7 @@ public:
     void stopRunWithMessage(const QString &message);
     void removeRunLeftovers();
     // The recipe of the chosen catalogue distribution.
-    void runDistributionRecipe(const QString &release, const QString &runImageFile);
+    void runDistributionRecipe(const QString &runImageFile);
 
     // ---- slots: shell/choiceslots.cpp, the typeselect one in drives/drives.cpp,
     // the OK and progress ones in shell/validation.cpp, killApplication in
