@@ -7,6 +7,8 @@
 // always in one pass, so that a value is never searched for placeholders.
 #include "recipes/recipes.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -851,14 +853,6 @@ const char *const customFormatKeys[9] = {
     QT_TRANSLATE_NOOP("customver", "distro9format-iso"),
 };
 
-const char *const customNameKeys[9] = {
-    QT_TRANSLATE_NOOP("customver", "Distro Name 1"), QT_TRANSLATE_NOOP("customver", "Distro Name 2"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 3"), QT_TRANSLATE_NOOP("customver", "Distro Name 4"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 5"), QT_TRANSLATE_NOOP("customver", "Distro Name 6"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 7"), QT_TRANSLATE_NOOP("customver", "Distro Name 8"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 9"),
-};
-
 // How many different placeholders a text holds, read as QString::arg with
 // several values reads them: "%", an optional "L", and a number up to 999.
 int placeholderCount(const QString &text)
@@ -978,7 +972,7 @@ CustomBuildTexts translatedCustomBuildTexts()
     c.amd64Word = QCoreApplication::translate("customver", "amd64");
     c.i386Word = QCoreApplication::translate("customver", "i386");
     for (int k = 0; k < 9; ++k) {
-        c.names[k] = QCoreApplication::translate("customver", customNameKeys[k]);
+        c.names[k] = customEntryName(k + 1);  // the catalogue's entry names
         c.formats[k] = QCoreApplication::translate("customver", customFormatKeys[k]);
         c.addresses[k] = QCoreApplication::translate("customver", customAddressKeys[k]);
     }
