@@ -477,22 +477,23 @@ void korvalinth::installImageMenus()
     // The kernel options of the kept menus get what generated entries get:
     // the stick as the root, its label, persistence.
     QStringList adaptedDirs;
-    for (const QString &c : imageSyslinuxConfigs) {
-        const QString d = syslinuxMenuDirectory(c);
-        const QString dir = bootFilesDir + (d == QLatin1String("/") ? QString() : d);
+    for (const QString &config : imageSyslinuxConfigs) {
+        const QString menuDir = syslinuxMenuDirectory(config);
+        const QString rel = menuDir == QLatin1String("/") ? QString() : menuDir;
+        const QString dir = bootFilesDir + rel;
         if (adaptedDirs.contains(dir))
             continue;
         adaptedDirs.append(dir);
-        if (!directoryReachable(bootFilesDir, d == QLatin1String("/") ? QString() : d))
+        if (!directoryReachable(bootFilesDir, rel))
             continue;
         for (const QString &file : keptMenuFiles(dir))
             adaptKeptMenuOptions(file);
     }
-    for (const QString &c : imageSyslinuxConfigs) {
-        const QString d = syslinuxMenuDirectory(c);
-        const QString m = syslinuxMenuAbsoluteDirectory(d);
-        // d is "/" for a menu at the root; the files then lie in bootFilesDir itself.
-        const QString rel = d == QLatin1String("/") ? QString() : d;
+    for (const QString &config : imageSyslinuxConfigs) {
+        const QString menuDir = syslinuxMenuDirectory(config);
+        const QString bootMenuDir = syslinuxMenuAbsoluteDirectory(menuDir);
+        // menuDir is "/" for a menu at the root; the files then lie in bootFilesDir itself.
+        const QString rel = menuDir == QLatin1String("/") ? QString() : menuDir;
         const QString dir = bootFilesDir + rel;
         // A menu directory that lies behind a link on the target is left
         // alone: nothing is written through it.
@@ -502,41 +503,41 @@ void korvalinth::installImageMenus()
             continue;
         }
         installMenuModule(dir);
-        QString c2 = c;
-        c2.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
-        c2.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
+        QString syslinuxConfig = config;
+        syslinuxConfig.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
+        syslinuxConfig.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
         // A copy that the image brought itself is kept; one left by an
         // earlier installation is replaced.
-        if (c2 != c && !imageSyslinuxConfigs.contains(c2)
-            && !copyReplacing(bootFilesDir, bootFilesDir + c, bootFilesDir + c2))
-            noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + c2));
-        if (!rewriteFileLines(bootFilesDir + c2, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
-                              m + QStringLiteral("menu.c32")))
-            noteInstallFailure(tr("%1 could not be rewritten.").arg(bootFilesDir + c2));
+        if (syslinuxConfig != config && !imageSyslinuxConfigs.contains(syslinuxConfig)
+            && !copyReplacing(bootFilesDir, bootFilesDir + config, bootFilesDir + syslinuxConfig))
+            noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + syslinuxConfig));
+        if (!rewriteFileLines(bootFilesDir + syslinuxConfig, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
+                              bootMenuDir + QStringLiteral("menu.c32")))
+            noteInstallFailure(tr("%1 could not be rewritten.").arg(bootFilesDir + syslinuxConfig));
         if (targetIsExtFs) {
             const QString ext = dir + QStringLiteral("extlinux.conf");
             // From the rewritten menu: the image's own menu modules belong to
             // an older syslinux than the one installed here.
             if (!imageSyslinuxConfigs.contains(rel + QStringLiteral("extlinux.conf"))
-                && !copyReplacing(bootFilesDir, bootFilesDir + c2, ext))
+                && !copyReplacing(bootFilesDir, bootFilesDir + syslinuxConfig, ext))
                 noteInstallFailure(tr("%1 could not be written.").arg(ext));
-            QString e = d;
-            e.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
-            if (e != d) {
-                // A relative link beside d, so that it also leads there when booted.
-                QString linkPath = bootFilesDir + e;
+            QString extlinuxDir = menuDir;
+            extlinuxDir.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
+            if (extlinuxDir != menuDir) {
+                // A relative link beside menuDir, so that it also leads there when booted.
+                QString linkPath = bootFilesDir + extlinuxDir;
                 linkPath.chop(1);
-                QString dirName = d;
+                QString dirName = menuDir;
                 dirName.chop(1);
                 dirName = QFileInfo(dirName).fileName();
                 const QFileInfo link(linkPath);
                 if (link.isSymLink())
                     removePathNoFollow(linkPath);
                 if (!QFileInfo(linkPath).exists()) {
-                    const CommandResult r = runCommand(QStringLiteral("ln"),
-                                                       {QStringLiteral("-s"), QStringLiteral("--"), dirName, linkPath});
-                    if (!r.succeeded())
-                        noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), r.combinedOutput());
+                    const CommandResult linked = runCommand(
+                        QStringLiteral("ln"), {QStringLiteral("-s"), QStringLiteral("--"), dirName, linkPath});
+                    if (!linked.succeeded())
+                        noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), linked.combinedOutput());
                 }
             }
         }

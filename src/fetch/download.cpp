@@ -36,6 +36,15 @@ QString downloadedName(const QString &url)
 
 }  // namespace
 
+void korvalinth::setUpTransfer(Transfer &transfer) const
+{
+    TransferLimits limits;
+    limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
+    limits.stallSeconds = downloadStallSeconds;
+    transfer.setLimits(limits);
+    transfer.setCaFile(downloadCaFile);
+}
+
 void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize)
 {
     if (url.isEmpty()) {
@@ -103,11 +112,7 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             transfer.setDestinationBeneath(targetRootDir, relative);
         else
             transfer.setDestinationFile(receiving);
-        TransferLimits limits;
-        limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
-        limits.stallSeconds = downloadStallSeconds;
-        transfer.setLimits(limits);
-        transfer.setCaFile(downloadCaFile);
+        setUpTransfer(transfer);
         connect(&transfer, &Transfer::progress, this, &korvalinth::dlprogressupdate64);
         const TransferResult result = transfer.run();
         // Progress still queued is shown before the labels change again.
@@ -182,11 +187,7 @@ QString korvalinth::loadPageText(const QString &url)
         if (!lastListing.failure.isEmpty())
             return QString();
         Transfer transfer(address);
-        TransferLimits limits;
-        limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
-        limits.stallSeconds = downloadStallSeconds;
-        transfer.setLimits(limits);
-        transfer.setCaFile(downloadCaFile);
+        setUpTransfer(transfer);
         const TransferResult result = transfer.run();
         if (result.isRedirect()) {
             address = resolveAddress(address, result.location);

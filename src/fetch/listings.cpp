@@ -319,12 +319,15 @@ RequestAddress splitRequestAddress(const QString &url)
     return a;
 }
 
+bool isFetchedScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp");
+}
+
 bool isFetchableAddress(const QString &url)
 {
     const RequestAddress a = splitRequestAddress(url);
-    return a.valid
-        && (a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https")
-            || a.scheme == QLatin1String("ftp"));
+    return a.valid && isFetchedScheme(a.scheme);
 }
 
 QString resolveAddress(const QString &base, const QString &target)

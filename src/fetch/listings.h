@@ -127,8 +127,13 @@ struct RequestAddress
 };
 RequestAddress splitRequestAddress(const QString &url);
 
-// True for the schemes that are ever fetched: http, https and ftp.
+// True for the schemes that are ever fetched: http, https and ftp, in any
+// letter case, and only for an address that names a server.  Unlike
+// isDownloadAddress (exact-case prefix, telling an address from a local
+// path) it says whether a transfer may be started for the address.
 bool isFetchableAddress(const QString &url);
+// The scheme test of isFetchableAddress; scheme is in lower case.
+bool isFetchedScheme(const QString &scheme);
 
 // A redirect or refresh target resolved against the address that produced
 // it: complete addresses stay as they are, relative ones ("/x", "x", "../x",

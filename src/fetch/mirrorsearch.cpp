@@ -117,10 +117,7 @@ QStringList korvalinth::listFtpDirectory(const QString &directory, qint64 minSiz
     // A directory address ends in "/", so the server sends its LIST output.
     lastListing = ListingOutcome();
     Transfer transfer(withTrailingSlash(directory));
-    TransferLimits limits;
-    limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
-    limits.stallSeconds = downloadStallSeconds;
-    transfer.setLimits(limits);
+    setUpTransfer(transfer);
     const TransferResult result = transfer.run();
     if (!result.completed) {
         lastListing.failure = result.reason;

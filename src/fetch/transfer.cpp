@@ -3,6 +3,7 @@
 
 #include "fetch/listings.h"
 #include "shell/beneath.h"
+#include "shell/filehelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,15 +65,11 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// Sizes in reasons, in the progress labels' units.
+// Sizes in reasons, in the progress labels' units; a count below zero
+// (unknown) shows as 0 B.
 QString sizeText(qint64 bytes)
 {
-    const quint64 b = quint64(qMax<qint64>(bytes, 0));
-    if (b < 10000ULL)
-        return QStringLiteral("%1 B").arg(b);
-    if (b < 10240000ULL)
-        return QStringLiteral("%1 KB").arg(b / 1024ULL);
-    return QStringLiteral("%1 MB").arg(b / 1048576ULL);
+    return byteSizeText(quint64(qMax<qint64>(bytes, 0)));
 }
 
 // An address as libcurl gets it: without user name and password, since
@@ -270,9 +267,7 @@ QString addressRefusal(const QString &url)
     if (isFetchableAddress(url))
         return QString();
     const RequestAddress a = splitRequestAddress(url);
-    const bool fetchedScheme =
-        a.scheme == QLatin1String("http") || a.scheme == QLatin1String("https") || a.scheme == QLatin1String("ftp");
-    if (!fetchedScheme)
+    if (!isFetchedScheme(a.scheme))
         return QCoreApplication::translate("korvalinth", "only http://, https:// and ftp:// addresses are downloaded");
     // The authority, without user name and password: host[:port].
     const int from = url.indexOf(QLatin1String("://")) + 3;

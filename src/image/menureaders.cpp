@@ -15,8 +15,9 @@
 
 namespace {
 
-const Qt::CaseSensitivity ci = Qt::CaseInsensitive;
-const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+// Keywords of menus compare without regard to case; a few are exact.
+const Qt::CaseSensitivity anyCase = Qt::CaseInsensitive;
+const Qt::CaseSensitivity exactCase = Qt::CaseSensitive;
 
 // Menus are read with plain comparisons instead of regular expressions, so
 // that reading takes time in proportion to the menu's size.  They give the
@@ -28,7 +29,7 @@ bool sameChar(QChar c, char k, Qt::CaseSensitivity sensitivity)
 {
     const ushort u = c.unicode();
     const ushort wanted = ushort(uchar(k));
-    if (u == wanted || sensitivity == cs)
+    if (u == wanted || sensitivity == exactCase)
         return u == wanted;
     auto lower = [](ushort a) { return a >= 'A' && a <= 'Z' ? ushort(a + ('a' - 'A')) : a; };
     if (u < 128)
@@ -118,11 +119,11 @@ bool isWordChar(QChar c)
 // "^menu\s{1,}WORD\b" is found: the position after WORD, or -1.
 int menuCommand(const QString &line, const char *word)
 {
-    if (!keywordAt(line, 0, "menu", ci))
+    if (!keywordAt(line, 0, "menu", anyCase))
         return -1;
     const int at = blanksEnd(line, 4);
     const int end = at + int(qstrlen(word));
-    if (at == 4 || !keywordAt(line, at, word, ci) || (end < line.size() && isWordChar(line.at(end))))
+    if (at == 4 || !keywordAt(line, at, word, anyCase) || (end < line.size() && isWordChar(line.at(end))))
         return -1;
     return end;
 }
@@ -159,7 +160,8 @@ QString withoutAppendWords(const QString &text)
 {
     QString result;
     int from = 0;
-    for (int at = keywordIndex(text, "append", 0, ci); at >= 0; at = keywordIndex(text, "append", at + 1, ci)) {
+    for (int at = keywordIndex(text, "append", 0, anyCase); at >= 0;
+         at = keywordIndex(text, "append", at + 1, anyCase)) {
         if (at + 6 >= text.size() || !text.at(at + 6).isSpace())
             continue;
         int start = at;
@@ -179,7 +181,7 @@ QString withoutEvery(const QString &text, const char *word)
     QString result;
     int from = 0;
     int at;
-    while ((at = keywordIndex(text, word, from, ci)) >= 0) {
+    while ((at = keywordIndex(text, word, from, anyCase)) >= 0) {
         result += text.midRef(from, at - from);
         from = at + int(qstrlen(word));
     }
@@ -333,12 +335,13 @@ bool includeLine(const QString &line, const char *const (&keywords)[2], const Me
     if (env.archiveFiles.isEmpty())
         return false;
     for (const char *keyword : keywords) {
-        if (!keywordAt(line, 0, keyword, ci))
+        if (!keywordAt(line, 0, keyword, anyCase))
             continue;
         const int n = int(qstrlen(keyword));
         const int named = blanksEnd(line, n);
         const int size = line.size();
-        if (named == n || size - named < 5 || !keywordAt(line, size - 3, "cfg", ci) || wordEnd(line, named) < size - 4)
+        if (named == n || size - named < 5 || !keywordAt(line, size - 3, "cfg", anyCase)
+            || wordEnd(line, named) < size - 4)
             continue;
         *path = QDir::toNativeSeparators(line.mid(named)).trimmed();
         return true;
@@ -590,7 +593,7 @@ bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
 {
     substituteGrubVariables(line, variables);
     // Every form begins with "set" in lower case and blanks.
-    if (!keywordAt(line, 0, "set", cs))
+    if (!keywordAt(line, 0, "set", exactCase))
         return false;
     const int t = blanksEnd(line, 3);
     if (t == 3)
@@ -640,7 +643,7 @@ bool prepareGrubLine(QString &line, QMap<QString, QString> &variables)
 // Options of a GRUB 2 "linux" line that has options; at is where they begin.
 QString grub2LineOptions(const QString &line, int at, const MenuReaderEnv &env)
 {
-    return withoutInitrdWords(adapt(env, line.mid(at)), cs, false).trimmed();
+    return withoutInitrdWords(adapt(env, line.mid(at)), exactCase, false).trimmed();
 }
 
 }  // namespace
@@ -682,12 +685,12 @@ QStringList includeCandidates(const QString &includePath, const QStringList &arc
         const int slash = form.indexOf(QLatin1Char('/'));
         if (slash >= 0)
             form = form.mid(slash + 1);
-        if (form.compare(path, ci) == 0)
+        if (form.compare(path, anyCase) == 0)
             candidates << name;
     }
     if (candidates.isEmpty()) {
         for (const QString &name : archiveFiles) {
-            if (name.contains(path, ci))
+            if (name.contains(path, anyCase))
                 candidates << name;
         }
     }
@@ -710,7 +713,7 @@ bool isOtherSyslinuxKernelLine(const QString &line)
 {
     static const char *const keywords[] = {"com32", "comboot", "config", "localboot", "boot", "bss", "pxe", "fdimage"};
     for (const char *keyword : keywords) {
-        if (keywordAndWord(line, keyword, ci) >= 0)
+        if (keywordAndWord(line, keyword, anyCase) >= 0)
             return true;
     }
     return false;
@@ -723,7 +726,7 @@ bool isOtherSyslinuxKernel(const QString &kernel)
     static const QStringList extensions = {QStringLiteral(".c32"), QStringLiteral(".com"), QStringLiteral(".cbt"),
                                            QStringLiteral(".bs"),  QStringLiteral(".bss"), QStringLiteral(".0")};
     for (const QString &extension : extensions) {
-        if (kernel.endsWith(extension, ci))
+        if (kernel.endsWith(extension, anyCase))
             return true;
     }
     return false;
@@ -742,23 +745,23 @@ BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, con
         int at;
         if (includeLine(line, syslinuxIncludeKeywords, env, &included)) {
             entries.append(parseSyslinuxIncludeEntry(included, env, visited));
-        } else if (keywordAndWord(line, "menu label", ci) >= 0) {
+        } else if (keywordAndWord(line, "menu label", anyCase) >= 0) {
             entries.current().label = line.mid(10).trimmed();
-        } else if (keywordAndWord(line, "append", ci) >= 0) {
+        } else if (keywordAndWord(line, "append", anyCase) >= 0) {
             QString options = line.mid(6).trimmed();
             // The initrd named after the last "initrd=".
-            const int last = lastKeywordIndex(options, "initrd=", ci);
+            const int last = lastKeywordIndex(options, "initrd=", anyCase);
             if (last >= 0) {
                 entries.current().initrd = firstWord(options.mid(last + 7));
-                options = withoutInitrdWords(options, ci, false);
+                options = withoutInitrdWords(options, anyCase, false);
             }
             entries.current().options = adapt(env, options);
-        } else if (keywordAndWord(line, "label", ci) >= 0) {
+        } else if (keywordAndWord(line, "label", anyCase) >= 0) {
             entries.labelLine(line.mid(5).trimmed());
-        } else if (keywordAndWord(line, "kernel", ci) >= 0 || keywordAndWord(line, "linux", ci) >= 0) {
+        } else if (keywordAndWord(line, "kernel", anyCase) >= 0 || keywordAndWord(line, "linux", anyCase) >= 0) {
             // "linux" names a Linux kernel whatever its name; "kernel" by
             // the file's extension.
-            const bool linuxLine = keywordAt(line, 0, "linux", ci);
+            const bool linuxLine = keywordAt(line, 0, "linux", anyCase);
             const QString kernel = firstWord(line.mid(linuxLine ? 5 : 6).trimmed());
             entries.kernelLine(linuxLine || !isOtherSyslinuxKernel(kernel));
             entries.current().kernel = kernel;
@@ -768,7 +771,7 @@ BootEntries parseSyslinuxText(const QString &text, const MenuReaderEnv &env, con
         } else if ((at = menuCommand(line, "begin")) >= 0) {
             // A sub-menu: its "menu label" names the sub-menu, not the entry before it.
             entries.subMenuLine(line.mid(at).trimmed());
-        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
+        } else if (keywordAndWord(line, "initrd", anyCase) >= 0) {
             if (entries.current().initrd == env.initrdPath)
                 entries.current().initrd = firstWord(line.mid(6).trimmed());
         }
@@ -792,10 +795,11 @@ QString firstSyslinuxOptionsText(const QString &text, const MenuReaderEnv &env, 
             const QString options = firstSyslinuxOptionsFromIncludeEntry(included, env, visited).trimmed();
             if (!options.isEmpty())
                 return options;
-        } else if (keywordAt(line, start, "append", ci) && start + 6 < line.size() && line.at(start + 6).isSpace()) {
+        } else if (keywordAt(line, start, "append", anyCase) && start + 6 < line.size()
+                   && line.at(start + 6).isSpace()) {
             // "^\s{0,}append\s{1,}": every "\s{0,}append\s{1,}" and every
             // "\s{0,1}initrd=\S{0,}" go.
-            return adapt(env, withoutInitrdWords(withoutAppendWords(line), ci, true));
+            return adapt(env, withoutInitrdWords(withoutAppendWords(line), anyCase, true));
         }
     }
     return QString();
@@ -849,7 +853,7 @@ namespace {
 // "^menuentry\s{1,}\".{1,}\"" is found.
 bool isMenuEntryLine(const QString &line)
 {
-    const int open = keywordAndWord(line, "menuentry", ci);
+    const int open = keywordAndWord(line, "menuentry", anyCase);
     return open >= 0 && line.at(open) == QLatin1Char('"') && line.lastIndexOf(QLatin1Char('"')) >= open + 2;
 }
 
@@ -887,11 +891,11 @@ BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const 
             entries.append(parseGrub2IncludeEntry(included, env, visited));
         } else if (isMenuEntryLine(line)) {
             entries.labelLine(menuEntryTitle(line));
-        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
+        } else if (keywordAndWord(line, "initrd", anyCase) >= 0) {
             entries.current().initrd = firstWord(line.mid(6).trimmed());
-        } else if (keywordAndWord(line, "linux", ci) >= 0) {
+        } else if (keywordAndWord(line, "linux", anyCase) >= 0) {
             entries.kernelLine(true);
-            const int options = keywordAndTwoWords(line, "linux", ci);
+            const int options = keywordAndTwoWords(line, "linux", anyCase);
             if (options >= 0)
                 entries.current().options = grub2LineOptions(line, options, env);
             entries.current().kernel = firstWord(line.mid(5).trimmed());
@@ -915,7 +919,7 @@ QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, con
         if (prepareGrubLine(line, *env.grubVariables))
             continue;
         QString included;
-        const int options = keywordAndTwoWords(line, "linux", ci);
+        const int options = keywordAndTwoWords(line, "linux", anyCase);
         if (includeLine(line, grubIncludeKeywords, env, &included)) {
             const QString found = firstGrub2OptionsFromIncludeEntry(included, env, visited).trimmed();
             if (!found.isEmpty())
@@ -944,14 +948,14 @@ BootEntries parseGrubLegacyText(const QString &text, const MenuReaderEnv &env)
     MenuLineReader lines(text);
     QString line;
     while (lines.next(&line)) {
-        if (keywordAndWord(line, "title", ci) >= 0) {
+        if (keywordAndWord(line, "title", anyCase) >= 0) {
             // Every "title", also inside the title text.
             entries.labelLine(withoutEvery(line, "title").trimmed());
-        } else if (keywordAndWord(line, "initrd", ci) >= 0) {
+        } else if (keywordAndWord(line, "initrd", anyCase) >= 0) {
             entries.current().initrd = firstWord(line.mid(6).trimmed());
-        } else if (keywordAndWord(line, "kernel", ci) >= 0) {
+        } else if (keywordAndWord(line, "kernel", anyCase) >= 0) {
             entries.kernelLine(true);
-            const int options = keywordAndTwoWords(line, "kernel", ci);
+            const int options = keywordAndTwoWords(line, "kernel", anyCase);
             if (options >= 0)
                 entries.current().options = adapt(env, line.mid(options));
             entries.current().kernel = firstWord(line.mid(6).trimmed());
@@ -965,7 +969,7 @@ QString firstGrubLegacyOptionsText(const QString &text, const MenuReaderEnv &env
     MenuLineReader lines(text);
     QString line;
     while (lines.next(&line)) {
-        const int options = keywordAndTwoWords(line, "kernel", ci);
+        const int options = keywordAndTwoWords(line, "kernel", anyCase);
         if (options >= 0)
             return adapt(env, line.mid(options));
     }

@@ -108,15 +108,6 @@ QString saltRootFrom(const QStringList &directoryNames, bool *found)
     return QString();
 }
 
-QStringList reversedList(const QStringList &list)
-{
-    QStringList out;
-    out.reserve(list.size());
-    for (int i = list.size() - 1; i >= 0; --i)
-        out.append(list.at(i));
-    return out;
-}
-
 namespace {
 
 // Directory names that stay below the root they are made in: no "/" at the

@@ -36,7 +36,4 @@ int findNestedImage(const QStringList &fileNames, const QList<quint64> &fileSize
 // "/modules" (any case); "" when there is none.
 QString saltRootFrom(const QStringList &directoryNames, bool *found);
 
-// The list in reverse order.
-QStringList reversedList(const QStringList &list);
-
 #endif

@@ -176,7 +176,7 @@ void korvalinth::fetchFilesAndInstall()
         isNetInstallVariant = key.netInstall;
         isHdMediaVariant = key.hdMedia;
         is64Bit = key.x64;
-        runDistributionRecipe(key.version.toLower(), runImageFile);
+        runDistributionRecipe(runImageFile);
         removeRunLeftovers();
     }
 

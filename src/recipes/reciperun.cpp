@@ -7,10 +7,9 @@
 
 #include <QFile>
 
-void korvalinth::runDistributionRecipe(const QString &release, const QString &runImageFile)
+void korvalinth::runDistributionRecipe(const QString &runImageFile)
 {
-    // The plan derives the same release word from selectedDistroVersion.
-    Q_UNUSED(release);
+    // The plan derives the release word from selectedDistroVersion.
     RecipeInput input;
     input.distribution = selectedDistroName;
     input.version = selectedDistroVersion;

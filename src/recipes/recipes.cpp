@@ -7,6 +7,8 @@
 // always in one pass, so that a value is never searched for placeholders.
 #include "recipes/recipes.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -15,7 +17,7 @@ namespace {
 enum class Word { None, Release, Version, Arch, Series, Edition };
 
 // A template and the words for its "%1" to "%4".
-struct T
+struct TextTemplate
 {
     QString text;
     Word first = Word::None;
@@ -33,7 +35,7 @@ struct Words
     QString series;
     QString edition;
 
-    QString of(Word w) const
+    QString valueOf(Word w) const
     {
         switch (w) {
         case Word::Release:
@@ -64,26 +66,29 @@ struct StepTemplate
     {
     }
     RecipeStep::Kind kind;
-    QList<T> directories;  // Search
+    QList<TextTemplate> directories;  // Search
     qint64 lowerBound = 0;
     qint64 upperBound = 0;
-    QStringList patterns;  // Search, joined with "@ARCH@" and "@RELEASE@"
-    T address{""};         // Fetch (empty text: the search's result)
+    QStringList patterns;      // Search, joined with "@ARCH@" and "@RELEASE@"
+    TextTemplate address{""};  // Fetch (empty text: the search's result)
     RecipeDestination destination = RecipeDestination::RunImage;
     qint64 minimumSize = 524288;
-    T text{""};  // Note (translated), Options
+    TextTemplate text{""};  // Note (translated), Options
 };
 
 enum class When { Always, Live, HdMedia, NetInstall, ReleaseIs, NotLive };
+
+// Which version keys a branch takes besides its When test.
+enum class LiveKeys { Either, OnlyLive, OnlyOthers };
 
 struct Branch
 {
     When when = When::Always;
     const char *release = "";  // When::ReleaseIs: the release word, compared exactly
     QList<StepTemplate> steps;
-    WordHook hook = nullptr;   // rewrites the words once the branch is chosen
-    const char *edition = "";  // when set, the edition word must equal it ("!X": must differ)
-    int live = 0;              // 1: only live keys, -1: only other keys, 0: either
+    WordHook hook = nullptr;               // rewrites the words once the branch is chosen
+    const char *requiredEdition = "";      // when set, the edition word must equal it
+    LiveKeys liveKeys = LiveKeys::Either;  // live keys, other keys, or either
 };
 
 struct Recipe
@@ -99,7 +104,7 @@ const qint64 defaultMinimum = 524288;
 
 // ---- the four shapes --------------------------------------------------------
 
-StepTemplate fetchStep(T address, RecipeDestination destination, qint64 minimum = defaultMinimum)
+StepTemplate fetchStep(TextTemplate address, RecipeDestination destination, qint64 minimum = defaultMinimum)
 {
     StepTemplate s(RecipeStep::Fetch);
     s.address = address;
@@ -108,7 +113,7 @@ StepTemplate fetchStep(T address, RecipeDestination destination, qint64 minimum 
     return s;
 }
 
-StepTemplate searchStep(QList<T> directories, qint64 lower, qint64 upper, QStringList patterns)
+StepTemplate searchStep(QList<TextTemplate> directories, qint64 lower, qint64 upper, QStringList patterns)
 {
     StepTemplate s(RecipeStep::Search);
     s.directories = directories;
@@ -118,30 +123,31 @@ StepTemplate searchStep(QList<T> directories, qint64 lower, qint64 upper, QStrin
     return s;
 }
 
-StepTemplate plainStep(RecipeStep::Kind kind, T text = T{""})
+StepTemplate plainStep(RecipeStep::Kind kind, TextTemplate text = TextTemplate{""})
 {
     StepTemplate s(kind);
     s.text = text;
     return s;
 }
 
-QList<StepTemplate> imageRecipe(T address)
+QList<StepTemplate> imageRecipe(TextTemplate address)
 {
     return {fetchStep(address, RecipeDestination::RunImage), plainStep(RecipeStep::Unpack)};
 }
 
-QList<StepTemplate> mirrorSearchRecipe(QList<T> directories, qint64 lower, qint64 upper, QStringList patterns)
+QList<StepTemplate> mirrorSearchRecipe(QList<TextTemplate> directories, qint64 lower, qint64 upper,
+                                       QStringList patterns)
 {
-    return {searchStep(directories, lower, upper, patterns), fetchStep(T{""}, RecipeDestination::RunImage),
+    return {searchStep(directories, lower, upper, patterns), fetchStep(TextTemplate{""}, RecipeDestination::RunImage),
             plainStep(RecipeStep::Unpack)};
 }
 
-QList<StepTemplate> kernelAndInitrdRecipe(T kernel, T initrd)
+QList<StepTemplate> kernelAndInitrdRecipe(TextTemplate kernel, TextTemplate initrd)
 {
     return {fetchStep(kernel, RecipeDestination::KernelFile), fetchStep(initrd, RecipeDestination::InitrdFile)};
 }
 
-QList<StepTemplate> floppyRecipe(T image, qint64 minimum)
+QList<StepTemplate> floppyRecipe(TextTemplate image, qint64 minimum)
 {
     return {plainStep(RecipeStep::Memdisk), fetchStep(image, RecipeDestination::InitrdFile, minimum)};
 }
@@ -153,14 +159,14 @@ QList<StepTemplate> operator+(QList<StepTemplate> a, const StepTemplate &b)
 }
 
 Branch branch(QList<StepTemplate> steps, When when = When::Always, const char *release = "", WordHook hook = nullptr,
-              const char *edition = "")
+              const char *requiredEdition = "")
 {
     Branch b;
     b.when = when;
     b.release = release;
     b.steps = steps;
     b.hook = hook;
-    b.edition = edition;
+    b.requiredEdition = requiredEdition;
     return b;
 }
 
@@ -183,7 +189,7 @@ const qint64 smallFloppyMinimum = 16384;
 
 // Frugalware's ten mirror directories: mirror sites A to D over FTP and HTTP,
 // E and F over FTP only.
-QList<T> frugalwareDirectories()
+QList<TextTemplate> frugalwareDirectories()
 {
     return {{"ftp://@frugalware-a@/distro/frugalware/frugalware-@RELEASE@/boot/"},
             {"http://@frugalware-a@/distro/frugalware/frugalware-@RELEASE@/boot/"},
@@ -257,15 +263,16 @@ void salixInstallWords(Words &w, const RecipeInput &in)
     w.arch = in.x64 ? QStringLiteral("64") : QString();
 }
 
-Branch onlyLive(Branch b, int live)
+Branch forLiveKeys(Branch b, LiveKeys keys)
 {
-    b.live = live;
+    b.liveKeys = keys;
     return b;
 }
 
 // Ubuntu and its three flavours: daily build, live search, hard-disk-media
 // installer and network installer, tested in that order.
-Recipe ubuntuFamily(const char *name, const QString &word, const char *dailyPath, const QList<T> &liveDirectories)
+Recipe ubuntuFamily(const char *name, const QString &word, const char *dailyPath,
+                    const QList<TextTemplate> &liveDirectories)
 {
     const QString hdNote = QStringLiteral(
         "\n*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root "
@@ -291,7 +298,7 @@ Recipe ubuntuFamily(const char *name, const QString &word, const char *dailyPath
                     When::NetInstall, "", ubuntuCodeNames)}};
 }
 
-QList<T> flavourLive(const char *flavour)
+QList<TextTemplate> flavourLive(const char *flavour)
 {
     return {{QStringLiteral("http://@ubuntu-cdimage@/%1/releases/@RELEASE@/release").arg(QLatin1String(flavour))}};
 }
@@ -449,11 +456,11 @@ const QList<Recipe> &recipeTable()
          "i686",
          {branch({searchStep(frugalwareDirectories(), 307200, 104857600,
                              {"vmlinuz", "^vmlinuz-", "@ARCH@", "-@ARCH@$", "^vmlinuz-\\S{1,}-@ARCH@$"}),
-                  fetchStep(T{""}, RecipeDestination::KernelFile),
+                  fetchStep(TextTemplate{""}, RecipeDestination::KernelFile),
                   searchStep(frugalwareDirectories(), 3145728, 1048576000,
                              {"initrd", "^initrd-", "@ARCH@", "-@ARCH@.img", "-@ARCH@.img.gz$",
                               "^initrd-\\S{0,}@ARCH@.img.gz$"}),
-                  fetchStep(T{""}, RecipeDestination::InitrdFile),
+                  fetchStep(TextTemplate{""}, RecipeDestination::InitrdFile),
                   plainStep(RecipeStep::Options,
                             {"load_ramdisk=1 prompt_ramdisk=0 ramdisk_size=100000 rw root=/dev/ram quiet vga=791"})})}},
 
@@ -639,14 +646,14 @@ const QList<Recipe> &recipeTable()
         {"Salix",
          "",
          "",
-         {onlyLive(branch(imageRecipe(
-                              {"http://@salix-latest@/%1/salixlive%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
-                          When::ReleaseIs, "latest", salixLatestWords),
-                   1),
-          onlyLive(
+         {forLiveKeys(branch(imageRecipe({"http://@salix-latest@/%1/salixlive%2-%3.iso", Word::Series, Word::Arch,
+                                          Word::Edition}),
+                             When::ReleaseIs, "latest", salixLatestWords),
+                      LiveKeys::OnlyLive),
+          forLiveKeys(
               branch(imageRecipe({"http://@salix-latest@/%1/salix%2-%3.iso", Word::Series, Word::Arch, Word::Edition}),
                      When::ReleaseIs, "latest", salixLatestWords),
-              -1),
+              LiveKeys::OnlyOthers),
           branch(imageRecipe({"http://@sourceforge-download@/salix/%1/salixlive-%4-%2-%3.iso", Word::Series,
                               Word::Release, Word::Arch, Word::Edition}),
                  When::Live, "", salixLiveWords),
@@ -748,20 +755,21 @@ QString joinPieces(const QString &text, const Words &words, bool hostOnly = fals
 
 // "%1" to "%4" filled in one pass (one value: one call), a template without
 // words left as it is.
-QString fillPlaceholders(const QString &text, const T &t, const Words &words)
+QString fillPlaceholders(const QString &text, const TextTemplate &t, const Words &words)
 {
     if (t.fourth != Word::None)
-        return text.arg(words.of(t.first), words.of(t.second), words.of(t.third), words.of(t.fourth));
+        return text.arg(words.valueOf(t.first), words.valueOf(t.second), words.valueOf(t.third),
+                        words.valueOf(t.fourth));
     if (t.third != Word::None)
-        return text.arg(words.of(t.first), words.of(t.second), words.of(t.third));
+        return text.arg(words.valueOf(t.first), words.valueOf(t.second), words.valueOf(t.third));
     if (t.second != Word::None)
-        return text.arg(words.of(t.first), words.of(t.second));
+        return text.arg(words.valueOf(t.first), words.valueOf(t.second));
     if (t.first != Word::None)
-        return text.arg(words.of(t.first));
+        return text.arg(words.valueOf(t.first));
     return text;
 }
 
-QString fill(const T &t, const Words &words)
+QString fill(const TextTemplate &t, const Words &words)
 {
     return fillPlaceholders(joinPieces(t.text, words), t, words);
 }
@@ -772,7 +780,7 @@ RecipeStep makeStep(const StepTemplate &s, const Words &words)
     step.kind = s.kind;
     switch (s.kind) {
     case RecipeStep::Search:
-        for (const T &d : s.directories)
+        for (const TextTemplate &d : s.directories)
             step.directories << fill(d, words);
         step.lowerBound = s.lowerBound;
         step.upperBound = s.upperBound;
@@ -804,12 +812,9 @@ RecipeStep makeStep(const StepTemplate &s, const Words &words)
 
 bool branchHolds(const Branch &b, const RecipeInput &input, const Words &words)
 {
-    if ((b.live > 0 && !input.live) || (b.live < 0 && input.live))
+    if ((b.liveKeys == LiveKeys::OnlyLive && !input.live) || (b.liveKeys == LiveKeys::OnlyOthers && input.live))
         return false;
-    const QString edition = QLatin1String(b.edition);
-    if (edition.startsWith(QLatin1Char('!')) && words.edition == edition.mid(1))
-        return false;
-    if (!edition.isEmpty() && !edition.startsWith(QLatin1Char('!')) && words.edition != edition)
+    if (*b.requiredEdition != '\0' && words.edition != QLatin1String(b.requiredEdition))
         return false;
     switch (b.when) {
     case When::Always:
@@ -846,14 +851,6 @@ const char *const customFormatKeys[9] = {
     QT_TRANSLATE_NOOP("customver", "distro5format-iso"), QT_TRANSLATE_NOOP("customver", "distro6format-iso"),
     QT_TRANSLATE_NOOP("customver", "distro7format-iso"), QT_TRANSLATE_NOOP("customver", "distro8format-iso"),
     QT_TRANSLATE_NOOP("customver", "distro9format-iso"),
-};
-
-const char *const customNameKeys[9] = {
-    QT_TRANSLATE_NOOP("customver", "Distro Name 1"), QT_TRANSLATE_NOOP("customver", "Distro Name 2"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 3"), QT_TRANSLATE_NOOP("customver", "Distro Name 4"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 5"), QT_TRANSLATE_NOOP("customver", "Distro Name 6"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 7"), QT_TRANSLATE_NOOP("customver", "Distro Name 8"),
-    QT_TRANSLATE_NOOP("customver", "Distro Name 9"),
 };
 
 // How many different placeholders a text holds, read as QString::arg with
@@ -913,7 +910,8 @@ RecipePlan customPlan(const RecipeInput &input, const QString &release)
         else if (placeholders == 1)
             address = key.arg(words.release);
         const bool floppy = c.formats[k].contains(QLatin1String("img"));
-        for (const StepTemplate &s : floppy ? floppyRecipe(T{address}, defaultMinimum) : imageRecipe(T{address})) {
+        for (const StepTemplate &s :
+             floppy ? floppyRecipe(TextTemplate{address}, defaultMinimum) : imageRecipe(TextTemplate{address})) {
             RecipeStep step;
             step.kind = s.kind;
             step.destination = s.destination;
@@ -974,16 +972,11 @@ CustomBuildTexts translatedCustomBuildTexts()
     c.amd64Word = QCoreApplication::translate("customver", "amd64");
     c.i386Word = QCoreApplication::translate("customver", "i386");
     for (int k = 0; k < 9; ++k) {
-        c.names[k] = QCoreApplication::translate("customver", customNameKeys[k]);
+        c.names[k] = customEntryName(k + 1);  // the catalogue's entry names
         c.formats[k] = QCoreApplication::translate("customver", customFormatKeys[k]);
         c.addresses[k] = QCoreApplication::translate("customver", customAddressKeys[k]);
     }
     return c;
-}
-
-QString customAddressKey(int k)
-{
-    return k >= 1 && k <= 9 ? QString::fromLatin1(customAddressKeys[k - 1]) : QString();
 }
 
 QStringList recipeDistributions()

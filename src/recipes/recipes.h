@@ -81,9 +81,6 @@ RecipePlan planRecipe(const RecipeInput &input);
 // The custom-build texts as the installed translations give them.
 CustomBuildTexts translatedCustomBuildTexts();
 
-// The untranslated address key of custom entry k (1 to 9).
-QString customAddressKey(int k);
-
 // The host of a server role of the recipes, with the path prefix that the
 // host needs before the recipes' paths ("" for an unknown role).
 QString recipeHost(const QString &role);

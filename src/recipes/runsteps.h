@@ -5,7 +5,10 @@
 #include <QString>
 
 // True when a source text is a download address ("http://", "https://" or
-// "ftp://", exact letter case); anything else is a local path.
+// "ftp://", exact letter case); anything else is a local path.  Only the
+// prefix counts: whether the address can be fetched at all (its host, its
+// port) is isFetchableAddress's and addressRefusal's question, asked when
+// it is downloaded.
 bool isDownloadAddress(const QString &text);
 
 // A catalogue version key split into its release text and its markers, each

@@ -22,6 +22,9 @@ public:
 
 signals:
     void datacopied64(qint64 dlbytes, qint64 maxbytes);
+    // The copy is over: emitted as run()'s last step, while the thread still
+    // runs.  It hides QThread::finished() on purpose; a caller that reads
+    // the results or destroys the worker waits for the thread first.
     void finished();
 
 protected:

@@ -121,6 +121,15 @@ bool allowsRunningPrograms(const QString &dir)
     return (st.f_flag & ST_NOEXEC) == 0;
 }
 
+QString byteSizeText(quint64 bytes)
+{
+    if (bytes < 10000ULL)
+        return QStringLiteral("%1 B").arg(bytes);
+    if (bytes < 10240000ULL)
+        return QStringLiteral("%1 KB").arg(bytes / 1024ULL);
+    return QStringLiteral("%1 MB").arg(bytes / 1048576ULL);
+}
+
 // ---- window helpers --------------------------------------------------------
 
 namespace {

@@ -48,6 +48,11 @@ bool removePathNoFollow(const QString &path);
 // True when the file system that holds dir is mounted read-only.
 bool isMountedReadOnly(const QString &dir);
 
+// A byte count as the progress labels and the transfer reasons show it:
+// "%1 B" below 10,000 bytes, "%1 KB" below 10,240,000, "%1 MB" above,
+// rounded down; never translated.
+QString byteSizeText(quint64 bytes);
+
 // Text contexts without behaviour: start-up and removal texts, custom builds.
 class uninstaller : public QObject
 {

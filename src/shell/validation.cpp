@@ -1,6 +1,8 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
+#include "recipes/runsteps.h"
 #include "shell/automaticrun.h"
+#include "shell/filehelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +11,13 @@
 
 namespace {
 
-// An address, or a local file with something in it: a directory or an
-// empty file is no image, kernel or initrd.
+// A download address (isDownloadAddress: the same prefix test the run uses to
+// decide what it downloads), or a local file with something in it: unlike
+// isDownloadAddress it also looks at the file, since a directory or an empty
+// file is no image, kernel or initrd.
 bool acceptablePath(const QString &path)
 {
-    if (path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"))
-        || path.startsWith(QLatin1String("ftp://")))
+    if (isDownloadAddress(path))
         return true;
     const QFileInfo info(path);
     return info.isFile() && info.size() > 0;
@@ -137,11 +140,7 @@ void korvalinth::on_okbutton_clicked()
 
 QString korvalinth::formatByteSize(quint64 bytes)
 {
-    if (bytes < 10000ULL)
-        return QStringLiteral("%1 B").arg(bytes);
-    if (bytes < 10240000ULL)
-        return QStringLiteral("%1 KB").arg(bytes / 1024ULL);
-    return QStringLiteral("%1 MB").arg(bytes / 1048576ULL);
+    return byteSizeText(bytes);
 }
 
 // The download label: what arrived of the total, or, without a total (no
