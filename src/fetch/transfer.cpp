@@ -3,6 +3,7 @@
 
 #include "fetch/listings.h"
 #include "shell/beneath.h"
+#include "shell/exitcleanup.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QRegExp>
-#include <QSet>
 #include <QThread>
 #include <QUrl>
 
@@ -26,38 +26,6 @@
 namespace {
 
 const char *const fetchedProtocols = "http,https,ftp";
-
-// Set when the process ends during a transfer: workers stop writing.
-std::atomic<bool> processEnding{false};
-
-QSet<QString> &partialFiles()
-{
-    static QSet<QString> files;
-    return files;
-}
-
-void removePartialFilesAtExit()
-{
-    processEnding = true;
-    for (const QString &path : partialFiles())
-        ::unlink(QFile::encodeName(path).constData());
-}
-
-void registerPartialFile(const QString &path)
-{
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        partialFiles();  // built before the handler, so it outlives it
-        std::atexit(removePartialFilesAtExit);
-    }
-    partialFiles().insert(path);
-}
-
-void unregisterPartialFile(const QString &path)
-{
-    partialFiles().remove(path);
-}
 
 void initCurlOnce()
 {
@@ -182,7 +150,7 @@ struct TransferRun
         auto *run = static_cast<TransferRun *>(self);
         const size_t n = size * count;
         run->arrived(n);
-        if (processEnding)
+        if (processIsEnding())
             return 0;
         if (run->headersSayStop()) {
             // A redirect's or an error page's body is never kept.
@@ -247,7 +215,7 @@ struct TransferRun
     static int onProgress(void *self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t)
     {
         auto *run = static_cast<TransferRun *>(self);
-        if (processEnding || run->transfer->m_abort) {
+        if (processIsEnding() || run->transfer->m_abort) {
             run->abortedByCaller = true;
             return 1;
         }
@@ -337,11 +305,11 @@ void Transfer::start()
     initCurlOnce();
     m_finished = false;
     if (!m_destination.isEmpty())
-        registerPartialFile(m_destination);
+        removePartialFileAtExit(m_destination);
     m_thread = QThread::create([this] { perform(); });
     connect(m_thread, &QThread::finished, this, [this] {
         if (!m_destination.isEmpty())
-            unregisterPartialFile(m_destination);
+            forgetPartialFileAtExit(m_destination);
         m_finished = true;
         emit finished();
     });

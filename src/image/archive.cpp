@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -184,39 +183,6 @@ QStringList sevenZipTestArguments(const QString &archivePath, const QStringList 
 
 // ---- staging directories ------------------------------------------------------
 
-namespace {
-
-// Staging directories of this process: when the program ends in the middle
-// of an extraction (the out-of-space question, closing the window), the 7-Zip
-// processes (marked with killAtExit) are killed and the directories removed
-// on the way out.
-QSet<QString> &liveStages()
-{
-    static QSet<QString> stages;
-    return stages;
-}
-
-void cleanUpAtExit()
-{
-    killProcessesMarkedForExit();
-    for (const QString &dir : liveStages())
-        removePathTree(QFile::encodeName(dir));
-}
-
-void registerCleanup()
-{
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        // The sets exist before the handler is registered, so they are still
-        // there when it runs.
-        liveStages();
-        std::atexit(cleanUpAtExit);
-    }
-}
-
-}  // namespace
-
 QString makeStagingDirectory(const QString &dir, const QString &prefix)
 {
     QString base = dir;
@@ -225,9 +191,11 @@ QString makeStagingDirectory(const QString &dir, const QString &prefix)
     QByteArray templ = QFile::encodeName(base + QLatin1Char('/') + prefix + QStringLiteral("XXXXXX"));
     if (!mkdtemp(templ.data()))
         return QString();
-    registerCleanup();
     const QString made = QFile::decodeName(templ);
-    liveStages().insert(made);
+    // Removed on the way out should the program end in the middle of an
+    // extraction (the out-of-space question, closing the window), after its
+    // 7-Zip runs are killed.
+    removeStagingDirectoryAtExit(made);
     return made;
 }
 
@@ -236,7 +204,7 @@ void removeStagingDirectory(const QString &dir)
     if (dir.isEmpty())
         return;
     removePathTree(QFile::encodeName(dir));
-    liveStages().remove(dir);
+    forgetStagingDirectoryAtExit(dir);
 }
 
 // ---- running 7-Zip ----------------------------------------------------------
@@ -354,7 +322,6 @@ bool StagedExtraction::start()
         finished_ = true;
         return false;
     }
-    registerCleanup();
     pid_ = process_.processId();
     killAtExit(pid_);
     return true;

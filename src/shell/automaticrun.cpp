@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegExp>
-#include <QSet>
 #include <QSocketNotifier>
 #include <QTextDocumentFragment>
 
@@ -88,27 +87,6 @@ void removePathTree(const QByteArray &path)
 
 namespace {
 
-QSet<QByteArray> &directoriesToRemove()
-{
-    static QSet<QByteArray> dirs;
-    return dirs;
-}
-
-void removeDirectoriesAtExit()
-{
-    for (const QByteArray &dir : directoriesToRemove())
-        removePathTree(dir);
-    directoriesToRemove().clear();
-}
-
-QByteArray nativeDir(const QString &dir)
-{
-    QByteArray d = QFile::encodeName(dir);
-    while (d.size() > 1 && d.endsWith('/'))
-        d.chop(1);
-    return d;
-}
-
 int signalPipe[2] = {-1, -1};
 // Set by the handler; read by the loops that work without the event loop.
 volatile std::sig_atomic_t endSignal = 0;
@@ -128,24 +106,6 @@ void forwardSignal(int sig)
 }
 
 }  // namespace
-
-void removeDirectoryAtExit(const QString &dir)
-{
-    if (dir.isEmpty())
-        return;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        directoriesToRemove();
-        std::atexit(removeDirectoriesAtExit);
-    }
-    directoriesToRemove().insert(nativeDir(dir));
-}
-
-void keepDirectoryAtExit(const QString &dir)
-{
-    directoriesToRemove().remove(nativeDir(dir));
-}
 
 void endProcessCleanlyOnSignals()
 {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "shell/exitcleanup.h"
 #include "shell/korvalinth.h"
 
 // True when the options ask for an automatic run: an "autoinstall" option
@@ -27,23 +28,6 @@ QString escapeControlCharacters(const QString &text, bool keepLineBreaks = false
 // The same for standard error, line ends and tabs kept, in the locale's
 // encoding.
 QByteArray terminalText(const QString &text);
-
-// Removes dir and everything in it (following no links) when the process
-// ends: by exit(), or by SIGINT, SIGTERM or SIGHUP, which end the process
-// through exit() with status 128 + the signal number.  Several directories
-// may be registered; "" is ignored.
-void removeDirectoryAtExit(const QString &dir);
-// Drops dir from that list again (it was removed or handed on).
-void keepDirectoryAtExit(const QString &dir);
-// The same for a file that is of no use unless it is finished.
-inline void removeFileAtExit(const QString &path)
-{
-    removeDirectoryAtExit(path);
-}
-inline void keepFileAtExit(const QString &path)
-{
-    keepDirectoryAtExit(path);
-}
 
 // Makes SIGINT, SIGTERM and SIGHUP end the process through exit(), so that
 // every exit handler (staging directories, temporary directory) runs.  The

@@ -4,9 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMutex>
 #include <QProcess>
-#include <QSet>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,53 +23,6 @@ QString decodeCommandOutput(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
     return QString::fromLocal8Bit(nul < 0 ? bytes : bytes.left(nul));
-}
-
-// ---- processes killed at exit -------------------------------------------------
-
-namespace {
-
-QMutex &exitListLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-QSet<qint64> &exitList()
-{
-    static QSet<qint64> pids;
-    return pids;
-}
-
-}  // namespace
-
-void killProcessesMarkedForExit()
-{
-    QMutexLocker locker(&exitListLock());
-    for (qint64 pid : exitList())
-        ::kill(pid_t(pid), SIGKILL);
-    exitList().clear();
-}
-
-void killAtExit(qint64 pid)
-{
-    static bool registered = false;
-    QMutexLocker locker(&exitListLock());
-    if (!registered) {
-        registered = true;
-        // The list exists before the handler is registered, so it is still
-        // there when the handler runs.
-        exitList();
-        std::atexit(killProcessesMarkedForExit);
-    }
-    if (pid > 0)
-        exitList().insert(pid);
-}
-
-void forgetAtExit(qint64 pid)
-{
-    QMutexLocker locker(&exitListLock());
-    exitList().remove(pid);
 }
 
 // ---- running ------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include "shell/exitcleanup.h"
+
 const int maxKeptOutputBytes = 256 * 1024 * 1024;
 const int maxKeptErrorBytes = 1024 * 1024;
 
@@ -71,12 +73,5 @@ QString runExternalCommandWithInput(const QString &program, const QStringList &a
 
 // Command output as text: the local 8-bit encoding, cut at the first NUL byte.
 QString decodeCommandOutput(const QByteArray &bytes);
-
-// Processes that are killed should this program end while they run: the
-// commands run with killAtExit, and others that a caller adds by process id.
-void killAtExit(qint64 pid);
-void forgetAtExit(qint64 pid);
-// Kills them now (used on the way out).
-void killProcessesMarkedForExit();
 
 #endif
