@@ -322,7 +322,6 @@ public:
     void unpackImage(const QString &imagePath);
     void unpackImageLayer(const QString &imagePath, int depth);
     void installRescueImage(const QString &imagePath);
-    void moveStepLinesToExtraction();
     // The removal records of the run.  Their operations go through records(),
     // which hands them the target as it is now (targetRootDir, bootFilesDir,
     // targetKind); their state may be read here directly.
