@@ -259,8 +259,8 @@ void korvalinth::installSyslinux()
                 .arg(kernelPath, targetDevice));
         return;
     }
-    tprogress->setValue(tprogress->maximum() / 3);
-    pdesc1->setText(tr("Installing syslinux to %1").arg(targetDevice));
+    progressPage.moveBarToFraction(1, 3);
+    progressPage.showStep(tr("Installing syslinux to %1").arg(targetDevice));
 
     if (!placeInstallersWhereTheyRun()) {
         stopRunWithMessage(tr("The boot-loader installer cannot run: the file systems of %1, /run and /var/tmp do "
@@ -308,7 +308,7 @@ void korvalinth::installSyslinux()
     CommandOptions installerOptions;
     installerOptions.killAtExit = true;
     if (targetIsExtFs)
-        pdesc1->setText(tr("Installing extlinux to %1").arg(targetDevice));
+        progressPage.showStep(tr("Installing extlinux to %1").arg(targetDevice));
     const CommandResult r =
         runCommand(extlinuxInstallerPath, {QStringLiteral("--install"), bootFilesDir}, installerOptions);
     if (!r.succeeded()) {

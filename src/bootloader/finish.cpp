@@ -1,6 +1,5 @@
 #include "bootloader/finish.h"
 #include "bootloader/removal.h"
-#include "recipes/runsteps.h"
 #include "shell/beneath.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
@@ -45,9 +44,8 @@ bool directoryIsOnFat(const QString &dir)
 bool korvalinth::writePersistenceFile()
 {
     const int blocks = persistenceSizeMiB;
-    pdesc1->setText(tr("Setting up persistence"));
-    tprogress->setMaximum(blocks);
-    tprogress->setValue(0);
+    progressPage.showStep(tr("Setting up persistence"));
+    progressPage.startBar(blocks);
 
     const bool fat = directoryIsOnFat(bootFilesDir) || (targetIsUsb() && !targetIsExtFs);
     const int limit = largestPersistenceMiB(fat);
@@ -94,7 +92,7 @@ bool korvalinth::writePersistenceFile()
     QString error;
     for (int i = 0; i < blocks; ++i) {
         endOnPendingSignal();
-        tprogress->setValue(i);
+        progressPage.moveBar(i);
         if (file.write(zeros) != zeros.size()) {
             error = file.errorString();
             break;
@@ -108,7 +106,7 @@ bool korvalinth::writePersistenceFile()
     file.close();
     if (error.isEmpty() && file.error() != QFile::NoError)
         error = file.errorString();
-    tprogress->setValue(tprogress->maximum());
+    progressPage.fillBar();
     if (written < blocks || !error.isEmpty()) {
         noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
                                .arg(path)
@@ -159,17 +157,16 @@ QString korvalinth::unplacedImageFilesText()
 
 void korvalinth::finishInstallation()
 {
-    tprogress->setValue(tprogress->maximum() * 2 / 3);
-    pdesc1->setText(tr("Syncing filesystems"));
+    progressPage.moveBarToFraction(2, 3);
+    progressPage.showStep(tr("Syncing filesystems"));
     runExternalCommand(QStringLiteral("sync"));
     if (persistenceSizeMiB > 0)
         writePersistenceFile();
-    pdesc1->setText(QString());
+    progressPage.clearStep();
 
-    showFinalPage(progresslayer, rebootlayer);
+    progressPage.showFinalPage();
 
-    sdesc3->setText(finishedStepLine(sdesc3->text(), currentStepMarker, doneStepMarker));
-    sdesc4->setText(runningStepLine(sdesc4->text(), currentStepMarker));
+    progressPage.moveStepLinesToCompletion();
 
     // An image file that could not be placed leaves a drive that may not
     // start: the installation did not complete.  Entries left out on

@@ -525,7 +525,7 @@ void korvalinth::recordHardDiskInstallation()
 
 void korvalinth::configureHardDiskGrub()
 {
-    tprogress->setValue(tprogress->maximum() / 3);
+    progressPage.moveBarToFraction(1, 3);
     const QString bootDir = QString::fromLatin1(hardDiskBootDir);
 
     // The GRUB menus stay as they are when the main entry would have no kernel.
@@ -545,7 +545,7 @@ void korvalinth::configureHardDiskGrub()
     }
 
     if (QFile::exists(bootDir + QStringLiteral("grub/grub.cfg"))) {
-        pdesc1->setText(tr("Configuring grub2 on %1").arg(targetDevice));
+        progressPage.showStep(tr("Configuring grub2 on %1").arg(targetDevice));
         configureGrub2Menu();
         if (!QFile::exists(bootDir + QStringLiteral("grub/menu.lst"))) {
             recordHardDiskInstallation();
@@ -553,7 +553,7 @@ void korvalinth::configureHardDiskGrub()
             return;
         }
     }
-    pdesc1->setText(tr("Configuring grub on %1").arg(targetDevice));
+    progressPage.showStep(tr("Configuring grub on %1").arg(targetDevice));
     configureGrubLegacyMenu();
     recordHardDiskInstallation();
     finishInstallation();

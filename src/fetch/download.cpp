@@ -83,11 +83,10 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             return;
         }
 
-        pdesc5->setText(QString());
-        pdesc4->setText(tr("Downloading files, please wait..."));
-        pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
-        pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
-        pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
+        progressPage.showTransfer(tr("Downloading files, please wait..."),
+                                  tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()),
+                                  tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()),
+                                  tr("<b>Downloaded:</b> 0 bytes"));
 
         // On a USB drive a file that is only placed on the stick (a kernel,
         // an initrd, a floppy image) is received in place beneath the target
@@ -158,11 +157,7 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         }
 
         if (size >= qint64(minimumSize)) {
-            pdesc4->setText(QString());
-            pdesc3->setText(QString());
-            pdesc2->setText(QString());
-            pdesc1->setText(QString());
-            tprogress->setValue(0);
+            progressPage.clearTransfer();
             if (downloadTestOnly)
                 endRun(RunOutcome::DownloadComplete);
             return;
@@ -225,7 +220,7 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
     // Addresses and server replies are outside text: no control character
     // of theirs reaches the terminal or the page.
     message = escapeControlCharacters(message);
-    showFinalPage(progresslayer, rebootlayer, rebootmsgtext, message);
+    progressPage.showFinalPage(message);
     downloadFailureSeen = true;
     records().withdrawEmptyInstallation();
     if (quitWhenDone)

@@ -52,7 +52,7 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
 {
     const QString address = withTrailingSlash(directory);
     const bool ftp = address.startsWith(QLatin1String("ftp"));
-    pdesc1->setText(tr("Searching in <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+    progressPage.showStep(tr("Searching in <a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     const QStringList names = listRemoteDirectory(address, minSize, maxSize);
     // FTP names are file names of the directory; index-page links are
     // resolved against the page they came from (after its redirects), and
@@ -94,7 +94,7 @@ QPair<QString, int> korvalinth::searchDirectoryForFile(const QString &directory,
         if (slash >= 0)
             shown.truncate(slash);
     }
-    pdesc2->setText(
+    progressPage.showSearchMatches(
         tr("%1/%2 matches in <a href=\"%3\">%3</a>").arg(best.second).arg(patterns.size()).arg(shown.toHtmlEscaped()));
     return qMakePair(index >= 0 ? addresses.at(index) : address, best.second);
 }

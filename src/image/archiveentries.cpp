@@ -401,13 +401,9 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                                              const QStringList &destNames, const ArchiveListing *listing)
 {
     const int n = fileNames.size();
-    tprogress->setRange(0, n);
-    tprogress->setValue(0);
-    pdesc5->setText(tr("Extracting files, please wait..."));
-    pdesc4->setText(tr("<b>Archive:</b> %1").arg(archive));
-    pdesc3->setText(tr("<b>Source:</b>"));
-    pdesc2->setText(tr("<b>Destination:</b>"));
-    pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(n));
+    progressPage.showExtraction(n, tr("Extracting files, please wait..."), tr("<b>Archive:</b> %1").arg(archive),
+                                tr("<b>Source:</b>"), tr("<b>Destination:</b>"),
+                                tr("<b>Extracted:</b> 0 of %1 files").arg(n));
 
     const bool hardDisk = !targetIsUsb();
     const QString absolute = QFileInfo(archive).absoluteFilePath();
@@ -500,10 +496,10 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         if (!always && shown.isValid() && !shown.hasExpired(100))
             return;
         shown.start();
-        pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))));
-        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destPrefix, destNames.value(i)));
-        pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
-        tprogress->setValue(i);
+        progressPage.showExtractedEntry(
+            tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))),
+            tr("<b>Destination:</b> %1%2").arg(destPrefix, destNames.value(i)),
+            tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n), i);
     };
 
     // Places the complete files (or links) staged for the given entries;
@@ -839,11 +835,6 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
         if (extracted[k])
             list.append(destNames.at(k));
     }
-    pdesc1->setText(QString());
-    pdesc2->setText(QString());
-    pdesc3->setText(QString());
-    pdesc4->setText(QString());
-    pdesc5->setText(QString());
-    tprogress->setValue(0);
+    progressPage.clearExtraction();
     return list;
 }

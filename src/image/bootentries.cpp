@@ -252,12 +252,12 @@ ImageMenuEnv windowImageEnv(korvalinth *window, const QString &archive, const QS
 
 BootEntries korvalinth::collectBootEntries(const QString &archive, const QStringList &archiveFiles)
 {
-    pdesc1->setText(tr("Extracting bootloader configuration"));
+    progressPage.showStep(tr("Extracting bootloader configuration"));
     return collectImageBootEntries(windowImageEnv(this, archive, archiveFiles));
 }
 
 QString korvalinth::findDefaultKernelOptions(const QString &archive, const QStringList &archiveFiles)
 {
-    pdesc1->setText(tr("Extracting bootloader configuration"));
+    progressPage.showStep(tr("Extracting bootloader configuration"));
     return findImageDefaultOptions(windowImageEnv(this, archive, archiveFiles));
 }

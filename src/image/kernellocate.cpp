@@ -142,22 +142,22 @@ QString findArchivePath(const QString &menuPath, const QStringList &fileNames)
 QString korvalinth::locateKernelFile(const QString &archive, const QStringList &fileNames,
                                      const QList<quint64> &fileSizes)
 {
-    pdesc1->setText(tr("Locating kernel file in %1").arg(archive));
+    progressPage.showStep(tr("Locating kernel file in %1").arg(archive));
     if (saltImageMode)
         return QStringLiteral("boot/grub2-linux.img");
     const QString found = chooseKernelFile(fileNames, fileSizes);
     if (found.isEmpty())
-        pdesc1->setText(QString());
+        progressPage.clearStep();
     return found;
 }
 
 QString korvalinth::locateInitrdFile(const QString &archive, const QStringList &fileNames,
                                      const QList<quint64> &fileSizes)
 {
-    pdesc1->setText(tr("Locating initrd file in %1").arg(archive));
+    progressPage.showStep(tr("Locating initrd file in %1").arg(archive));
     const QString found = chooseInitrdFile(fileNames, fileSizes);
     if (found.isEmpty())
-        pdesc1->setText(QString());
+        progressPage.clearStep();
     return found;
 }
 
@@ -173,7 +173,7 @@ bool korvalinth::copyKernelFromImage(const QString &archive, const QString &dest
     const QString kernel = locateKernelFile(archive, fileNames, fileSizes);
     if (kernel.isEmpty())
         return false;
-    pdesc1->setText(tr("Copying kernel file from %1").arg(kernel));
+    progressPage.showStep(tr("Copying kernel file from %1").arg(kernel));
     return placeImageBootFile(kernel, destination, archive, listedSize(kernel, fileNames, fileSizes));
 }
 
@@ -183,7 +183,7 @@ bool korvalinth::copyInitrdFromImage(const QString &archive, const QString &dest
     const QString initrd = locateInitrdFile(archive, fileNames, fileSizes);
     if (initrd.isEmpty())
         return false;
-    pdesc1->setText(tr("Copying initrd file from %1").arg(initrd));
+    progressPage.showStep(tr("Copying initrd file from %1").arg(initrd));
     return placeImageBootFile(initrd, destination, archive, listedSize(initrd, fileNames, fileSizes));
 }
 

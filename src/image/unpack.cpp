@@ -6,7 +6,6 @@
 
 #include "image/archive.h"
 #include "image/kernellocate.h"
-#include "recipes/runsteps.h"
 #include "shell/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
@@ -148,14 +147,6 @@ QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStr
 
 }  // namespace
 
-void korvalinth::moveStepLinesToExtraction()
-{
-    if (sdesc2->text().contains(currentStepMarker))
-        return;
-    sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
-    sdesc2->setText(runningStepLine(sdesc2->text(), currentStepMarker));
-}
-
 void korvalinth::unpackImage(const QString &imagePath)
 {
     unpackImageLayer(imagePath, 0);
@@ -163,8 +154,8 @@ void korvalinth::unpackImage(const QString &imagePath)
 
 void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
 {
-    moveStepLinesToExtraction();
-    tprogress->setValue(0);
+    progressPage.moveStepLinesToExtraction();
+    progressPage.emptyBar();
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
     QString listingText = runSevenZipListing(sevenZipPath, absolute);
@@ -190,14 +181,14 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     auto unpackInner = [&](int index) {
         const QString inner = fileNames.at(index);
         if (depth >= maxImageLayers) {
-            pdesc1->setText(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
-                                .arg(inner)
-                                .arg(maxImageLayers));
+            progressPage.showStep(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
+                                      .arg(inner)
+                                      .arg(maxImageLayers));
             records().close(QStringList());
             return;
         }
         RandomlyNamedFile temporary(tempDirPath, inner.right(3));
-        pdesc1->setText(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
+        progressPage.showStep(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
         if (listing.unnamedStream) {
             const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;
             extractEntryToFile(inner, temporary.fileName(), absolute, size, true);
@@ -280,8 +271,8 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
 
 void korvalinth::installRescueImage(const QString &imagePath)
 {
-    moveStepLinesToExtraction();
-    tprogress->setValue(0);
+    progressPage.moveStepLinesToExtraction();
+    progressPage.emptyBar();
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
     const ArchiveListing listing = listArchive(sevenZipPath, absolute);
@@ -340,7 +331,7 @@ void korvalinth::installRescueImage(const QString &imagePath)
     }
 
     const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(targetRootDir, QDir::separator());
-    pdesc1->setText(QStringLiteral("Copying %1 to %2").arg(imagePath, copy));
+    progressPage.showStep(QStringLiteral("Copying %1 to %2").arg(imagePath, copy));
     const QString rescueDir = targetRootDir + QStringLiteral("rescue");
     if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
         if (!existsNoFollow(copy)) {

@@ -46,12 +46,7 @@ void korvalinth::fetchFilesAndInstall()
     firstlayer->hide();
     secondlayer->setEnabled(true);
     secondlayer->show();
-    rebootlayer->setEnabled(false);
-    rebootlayer->hide();
-    progresslayer->setEnabled(true);
-    progresslayer->show();
-    sdesc1->setText(runningStepLine(sdesc1->text(), currentStepMarker));
-    tprogress->setValue(0);
+    progressPage.startRun();
 
     // Choices and names.
     targetKind = typeselect->currentText();
@@ -186,14 +181,8 @@ void korvalinth::fetchFilesAndInstall()
         return;
 
     // Closing steps.
-    if (!sdesc1->text().contains(doneStepMarker))
-        sdesc1->setText(finishedStepLine(sdesc1->text(), currentStepMarker, doneStepMarker));
-    if (sdesc2->text().contains(currentStepMarker))
-        sdesc2->setText(finishedStepLine(sdesc2->text(), currentStepMarker, doneStepMarker));
-    else
-        sdesc2->setText(QStringLiteral("%1 %2").arg(sdesc2->text(), doneStepMarker));
-    sdesc3->setText(runningStepLine(sdesc3->text(), currentStepMarker));
-    tprogress->setValue(0);
+    progressPage.moveStepLinesToBootloader();
+    progressPage.emptyBar();
     if (persistenceSizeMiB > 0 && !saltImageMode) {
         kernelOptions += QStringLiteral(" persistent");
         for (QString &options : menuEntryOptions)
@@ -223,7 +212,7 @@ void korvalinth::stopRunWithMessage(const QString &text)
     const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
     runStopped = true;
     records().withdrawEmptyInstallation();
-    showFinalPage(progresslayer, rebootlayer, rebootmsgtext, message);
+    progressPage.showFinalPage(message);
     if (quitWhenDone)
         endRun(RunOutcome::InstallFailed, {message});
 }

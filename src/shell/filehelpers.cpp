@@ -335,11 +335,9 @@ bool korvalinth::moveFileReplacing(QFile &source, QFile &destination)
 
 bool korvalinth::copyFileWithProgress(const QString &source, const QString &destination)
 {
-    pdesc5->setText(QString());
-    pdesc4->setText(tr("Copying file, please wait..."));
-    pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(source));
-    pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination));
-    pdesc1->setText(tr("<b>Copied:</b> 0 bytes"));
+    progressPage.showTransfer(tr("Copying file, please wait..."),
+                              tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(source),
+                              tr("<b>Destination:</b> %1").arg(destination), tr("<b>Copied:</b> 0 bytes"));
 
     QEventLoop loop;
     FileCopyThread worker;
@@ -355,10 +353,6 @@ bool korvalinth::copyFileWithProgress(const QString &source, const QString &dest
     // Progress signals still queued when the loop ended early are delivered now.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
-    pdesc4->setText(QString());
-    pdesc3->setText(QString());
-    pdesc2->setText(QString());
-    pdesc1->setText(QString());
-    tprogress->setValue(0);
+    progressPage.clearTransfer();
     return worker.completed;
 }

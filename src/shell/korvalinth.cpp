@@ -17,6 +17,7 @@ korvalinth::korvalinth(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    progressPage.attach(*this, &currentStepMarker, &doneStepMarker);
     // The form's on_ slots, connected here by name instead of through
     // QMetaObject::connectSlotsByName: for the two slots without parameters
     // that one cannot tell which of a combo box's currentIndexChanged signals

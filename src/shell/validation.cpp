@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTime>
 
 namespace {
 
@@ -33,38 +32,6 @@ QString unusableFileText(const QString &path, const QString &missingText)
     if (info.exists())
         return korvalinth::tr("The file %1 is empty.").arg(path);
     return missingText.arg(path);
-}
-
-// The progress bar holds ints; larger counts are scaled down together so that
-// the fraction shown stays right.  The range is set before the value, which
-// the bar would otherwise drop when it lies beyond the old range.  Without a
-// total the bar shows that something is going on.
-void showProgress(QProgressBar *bar, qint64 done, qint64 total)
-{
-    if (total <= 0) {
-        bar->setRange(0, 0);
-        return;
-    }
-    int shift = 0;
-    while ((total >> shift) > 0x7fffffffLL || (done >> shift) > 0x7fffffffLL)
-        ++shift;
-    bar->setRange(0, int(total >> shift));
-    bar->setValue(int(done >> shift));
-}
-
-// One display per wall-clock second for each slot; the last report of a
-// transfer (all of its total) is always shown.
-bool throttled(int &lastSecond, qint64 done, qint64 total)
-{
-    const int second = QTime::currentTime().second();
-    if (total > 0 && done == total) {
-        lastSecond = second;
-        return false;
-    }
-    if (second == lastSecond)
-        return true;
-    lastSecond = second;
-    return false;
 }
 
 }  // namespace
@@ -154,28 +121,23 @@ static QString downloadedText(korvalinth &w, qint64 done, qint64 total)
 
 void korvalinth::dlprogressupdate(int dlbytes, int maxbytes)
 {
-    static int lastSecond = 0;
-    if (throttled(lastSecond, dlbytes, maxbytes))
+    if (progressPage.throttled(ProgressPage::DownloadReport, dlbytes, maxbytes))
         return;
-    showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(downloadedText(*this, dlbytes, maxbytes));
+    progressPage.showByteCount(dlbytes, maxbytes, downloadedText(*this, dlbytes, maxbytes));
 }
 
 void korvalinth::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
 {
-    static int lastSecond = 0;
-    if (throttled(lastSecond, dlbytes, maxbytes))
+    if (progressPage.throttled(ProgressPage::Download64Report, dlbytes, maxbytes))
         return;
-    showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(downloadedText(*this, dlbytes, maxbytes));
+    progressPage.showByteCount(dlbytes, maxbytes, downloadedText(*this, dlbytes, maxbytes));
 }
 
 void korvalinth::cpprogressupdate64(qint64 dlbytes, qint64 maxbytes)
 {
-    static int lastSecond = 0;
-    if (throttled(lastSecond, dlbytes, maxbytes))
+    if (progressPage.throttled(ProgressPage::CopyReport, dlbytes, maxbytes))
         return;
-    showProgress(tprogress, dlbytes, maxbytes);
-    pdesc1->setText(
+    progressPage.showByteCount(
+        dlbytes, maxbytes,
         tr("<b>Copied:</b> %1 of %2").arg(formatByteSize(quint64(dlbytes)), formatByteSize(quint64(maxbytes))));
 }

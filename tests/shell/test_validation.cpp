@@ -17,6 +17,7 @@ private slots:
     void byteSizes();
     void progressIsThrottled();
     void progressEndsAndTotals();
+    void progressThrottleIsPerWindow();
 };
 
 namespace {
@@ -266,6 +267,25 @@ void ValidationTest::progressEndsAndTotals()
     waitForAnotherSecond();
     w.dlprogressupdate64(1048576, 0);
     QCOMPARE(f->pdesc1->text(), QString("<b>Downloaded:</b> 1024 KB"));
+}
+
+// A second window's first report shows even in the second that the first
+// window showed one in: the throttle belongs to the window.
+void ValidationTest::progressThrottleIsPerWindow()
+{
+    korvalinth first, second;
+    for (int attempt = 1;; ++attempt) {
+        waitForAnotherSecond();
+        const int now = QTime::currentTime().second();
+        first.cpprogressupdate64(10, 100);
+        second.cpprogressupdate64(20, 100);
+        const QString shown = second.form()->pdesc1->text();
+        if (QTime::currentTime().second() != now && attempt < 30)
+            continue;
+        QCOMPARE(first.form()->pdesc1->text(), QString("<b>Copied:</b> 10 B of 100 B"));
+        QCOMPARE(shown, QString("<b>Copied:</b> 20 B of 100 B"));
+        break;
+    }
 }
 
 QTEST_MAIN(ValidationTest)
