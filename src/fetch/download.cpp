@@ -3,6 +3,7 @@
 #include "shell/korvalinth.h"
 
 #include "fetch/listings.h"
+#include "fetch/redirectchain.h"
 #include "fetch/transfer.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
@@ -60,26 +61,25 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         return;
     }
 
-    QString address = url;
-    int steps = 0;
+    ChainRequest request = firstChainRequest(url);
+    const QString &address = request.address;
     // Follows one more step of the chain, or reports the chain too long.
     auto follow = [&](const QString &target) {
-        if (steps == maxChainSteps) {
+        const ChainRequest next = nextChainRequest(request, target, maxChainSteps);
+        if (next.tooLong) {
             reportDownloadFailure(
                 address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
             return false;
         }
-        ++steps;
-        address = resolveAddress(address, target);
+        request = next;
         return true;
     };
 
     for (;;) {
         if (QFile::exists(destination))
             removeFile(destination);
-        const QString refusal = addressRefusal(address);
-        if (!refusal.isEmpty()) {
-            reportDownloadFailure(address, refusal);
+        if (!request.refusal.isEmpty()) {
+            reportDownloadFailure(address, request.refusal);
             return;
         }
 
