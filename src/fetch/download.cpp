@@ -3,6 +3,7 @@
 #include "shell/korvalinth.h"
 
 #include "fetch/listings.h"
+#include "fetch/redirectchain.h"
 #include "fetch/transfer.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
@@ -34,6 +35,80 @@ QString downloadedName(const QString &url)
     return a.host.isEmpty() ? url : a.host;
 }
 
+// Where a download is received.  On a USB drive a file that is only placed on
+// the stick (a kernel, an initrd, a floppy image) is received in place
+// beneath the target root, no link followed; anything else first lands in
+// the private temporary directory, then moves to its destination.
+struct DownloadPlace
+{
+    QString root;      // the target root, for a file received in place
+    QString relative;  // its path beneath the root
+    bool inPlaceOnStick = false;
+    bool viaTemporary = false;
+    QString receiving;  // the file the transfer writes (not in place)
+};
+
+DownloadPlace downloadPlace(bool usb, const QString &targetRoot, const QString &tempDir, const QString &destination)
+{
+    DownloadPlace place;
+    place.root = targetRoot;
+    place.inPlaceOnStick = usb && !targetRoot.isEmpty() && relativeBeneath(targetRoot, destination, &place.relative)
+        && isPlainRelativePath(place.relative);
+    place.viaTemporary = usb && !place.inPlaceOnStick;
+    place.receiving = place.viaTemporary ? randomFileName(tempDir, QStringLiteral("tmp")) : destination;
+    return place;
+}
+
+// A partial or refused file is removed the way it was made.
+void removeReceived(const DownloadPlace &place)
+{
+    if (place.inPlaceOnStick)
+        removeBeneath(place.root, place.relative);
+    else
+        QFile::remove(place.receiving);
+}
+
+// One transfer of a download into its place, its progress shown on the
+// window's page.
+TransferResult runDownloadTransfer(korvalinth *window, const QString &address, const DownloadPlace &place)
+{
+    Transfer transfer(address);
+    if (place.inPlaceOnStick)
+        transfer.setDestinationBeneath(place.root, place.relative);
+    else
+        transfer.setDestinationFile(place.receiving);
+    window->setUpTransfer(transfer);
+    QObject::connect(&transfer, &Transfer::progress, window, &korvalinth::dlprogressupdate64);
+    const TransferResult result = transfer.run();
+    // Progress still queued is shown before the labels change again.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    return result;
+}
+
+// Moves a file received in the temporary directory to its destination; *size
+// is what was received.  On failure neither file is left.
+bool moveReceivedFile(const QString &receiving, const QString &destination, qint64 *size)
+{
+    *size = QFileInfo(receiving).size();
+    if (QFile::rename(receiving, destination) && QFileInfo(destination).size() == *size)
+        return true;
+    QFile::remove(receiving);
+    QFile::remove(destination);
+    return false;
+}
+
+// The target a small received page refreshes to ("" for none); *size is the
+// file's size.
+QString refreshPageTarget(const QString &path, qint64 *size)
+{
+    QFile received(path);
+    *size = received.size();
+    QString target;
+    if (*size <= refreshScanLimit && received.open(QIODevice::ReadOnly))
+        target = findRefreshTarget(received.read(refreshScanLimit + 1));
+    return target;
+}
+
 }  // namespace
 
 void korvalinth::setUpTransfer(Transfer &transfer) const
@@ -60,26 +135,25 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
         return;
     }
 
-    QString address = url;
-    int steps = 0;
+    ChainRequest request = firstChainRequest(url);
+    const QString &address = request.address;
     // Follows one more step of the chain, or reports the chain too long.
     auto follow = [&](const QString &target) {
-        if (steps == maxChainSteps) {
+        const ChainRequest next = nextChainRequest(request, target, maxChainSteps);
+        if (next.tooLong) {
             reportDownloadFailure(
                 address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
             return false;
         }
-        ++steps;
-        address = resolveAddress(address, target);
+        request = next;
         return true;
     };
 
     for (;;) {
         if (QFile::exists(destination))
             removeFile(destination);
-        const QString refusal = addressRefusal(address);
-        if (!refusal.isEmpty()) {
-            reportDownloadFailure(address, refusal);
+        if (!request.refusal.isEmpty()) {
+            reportDownloadFailure(address, request.refusal);
             return;
         }
 
@@ -88,72 +162,37 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
                                   tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()),
                                   tr("<b>Downloaded:</b> 0 bytes"));
 
-        // On a USB drive a file that is only placed on the stick (a kernel,
-        // an initrd, a floppy image) is received in place beneath the target
-        // root, no link followed; anything else first lands in the private
-        // temporary directory, then moves to its destination.
-        const bool usb = targetIsUsb();
-        QString relative;
-        const bool inPlaceOnStick = usb && !targetRootDir.isEmpty()
-            && relativeBeneath(targetRootDir, destination, &relative) && isPlainRelativePath(relative);
-        const bool viaTemporary = usb && !inPlaceOnStick;
-        const QString receiving = viaTemporary ? randomFileName(tempDirPath, QStringLiteral("tmp")) : destination;
-        // A partial or refused file is removed the way it was made.
-        auto removeReceived = [&] {
-            if (inPlaceOnStick)
-                removeBeneath(targetRootDir, relative);
-            else
-                QFile::remove(receiving);
-        };
-
-        Transfer transfer(address);
-        if (inPlaceOnStick)
-            transfer.setDestinationBeneath(targetRootDir, relative);
-        else
-            transfer.setDestinationFile(receiving);
-        setUpTransfer(transfer);
-        connect(&transfer, &Transfer::progress, this, &korvalinth::dlprogressupdate64);
-        const TransferResult result = transfer.run();
-        // Progress still queued is shown before the labels change again.
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        const DownloadPlace place = downloadPlace(targetIsUsb(), targetRootDir, tempDirPath, destination);
+        const TransferResult result = runDownloadTransfer(this, address, place);
 
         if (result.isRedirect()) {
-            removeReceived();
+            removeReceived(place);
             if (!follow(result.location))
                 return;
             continue;
         }
         if (!result.completed) {
-            removeReceived();
+            removeReceived(place);
             reportDownloadFailure(address, result.reason);
             return;
         }
-        if (viaTemporary) {
-            const qint64 size = QFileInfo(receiving).size();
-            if (!QFile::rename(receiving, destination) || QFileInfo(destination).size() != size) {
-                QFile::remove(receiving);
-                QFile::remove(destination);
-                reportDownloadFailure(address,
-                                      tr("the downloaded file could not be moved to %1 (is there room for "
-                                         "%2 bytes?)")
-                                          .arg(destination)
-                                          .arg(size));
-                return;
-            }
+        qint64 received = 0;
+        if (place.viaTemporary && !moveReceivedFile(place.receiving, destination, &received)) {
+            reportDownloadFailure(address,
+                                  tr("the downloaded file could not be moved to %1 (is there room for %2 bytes?)")
+                                      .arg(destination)
+                                      .arg(received));
+            return;
         }
 
         // A small page may be a refresh page that names the real file.
-        QFile received(destination);
-        const qint64 size = received.size();
-        if (size <= refreshScanLimit && received.open(QIODevice::ReadOnly)) {
-            const QString target = findRefreshTarget(received.read(refreshScanLimit + 1));
-            received.close();
-            if (!target.isEmpty()) {
-                removeFile(destination);
-                if (!follow(target))
-                    return;
-                continue;
-            }
+        qint64 size = 0;
+        const QString target = refreshPageTarget(destination, &size);
+        if (!target.isEmpty()) {
+            removeFile(destination);
+            if (!follow(target))
+                return;
+            continue;
         }
 
         if (size >= qint64(minimumSize)) {
@@ -162,8 +201,8 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
                 endRun(RunOutcome::DownloadComplete);
             return;
         }
-        if (inPlaceOnStick)
-            removeBeneath(targetRootDir, relative);
+        if (place.inPlaceOnStick)
+            removeBeneath(place.root, place.relative);
         else
             QFile::remove(destination);
         reportDownloadFailure(

@@ -10,6 +10,7 @@
 // re-reads the image's whole directory.  The image's symbolic links are made
 // from the listing.
 #include "image/archive.h"
+#include "image/retryplan.h"
 #include "shell/beneath.h"
 #include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
@@ -737,14 +738,14 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             // example), the files it gave are checked by reading them once more
             // from the image, which needs no space on the target.
             if (!run.waitForFinished()) {
-                const QList<int> named = run.entriesWithErrors();
-                for (int b2 : named) {
+                const ArchiveRetryPlan plan = planArchiveRetry(run.entriesWithErrors(), broken, neverGiven, positions);
+                for (int b2 : plan.notExtracted) {
                     const int k = batch.at(b2);
                     if (extracted[k])
                         removePathNoFollow(destPrefix + destNames.at(k));
                     extracted[k] = false;
                 }
-                if (named.isEmpty() && !placed.isEmpty()) {
+                if (plan.checkGiven && !placed.isEmpty()) {
                     QStringList placedNames;
                     for (int k : placed)
                         placedNames.append(fileNames.at(k));
@@ -761,26 +762,11 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                         }
                     }
                 }
-                // The entry the run stopped on is the one it names, else the one
-                // it left broken, else the first in its order that it never
-                // gave.  The entries after it go on in a new run.
-                QList<int> failing = named + broken;
-                if (failing.isEmpty() && !neverGiven.isEmpty()) {
-                    int first = neverGiven.first();
-                    for (int b : neverGiven) {
-                        if (positions.at(b) >= 0 && (positions.at(first) < 0 || positions.at(b) < positions.at(first)))
-                            first = b;
-                    }
-                    failing.append(first);
-                }
+                // The entries after the one the run stopped on go on in a new
+                // run.
                 QList<int> again;
-                for (int b : neverGiven) {
-                    if (!failing.contains(b) && !named.contains(b))
-                        again.append(batch.at(b));
-                }
-                // Without a failing entry a new run would do the same again.
-                if (failing.isEmpty())
-                    again.clear();
+                for (int b : plan.again)
+                    again.append(batch.at(b));
                 queue = again + queue;
             }
         }

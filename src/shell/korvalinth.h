@@ -171,6 +171,30 @@ public:
     // The option step: returns true when "autoinstall" took effect; clears
     // *hideManualMode when "showcustom" asks to keep the manual mode.
     bool applyWindowOptions(const OptionPairs &optionPairs, bool *hideManualMode);
+    // The handlers of the options, one each, with what the option step
+    // gathers across them (catalogue/options.cpp).
+    struct WindowOptionRun;
+    void applyMethodOption(const QString &value, WindowOptionRun &run);
+    void applyDistributionOption(const QString &value, WindowOptionRun &run);
+    void applyVersionOption(const QString &value, WindowOptionRun &run);
+    void applyIsoFileOption(const QString &value, WindowOptionRun &run);
+    void applyImgFileOption(const QString &value, WindowOptionRun &run);
+    void applyDiskImageOption(const QString &type, const QString &value);
+    void applyKernelFileOption(const QString &value, WindowOptionRun &run);
+    void applyInitrdFileOption(const QString &value, WindowOptionRun &run);
+    void applyCfgFileOption(const QString &value, WindowOptionRun &run);
+    void applyKernelOptsOption(const QString &value, WindowOptionRun &run);
+    void applyInstallTypeOption(const QString &value, WindowOptionRun &run);
+    void applyTargetDriveOption(const QString &value, WindowOptionRun &run);
+    void applyShowCustomOption(const QString &value, WindowOptionRun &run);
+    void applyNoDistroOption(const QString &value, WindowOptionRun &run);
+    void applyMessageOption(const QString &value, WindowOptionRun &run);
+    void applyPersistentSpaceOption(const QString &value, WindowOptionRun &run);
+    void applyTestingDownloadOption(const QString &value, WindowOptionRun &run);
+    void applyExitOnCompletionOption(const QString &value, WindowOptionRun &run);
+    void applySkipExtractionOption(const QString &value, WindowOptionRun &run);
+    void applyAutoInstallOption(const QString &value, WindowOptionRun &run);
+    void applyActionOption(const QString &value, WindowOptionRun &run);
     void printComboItems(const QComboBox *combo, int firstIndex);
     void hideManualMode();
 
