@@ -1,8 +1,8 @@
 #include "bootloader/bootloader.h"
 #include "image/archive.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/automaticrun.h"
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 

@@ -1,9 +1,9 @@
 #include "bootloader/finish.h"
 #include "bootloader/removal.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 

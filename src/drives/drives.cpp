@@ -4,7 +4,7 @@
 // "mlabel", "df" and "fdisk"; nothing is cached, every call asks again.
 #include "shell/korvalinth.h"
 
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "drives/volumes.h"
 
 #include <QDir>

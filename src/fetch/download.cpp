@@ -7,7 +7,7 @@
 #include "fetch/transfer.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "fetch/transfer.h"
 
 #include "fetch/listings.h"
-#include "shell/beneath.h"
-#include "shell/exitcleanup.h"
+#include "system/beneath.h"
+#include "system/exitcleanup.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>

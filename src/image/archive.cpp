@@ -1,6 +1,6 @@
 #include "image/archive.h"
 #include "shell/automaticrun.h"
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 
 #include <QDir>
 #include <QElapsedTimer>

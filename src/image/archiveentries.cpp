@@ -11,7 +11,7 @@
 // from the listing.
 #include "image/archive.h"
 #include "image/retryplan.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"

@@ -1,7 +1,7 @@
 // The removal records of an installation ("kvlfilel.txt", "kvlpathl.txt"),
 // written as files and directories are placed.
 #include "image/records.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/filehelpers.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "image/archive.h"
 #include "image/kernellocate.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 

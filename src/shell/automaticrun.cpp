@@ -16,7 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
+
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -62,27 +62,6 @@ QByteArray terminalText(const QString &text)
 void failAutomaticRun(const QString &title, const QString &text)
 {
     endRun(RunOutcome::InstallFailed, {plainBoxText(title), plainBoxText(text)});
-}
-
-void removePathTree(const QByteArray &path)
-{
-    struct stat st;
-    if (lstat(path.constData(), &st) != 0)
-        return;
-    if (S_ISDIR(st.st_mode)) {
-        if (DIR *d = opendir(path.constData())) {
-            while (struct dirent *e = readdir(d)) {
-                const QByteArray name(e->d_name);
-                if (name == "." || name == "..")
-                    continue;
-                removePathTree(path + '/' + name);
-            }
-            closedir(d);
-        }
-        rmdir(path.constData());
-    } else {
-        unlink(path.constData());
-    }
 }
 
 namespace {

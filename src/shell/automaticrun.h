@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "shell/exitcleanup.h"
+#include "system/exitcleanup.h"
 #include "shell/korvalinth.h"
 
 // True when the options ask for an automatic run: an "autoinstall" option
@@ -43,9 +43,5 @@ int pendingEndSignal();
 // as it goes (each file placed, each block written); it does nothing on
 // other threads than that of the event loop.
 void endOnPendingSignal();
-
-// Removes a path and, when it is a directory, everything below it, following
-// no links.
-void removePathTree(const QByteArray &path);
 
 #endif

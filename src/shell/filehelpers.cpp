@@ -4,7 +4,7 @@
 #include "shell/copyworker.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
-#include "shell/beneath.h"
+#include "system/beneath.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "shell/korvalinth.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 
 #include <QCoreApplication>
 #include <QFile>

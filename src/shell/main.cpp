@@ -1,6 +1,6 @@
 // The program's entry point: translations, the root check with its re-launch, the
 // removal of a hard-disk installation, and the window.
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"

@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/korvalinth.h"
 #include "bootloader/bootloader.h"
 

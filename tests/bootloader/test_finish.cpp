@@ -2,7 +2,7 @@
 // size limit of FAT, and the final page with and without failures.
 #include <QtTest>
 
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/korvalinth.h"
 #include "bootloader/finish.h"
 

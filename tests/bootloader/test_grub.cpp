@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "bootloader/grub.h"
 
 #include <sys/stat.h>

@@ -6,7 +6,11 @@
 // Every external program of Korvalinth runs through runCommand, which alone
 // captures output, error output and exit status, and keeps at most
 // maxKeptOutputBytes / maxKeptErrorBytes of them (the rest is read and dropped,
-// so the program never blocks on a full pipe).
+// so the program never blocks on a full pipe).  The one exception is the 7-Zip
+// run that extracts entries one after another (StagedExtraction in
+// image/archive.h): it reads 7-Zip's output while the run goes on, to place
+// each file as soon as it is complete, so it runs its own QProcess, with the
+// same argument list, and marks it with killAtExit like the others.
 #ifndef EXTERNALCOMMAND_H
 #define EXTERNALCOMMAND_H
 
@@ -15,7 +19,7 @@
 #include <QStringList>
 #include <QThread>
 
-#include "shell/exitcleanup.h"
+#include "system/exitcleanup.h"
 
 const int maxKeptOutputBytes = 256 * 1024 * 1024;
 const int maxKeptErrorBytes = 1024 * 1024;

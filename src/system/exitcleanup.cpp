@@ -1,15 +1,15 @@
 // The one exit handler: what the process leaves behind, undone in a fixed order.
-#include "shell/exitcleanup.h"
-
-#include "shell/automaticrun.h"
+#include "system/exitcleanup.h"
 
 #include <QFile>
 #include <QMutex>
 #include <QSet>
 
 #include <atomic>
+#include <dirent.h>
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -66,6 +66,27 @@ QByteArray nativeDir(const QString &dir)
 }
 
 }  // namespace
+
+void removePathTree(const QByteArray &path)
+{
+    struct stat st;
+    if (lstat(path.constData(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        if (DIR *d = opendir(path.constData())) {
+            while (struct dirent *e = readdir(d)) {
+                const QByteArray name(e->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                removePathTree(path + '/' + name);
+            }
+            closedir(d);
+        }
+        rmdir(path.constData());
+    } else {
+        unlink(path.constData());
+    }
+}
 
 void killAtExit(qint64 pid)
 {

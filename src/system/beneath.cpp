@@ -1,5 +1,5 @@
 // Files and directories beneath a root directory, reached without following a symbolic link.
-#include "shell/beneath.h"
+#include "system/beneath.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 #include "shell/korvalinth.h"
 #include "testsupport.h"
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/beneath.h"
+#include "system/beneath.h"
 
 class BeneathTest : public QObject
 {

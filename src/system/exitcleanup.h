@@ -2,6 +2,7 @@
 #ifndef EXITCLEANUP_H
 #define EXITCLEANUP_H
 
+#include <QByteArray>
 #include <QString>
 
 // When the process ends through exit() (also after SIGINT, SIGTERM or SIGHUP,
@@ -15,6 +16,10 @@
 //     private temporary directory, files of no use unless finished) are
 //     removed.
 // Every function here may be called from any thread.
+
+// Removes a path and, when it is a directory, everything below it, following
+// no links.
+void removePathTree(const QByteArray &path);
 
 // Processes killed should this program end while they run: the commands run
 // with killAtExit, and others that a caller adds by process id.

@@ -1,6 +1,6 @@
 // The one runner of external programs: a worker thread per command, output
 // capped, the caller waiting in a nested event loop.
-#include "shell/externalcommand.h"
+#include "system/externalcommand.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
