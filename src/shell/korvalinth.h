@@ -7,7 +7,9 @@
 //   shell/       korvalinth.cpp (construction, findRequiredCommand),
 //                filehelpers.cpp (file helpers), validation.cpp (the OK slot,
 //                progress slots, formatByteSize), choiceslots.cpp (the choice
-//                slots); the form itself is korvalinthui.ui
+//                slots); the form itself is korvalinthui.ui; the run page's
+//                lines and bar are written only through progresspage.h, and
+//                every run ends through runend.h
 //   catalogue/   initialize.cpp (initialisation, helper tools), options.cpp
 //   drives/      drives.cpp (also the typeselect slot)
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
@@ -19,6 +21,8 @@
 //                (directory listings, the mirror search)
 //   recipes/     installrun.cpp (the installation run), reciperun.cpp (the
 //                distribution recipes)
+// The system helpers that need no window (the command runner, paths beneath
+// a root, the exit cleanup) are in system/.
 #ifndef KORVALINTH_H
 #define KORVALINTH_H
 
