@@ -3,7 +3,7 @@
 #include "shell/korvalinth.h"
 
 #include "drives/volumes.h"
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 #include "shell/automaticrun.h"
 #include "shell/runend.h"
 #include "shell/filehelpers.h"

@@ -1,6 +1,6 @@
 // The run page's progress part: the one writer of its lines, bar and step lines.
 #include "shell/progresspage.h"
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 #include "shell/runend.h"
 #include "shell/ui_korvalinthui.h"
 

@@ -1,6 +1,6 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 #include "shell/automaticrun.h"
 #include "shell/filehelpers.h"
 

@@ -5,7 +5,7 @@
 // mounted partition (a kernel that refuses writes to it), the whole test runs
 // inside the test machine (tests/bench) instead.
 #include "bootloader/grub.h"
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 #include "shell/korvalinth.h"
 
 #include "testsupport.h"

@@ -16,7 +16,7 @@
 #include <QTranslator>
 
 #include "catalogue/windowfixture.h"
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
 #include "testsupport.h"

@@ -1,4 +1,4 @@
-#include "recipes/runsteps.h"
+#include "shell/runsteps.h"
 
 bool isDownloadAddress(const QString &text)
 {
