@@ -7,10 +7,11 @@
 //   shell/       korvalinth.cpp (construction, findRequiredCommand),
 //                filehelpers.cpp (file helpers), validation.cpp (the OK slot,
 //                progress slots, formatByteSize), choiceslots.cpp (the choice
-//                slots); the form itself is korvalinthui.ui; the run page's
-//                lines and bar are written only through progresspage.h, and
-//                every run ends through runend.h
-//   catalogue/   initialize.cpp (initialisation, helper tools), options.cpp
+//                slots), initialize.cpp (initialisation, helper tools),
+//                options.cpp (the command-line options); the form itself is
+//                korvalinthui.ui; the run page's lines and bar are written
+//                only through progresspage.h, and every run ends through
+//                runend.h
 //   drives/      drives.cpp (also the typeselect slot)
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
 //   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
@@ -167,7 +168,7 @@ public:
     QString findRequiredCommand(const QString &name, const QString &mode, const QString &package);
     QString formatByteSize(quint64 bytes);
 
-    // ---- catalogue: window initialisation and options --------------------
+    // ---- shell: window initialisation and options (initialize.cpp, options.cpp)
     bool initializeMainWindow(OptionPairs optionPairs);
     void fillCatalogue();
     void applyCustomBuild();
@@ -176,7 +177,7 @@ public:
     // *hideManualMode when "showcustom" asks to keep the manual mode.
     bool applyWindowOptions(const OptionPairs &optionPairs, bool *hideManualMode);
     // The handlers of the options, one each, with what the option step
-    // gathers across them (catalogue/options.cpp).
+    // gathers across them (shell/options.cpp).
     struct WindowOptionRun;
     void applyMethodOption(const QString &value, WindowOptionRun &run);
     void applyDistributionOption(const QString &value, WindowOptionRun &run);

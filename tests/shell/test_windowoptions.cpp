@@ -15,7 +15,7 @@
 
 #include "catalogue/catalogue.h"
 #include "shell/korvalinth.h"
-#include "windowfixture.h"
+#include "catalogue/windowfixture.h"
 #include "testsupport.h"
 
 #include <csignal>
