@@ -1,5 +1,4 @@
 #include "bootloader/bootloader.h"
-#include "image/archive.h"
 #include "system/beneath.h"
 #include "shell/automaticrun.h"
 #include "system/externalcommand.h"

@@ -1,8 +1,8 @@
 // The removal of a hard-disk installation at the next start, and the records it reads.
 #include "bootloader/removal.h"
 #include "bootloader/grub.h"
-#include "image/archive.h"
-#include "image/records.h"
+#include "system/staging.h"
+#include "bootloader/records.h"
 #include "shell/filehelpers.h"
 
 #include <QCoreApplication>

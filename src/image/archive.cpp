@@ -121,14 +121,6 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
     return listing;
 }
 
-bool isUnsafeEntryName(const QString &name)
-{
-    if (name.startsWith(QLatin1Char('/')))
-        return true;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return parts.contains(QStringLiteral(".."));
-}
-
 bool directoryIsInside(const QString &rootDir, const QString &existingDir)
 {
     const QString root = QFileInfo(rootDir).canonicalFilePath();
@@ -182,30 +174,6 @@ QStringList sevenZipTestArguments(const QString &archivePath, const QStringList 
 }
 
 // ---- staging directories ------------------------------------------------------
-
-QString makeStagingDirectory(const QString &dir, const QString &prefix)
-{
-    QString base = dir;
-    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    QByteArray templ = QFile::encodeName(base + QLatin1Char('/') + prefix + QStringLiteral("XXXXXX"));
-    if (!mkdtemp(templ.data()))
-        return QString();
-    const QString made = QFile::decodeName(templ);
-    // Removed on the way out should the program end in the middle of an
-    // extraction (the out-of-space question, closing the window), after its
-    // 7-Zip runs are killed.
-    removeStagingDirectoryAtExit(made);
-    return made;
-}
-
-void removeStagingDirectory(const QString &dir)
-{
-    if (dir.isEmpty())
-        return;
-    removePathTree(QFile::encodeName(dir));
-    forgetStagingDirectoryAtExit(dir);
-}
 
 // ---- running 7-Zip ----------------------------------------------------------
 

@@ -18,6 +18,9 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include "system/beneath.h"
+#include "system/staging.h"
+
 // The contents of an image as its technical listing names them.
 struct ArchiveListing
 {
@@ -41,9 +44,6 @@ ArchiveListing parseArchiveListing(const QString &output, const QString &archive
 // its last suffix ("image.iso.xz" -> "image.iso").
 QString unnamedStreamName(const QString &archivePath);
 
-// True for a name that begins with "/" or holds a ".." path component.
-bool isUnsafeEntryName(const QString &name);
-
 // True when the path of existingDir, with symbolic links resolved, is rootDir
 // or lies below it.  rootDir is taken as it is canonicalised; both must exist.
 bool directoryIsInside(const QString &rootDir, const QString &existingDir);
@@ -64,12 +64,6 @@ QStringList sevenZipExtractArguments(const QString &archivePath, const QStringLi
 
 // Arguments of a test run that reads the entries without writing them.
 QStringList sevenZipTestArguments(const QString &archivePath, const QStringList &entries);
-
-// Makes a private directory "<dir>/<prefix>XXXXXX"; returns it without a
-// trailing separator, or "" when it could not be made.
-QString makeStagingDirectory(const QString &dir, const QString &prefix);
-// Removes a staging directory with everything in it, following no links.
-void removeStagingDirectory(const QString &dir);
 
 // One 7-Zip run that extracts entries below a directory (a staging directory,
 // or the place they are meant for).  7-Zip writes

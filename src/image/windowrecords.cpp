@@ -1,4 +1,4 @@
-// The window's way to the removal records of its run (image/records.h).
+// The window's way to the removal records of its run (bootloader/records.h).
 #include "shell/korvalinth.h"
 
 RemovalRecords &korvalinth::records()

@@ -362,3 +362,11 @@ bool renameIntoDirectory(const QString &from, int dirFd, const QString &name, bo
     }
     return ::renameat(AT_FDCWD, source.constData(), dirFd, leaf.constData()) == 0;
 }
+
+bool isUnsafeEntryName(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')))
+        return true;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return parts.contains(QStringLiteral(".."));
+}

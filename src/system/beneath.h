@@ -73,4 +73,7 @@ bool renameIntoDirectory(const QString &from, int dirFd, const QString &name, bo
 // or by tests to check the walk that takes its place).
 extern bool beneathUsesOpenat2;
 
+// True for a name that begins with "/" or holds a ".." path component.
+bool isUnsafeEntryName(const QString &name);
+
 #endif

@@ -1,6 +1,6 @@
 // The removal records of an installation ("kvlfilel.txt", "kvlpathl.txt"),
 // written as files and directories are placed.
-#include "image/records.h"
+#include "bootloader/records.h"
 #include "system/beneath.h"
 #include "shell/filehelpers.h"
 

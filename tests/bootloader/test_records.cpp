@@ -1,5 +1,5 @@
 // The removal records on their own: the lines written for what a run placed.
-#include "image/records.h"
+#include "bootloader/records.h"
 #include "testsupport.h"
 
 class RecordsTest : public QObject
