@@ -1,8 +1,8 @@
 #include "bootloader/bootloader.h"
 #include "system/beneath.h"
-#include "shell/automaticrun.h"
+
 #include "system/externalcommand.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
 
 #include <QDir>

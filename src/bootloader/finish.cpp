@@ -1,11 +1,13 @@
 #include "bootloader/finish.h"
 #include "bootloader/removal.h"
 #include "system/beneath.h"
-#include "shell/automaticrun.h"
-#include "shell/runend.h"
+#include "system/terminaltext.h"
+#include "system/processend.h"
+
 #include "system/externalcommand.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -128,18 +130,18 @@ bool korvalinth::writePersistenceFile()
 
 void korvalinth::showSkippedSystemFiles()
 {
-    if (removalRecords.skippedSystemFiles.isEmpty())
+    if (records().skippedSystemFiles.isEmpty())
         return;
     const QString heading =
         tr("These files of the image were not written, because the system has files of its own there:");
     QStringList items;
-    for (const QString &f : removalRecords.skippedSystemFiles)
+    for (const QString &f : records().skippedSystemFiles)
         items.append(f.toHtmlEscaped());
     rebootmsgtext->setText(rebootmsgtext->toHtml() + QStringLiteral("<p>") + heading.toHtmlEscaped()
                            + QStringLiteral("<br/>") + items.join(QStringLiteral("<br/>")) + QStringLiteral("</p>"));
     if (quitWhenDone) {
         fprintf(stderr, "%s\n", terminalText(heading).constData());
-        for (const QString &f : removalRecords.skippedSystemFiles)
+        for (const QString &f : records().skippedSystemFiles)
             fprintf(stderr, "  %s\n", terminalText(f).constData());
     }
 }

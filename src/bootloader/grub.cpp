@@ -1,7 +1,7 @@
 #include "bootloader/grub.h"
 #include "bootloader/bootloader.h"
 #include "bootloader/removal.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 #ifndef GRUB_H
 #define GRUB_H
 
-#include "bootloader/bootline.h"
+#include "system/bootvalues.h"
 #include "bootloader/removal.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // written as files and directories are placed.
 #include "bootloader/records.h"
 #include "system/beneath.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "bootloader/grub.h"
 #include "system/staging.h"
 #include "bootloader/records.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

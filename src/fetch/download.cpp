@@ -1,14 +1,15 @@
 // Downloads for the window: one file from an address with progress on the
 // page, redirects and refresh pages followed, and the failure page.
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include "fetch/listings.h"
 #include "fetch/redirectchain.h"
 #include "fetch/transfer.h"
-#include "shell/automaticrun.h"
-#include "shell/runend.h"
+#include "system/terminaltext.h"
+
 #include "system/beneath.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -259,9 +260,6 @@ void korvalinth::reportDownloadFailure(const QString &url, const QString &reason
     // Addresses and server replies are outside text: no control character
     // of theirs reaches the terminal or the page.
     message = escapeControlCharacters(message);
-    progressPage.showFinalPage(message);
     downloadFailureSeen = true;
-    records().withdrawEmptyInstallation();
-    if (quitWhenDone)
-        endRun(RunOutcome::DownloadFailed, {message});
+    stopRun(RunOutcome::DownloadFailed, message);
 }

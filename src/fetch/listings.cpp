@@ -324,6 +324,12 @@ bool isFetchedScheme(const QString &scheme)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp");
 }
 
+bool isDownloadAddress(const QString &text)
+{
+    return text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://"))
+        || text.startsWith(QLatin1String("ftp://"));
+}
+
 bool isFetchableAddress(const QString &url)
 {
     const RequestAddress a = splitRequestAddress(url);

@@ -127,6 +127,13 @@ struct RequestAddress
 };
 RequestAddress splitRequestAddress(const QString &url);
 
+// True when a source text is a download address ("http://", "https://" or
+// "ftp://", exact letter case); anything else is a local path.  Only the
+// prefix counts: whether the address can be fetched at all (its host, its
+// port) is isFetchableAddress's and addressRefusal's question, asked when
+// it is downloaded.
+bool isDownloadAddress(const QString &text);
+
 // True for the schemes that are ever fetched: http, https and ftp, in any
 // letter case, and only for an address that names a server.  Unlike
 // isDownloadAddress (exact-case prefix, telling an address from a local

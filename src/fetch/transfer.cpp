@@ -4,7 +4,7 @@
 #include "fetch/listings.h"
 #include "system/beneath.h"
 #include "system/exitcleanup.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "image/archive.h"
-#include "shell/automaticrun.h"
+
 #include "system/externalcommand.h"
 
 #include <QDir>

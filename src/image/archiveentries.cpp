@@ -12,9 +12,11 @@
 #include "image/archive.h"
 #include "image/retryplan.h"
 #include "system/beneath.h"
-#include "shell/automaticrun.h"
-#include "shell/filehelpers.h"
+#include "system/processend.h"
+
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -686,7 +688,7 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
             // the disk together before its first file is placed: a small group
             // keeps what an end by a signal or a crash leaves on record close
             // to what was placed.
-            const int maxGroup = removalRecords.durable ? RemovalRecords::durableRecordGroup : 256;
+            const int maxGroup = records().durable ? RemovalRecords::durableRecordGroup : 256;
             for (int b = 0; b < batch.size();) {
                 // Files ready in the staging directory are placed without the
                 // event loop running: a signal is acted on here.
@@ -697,12 +699,12 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
                 }
                 // Each group's record lines cost a sync there: while 7-Zip
                 // gives files quickly, a whole group is gathered first.
-                if (removalRecords.durable)
+                if (records().durable)
                     run.waitForEntry(qMin(b + maxGroup, batch.size()) - 1, groupGatherMsecs);
                 // The entries after it that 7-Zip is done with go with it.
                 int end = b + 1;
                 while (end < batch.size() && end - b < maxGroup
-                       && (run.outputShowsComplete(end) || (removalRecords.durable && run.isEntryComplete(end))))
+                       && (run.outputShowsComplete(end) || (records().durable && run.isEntryComplete(end))))
                     ++end;
                 QList<Staged> group;
                 QList<bool> links;

@@ -5,6 +5,7 @@
 #include "image/bootentries.h"
 #include "image/menureaders.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include <QDir>
 #include <QFileInfo>

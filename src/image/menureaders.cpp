@@ -4,7 +4,7 @@
 // every other line.  Included menu files are looked up in the image's file
 // list and read through the environment's readEntry callback.
 #include "image/menureaders.h"
-#include "shell/automaticrun.h"
+#include "system/processend.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,20 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "system/bootvalues.h"
+
 #include <functional>
 #include <memory>
-
-// One entry of a boot menu.
-struct BootEntry
-{
-    QString kernel;   // as the menu names it, or the default kernel
-    QString initrd;   // as the menu names it, or the default initrd
-    QString label;    // the menu's title text (hot-key marks included)
-    QString options;  // kernel options, adapted to the target
-};
-
-// The entries of a menu, or of all menus of an image, in menu order.
-typedef QList<BootEntry> BootEntries;
 
 // ---- kernel options ---------------------------------------------------------
 

@@ -7,8 +7,9 @@
 #include "image/archive.h"
 #include "image/kernellocate.h"
 #include "system/beneath.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ QStringList safeDirectories(const QStringList &names)
 // (a USB drive, which nothing removes from) all their lines go in one write.
 QStringList makeDirectoriesInside(korvalinth *w, const QString &root, const QStringList &dirs)
 {
-    const int group = w->removalRecords.durable ? RemovalRecords::durableRecordGroup : INT_MAX;
+    const int group = w->records().durable ? RemovalRecords::durableRecordGroup : INT_MAX;
     QStringList created, unrecorded;
     for (const QString &dir : safeDirectories(dirs)) {
         const QStringList made = w->makeDirectories(root, {dir});

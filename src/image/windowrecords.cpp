@@ -1,10 +1,19 @@
 // The window's way to the removal records of its run (bootloader/records.h).
 #include "shell/korvalinth.h"
 
+#include "bootloader/records.h"
+
+void korvalinth::RemovalRecordsDeleter::operator()(RemovalRecords *records) const
+{
+    delete records;
+}
+
 RemovalRecords &korvalinth::records()
 {
-    removalRecords.setTarget(targetRootDir, bootFilesDir, !targetIsUsb());
-    return removalRecords;
+    if (!removalRecords)
+        removalRecords.reset(new RemovalRecords);
+    removalRecords->setTarget(targetRootDir, bootFilesDir, !targetIsUsb());
+    return *removalRecords;
 }
 
 void korvalinth::beginHardDiskRecords()

@@ -1,12 +1,13 @@
 // The installation run started by the OK button: progress page, target and
 // boot-line fields, the chosen source, then the boot-loader step.
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 
 #include "drives/volumes.h"
-#include "shell/runsteps.h"
-#include "shell/automaticrun.h"
-#include "shell/runend.h"
-#include "shell/filehelpers.h"
+#include "fetch/listings.h"
+#include "recipes/recipes.h"
+
+#include "system/filehelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,10 +212,7 @@ void korvalinth::stopRunWithMessage(const QString &text)
     const QString unplaced = unplacedImageFilesText();
     const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
     runStopped = true;
-    records().withdrawEmptyInstallation();
-    progressPage.showFinalPage(message);
-    if (quitWhenDone)
-        endRun(RunOutcome::InstallFailed, {message});
+    stopRun(RunOutcome::InstallFailed, message);
 }
 
 void korvalinth::removeRunLeftovers()

@@ -1000,3 +1000,27 @@ QStringList recipeNoteSources()
                 }
     return texts;
 }
+
+VersionKey splitVersionKey(const QString &key)
+{
+    VersionKey result;
+    result.version = key;
+    const struct
+    {
+        const char *marker;
+        bool VersionKey::*flag;
+    } markers[] = {
+        {"_Live", &VersionKey::live},
+        {"_NetInstall", &VersionKey::netInstall},
+        {"_HdMedia", &VersionKey::hdMedia},
+        {"_x64", &VersionKey::x64},
+    };
+    for (const auto &m : markers) {
+        const QString marker = QLatin1String(m.marker);
+        if (result.version.contains(marker)) {
+            result.version.remove(marker);
+            result.*(m.flag) = true;
+        }
+    }
+    return result;
+}

@@ -96,4 +96,16 @@ QStringList recipeDistributions();
 // once, in table order.
 QStringList recipeNoteSources();
 
+// A catalogue version key split into its release text and its markers, each
+// marker removed wherever it occurs (exact letter case).
+struct VersionKey
+{
+    QString version;  // the key without its markers
+    bool live = false;
+    bool netInstall = false;
+    bool hdMedia = false;
+    bool x64 = false;
+};
+VersionKey splitVersionKey(const QString &key);
+
 #endif

@@ -2,8 +2,11 @@
 // custom-build catalogue, helper commands, temporary directory, default
 // install type, the window's command-line options and the manual mode.
 #include "catalogue/catalogue.h"
-#include "shell/automaticrun.h"
-#include "shell/filehelpers.h"
+#include "system/exitcleanup.h"
+#include "system/processend.h"
+#include "shell/startup.h"
+
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 // The window's construction, its slot connections, and the required-command lookup.
 #include "shell/korvalinth.h"
-#include "shell/automaticrun.h"
+#include "system/processend.h"
+
 #include "shell/runend.h"
 #include "system/externalcommand.h"
 

@@ -1,10 +1,11 @@
 // The program's entry point: translations, the root check with its re-launch, the
 // removal of a hard-disk installation, and the window.
 #include "system/externalcommand.h"
-#include "shell/filehelpers.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
-#include "shell/automaticrun.h"
+#include "shell/runend.h"
+
 #include "bootloader/removal.h"
 
 #include <QApplication>

@@ -4,7 +4,8 @@
 #include "catalogue/catalogue.h"
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
-#include "shell/automaticrun.h"
+#include "system/processend.h"
+
 #include "shell/runend.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The run page's progress part: the one writer of its lines, bar and step lines.
 #include "shell/progresspage.h"
-#include "shell/runsteps.h"
+
 #include "shell/runend.h"
 #include "shell/ui_korvalinthui.h"
 
@@ -205,4 +205,17 @@ void ProgressPage::showFinalPage()
 void ProgressPage::showFinalPage(const QString &text)
 {
     ::showFinalPage(progressPart, finalPart, finalMessage, text);
+}
+
+QString runningStepLine(const QString &text, const QString &currentMarker)
+{
+    return QStringLiteral("<b>%1 %2</b>").arg(text, currentMarker);
+}
+
+QString finishedStepLine(const QString &text, const QString &currentMarker, const QString &doneMarker)
+{
+    QString line = text;
+    line.remove(QStringLiteral("<b>"));
+    line.replace(currentMarker + QStringLiteral("</b>"), doneMarker);
+    return line;
 }

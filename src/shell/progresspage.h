@@ -103,4 +103,11 @@ private:
     int lastSecond[ReportSlots] = {};
 };
 
+// A step line shown as running: "<b>TEXT CURRENT</b>".
+QString runningStepLine(const QString &text, const QString &currentMarker);
+
+// A running step line shown as finished: every "<b>" removed and the current
+// marker with its closing "</b>" replaced by the done marker.
+QString finishedStepLine(const QString &text, const QString &currentMarker, const QString &doneMarker);
+
 #endif

@@ -1,7 +1,11 @@
 // The end of a run: the final page, the closing lines and the process's exit.
 #include "shell/runend.h"
 
-#include "shell/automaticrun.h"
+#include "bootloader/records.h"
+#include "shell/korvalinth.h"
+
+#include "system/processend.h"
+#include "system/terminaltext.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>
@@ -55,10 +59,15 @@ void endRun(RunOutcome outcome, const QStringList &errorLines)
     endProcess(exitStatusCode(outcome));
 }
 
-void endProcess(int status)
+void failAutomaticRun(const QString &title, const QString &text)
 {
-    std::fflush(stdout);
-    // The event loop is told to end too; exit() follows at once.
-    QCoreApplication::exit(status);
-    std::exit(status);
+    endRun(RunOutcome::InstallFailed, {plainBoxText(title), plainBoxText(text)});
+}
+
+void korvalinth::stopRun(RunOutcome outcome, const QString &message)
+{
+    records().withdrawEmptyInstallation();
+    progressPage.showFinalPage(message);
+    if (quitWhenDone)
+        endRun(outcome, {message});
 }

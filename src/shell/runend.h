@@ -32,8 +32,9 @@ void showFinalPage(QWidget *progressLayer, QWidget *finalLayer, QTextEdit *messa
 // that every exit handler runs.
 [[noreturn]] void endRun(RunOutcome outcome, const QStringList &errorLines = QStringList());
 
-// Ends the process with status and no exitstatus line: standard output is
-// flushed first, then the process ends through exit().
-[[noreturn]] void endProcess(int status);
+// Ends an automatic run in place of a message box: the box's title and text
+// on standard error (markup removed), "exitstatus:installfailed" on standard
+// output, status 1.
+[[noreturn]] void failAutomaticRun(const QString &title, const QString &text);
 
 #endif

@@ -1,6 +1,8 @@
 // Start-up pieces that need no window: option pairs, the choice of translations, the re-launch line.
 #include "shell/startup.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -147,4 +149,13 @@ void installTranslations(QApplication &app, const OptionPairs &optionPairs, QTra
 
     if (QObject::tr("LeftToRight") == QLatin1String("RightToLeft"))
         QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+bool automaticRunRequested(const OptionPairs &optionPairs)
+{
+    for (const auto &pair : optionPairs) {
+        if (windowOptionForKey(pair.first) == QLatin1String("autoinstall") && isYesValue(pair.second))
+            return true;
+    }
+    return false;
 }

@@ -55,4 +55,9 @@ QString relaunchCommandLine(const QString &programPath, const QStringList &argum
 // The full path of a command found on the search path, or "REQCNOTFOUND".
 QString findCommandPath(const QString &name);
 
+// True when the options ask for an automatic run (autoinstall=yes): an
+// "autoinstall" option whose value contains "y".  Such a run never waits for
+// a person: every message box ends it instead.
+bool automaticRunRequested(const OptionPairs &optionPairs);
+
 #endif

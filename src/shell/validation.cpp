@@ -1,8 +1,10 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
-#include "shell/runsteps.h"
-#include "shell/automaticrun.h"
-#include "shell/filehelpers.h"
+#include "fetch/listings.h"
+
+#include "shell/runend.h"
+
+#include "system/filehelpers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 
 #include "system/externalcommand.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 #include "bootloader/finish.h"
 
 #include <cerrno>
@@ -153,7 +154,7 @@ void FinishTest::finalPageNamesKeptSystemFiles()
     korvalinth w;
     prepare(w, dir.path());
     w.targetKind = w.tr("Hard Disk");
-    w.removalRecords.skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
+    w.records().skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
     w.finishInstallation();
     const QString text = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(text.contains("select the Korvalinth menu entry to boot")

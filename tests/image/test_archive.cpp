@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "image/archive.h"
-#include "shell/automaticrun.h"
+#include "system/processend.h"
+
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 #include "test_archive_fixture.h"
 #include "testsupport.h"
 
@@ -326,7 +328,7 @@ void ArchiveTest::systemFilesAreNeverReplaced()
                                                     {700000, 200000}, {"etc/vmlinuz", "new/initrd.gz"});
     QCOMPARE(list, QStringList{"new/initrd.gz"});
     QCOMPARE(readFile(target + "/etc/vmlinuz"), QByteArray("the system's own"));
-    QCOMPARE(w.removalRecords.skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
+    QCOMPARE(w.records().skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
     // Named once, as a file of the system, not also as one not placed.
     QCOMPARE(w.unplacedImageEntries, QStringList());
     // On record by what identifies the placed file, and the directory made
@@ -385,7 +387,7 @@ void ArchiveTest::multiEntryDeclinedAndProgress()
     PlacedItem earlier;
     earlier.path = "initrd.gz";
     QVERIFY(identifyPlacedItem(target + "/initrd.gz", true, &earlier));
-    w.removalRecords.earlierInstalledFiles.insert(earlier.path, earlier);
+    w.records().earlierInstalledFiles.insert(earlier.path, earlier);
     const QStringList list = w.unpackArchiveEntries(isoPath, target + "/", names, sizes, dests);
     QVERIFY(answer.seen);
     QVERIFY(answer.title.contains(target + "/initrd.gz"));

@@ -8,6 +8,7 @@
 
 #include "image/unpack.h"
 #include "shell/korvalinth.h"
+#include "bootloader/records.h"
 #include "test_archive_fixture.h"
 #include "testsupport.h"
 
@@ -522,7 +523,7 @@ void UnpackTest::staleRecordGivesNoRight()
     QCOMPARE(readFile(root + "/etc/passwd"), QByteArray("the system's passwd"));
     QCOMPARE(readFile(root + "/etc/hosts"), QByteArray("the system's hosts"));
     QCOMPARE(readFile(root + "/README.txt"), QByteArray("the image's readme"));
-    QCOMPARE(w.removalRecords.skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
+    QCOMPARE(w.records().skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
     QCOMPARE(w.unplacedImageEntries, QStringList());
     QStringList files = record(w, "kvlfilel.txt");
     files.sort();

@@ -2,7 +2,6 @@
 // recipe, one tab-separated line per item, for the test mirror.
 #include "catalogue/catalogue.h"
 #include "recipes/recipes.h"
-#include "shell/runsteps.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

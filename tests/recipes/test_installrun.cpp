@@ -5,7 +5,10 @@
 // mounted partition (a kernel that refuses writes to it), the whole test runs
 // inside the test machine (tests/bench) instead.
 #include "bootloader/grub.h"
-#include "shell/runsteps.h"
+#include "fetch/listings.h"
+#include "recipes/recipes.h"
+#include "shell/progresspage.h"
+
 #include "shell/korvalinth.h"
 
 #include "testsupport.h"

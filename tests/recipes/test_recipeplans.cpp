@@ -2,7 +2,7 @@
 // builds, written out step by step; server hosts are named by their role
 // ("@role@") and taken from the host table.
 #include "recipes/recipes.h"
-#include "shell/runsteps.h"
+
 #include "catalogue/catalogue.h"
 
 #include "testsupport.h"

@@ -1,7 +1,7 @@
 // The copy worker and the window's copy with progress, on real files.
 #include <QtTest>
 
-#include "shell/copyworker.h"
+#include "system/copyworker.h"
 #include "shell/korvalinth.h"
 
 class CopyTest : public QObject

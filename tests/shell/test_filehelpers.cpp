@@ -7,8 +7,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include "shell/automaticrun.h"
-#include "shell/filehelpers.h"
+#include "system/exitcleanup.h"
+#include "system/filehelpers.h"
 #include "shell/korvalinth.h"
 #include "testsupport.h"
 

@@ -16,7 +16,8 @@
 #include <QTranslator>
 
 #include "catalogue/windowfixture.h"
-#include "shell/runsteps.h"
+#include "shell/progresspage.h"
+
 #include "shell/korvalinth.h"
 #include "shell/startup.h"
 #include "testsupport.h"

@@ -1,16 +1,8 @@
-// Automatic runs in place of message boxes, and the removal of the private
-// temporary directory at every end of the process.
-#include "shell/automaticrun.h"
-
-#include "catalogue/catalogue.h"
-#include "shell/runend.h"
-#include "shell/startup.h"
+// The process's end through exit(), and the signals that ask for it.
+#include "system/processend.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegExp>
 #include <QSocketNotifier>
-#include <QTextDocumentFragment>
 
 #include <cerrno>
 #include <csignal>
@@ -19,49 +11,14 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-bool automaticRunRequested(const OptionPairs &optionPairs)
+void endProcess(int status)
 {
-    for (const auto &pair : optionPairs) {
-        if (windowOptionForKey(pair.first) == QLatin1String("autoinstall") && isYesValue(pair.second))
-            return true;
-    }
-    return false;
-}
-
-QString plainBoxText(const QString &text)
-{
-    if (!text.contains(QLatin1Char('<')))
-        return text;
-    QString t = text;
-    t.replace(QRegExp(QStringLiteral("<br\\s*/?>"), Qt::CaseInsensitive), QStringLiteral("\n"));
-    return QTextDocumentFragment::fromHtml(t).toPlainText();
-}
-
-QString escapeControlCharacters(const QString &text, bool keepLineBreaks)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const bool lineBreak = c == QLatin1Char('\n') || c == QLatin1Char('\t');
-        if (c.category() == QChar::Other_Control && !(keepLineBreaks && lineBreak))
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-QByteArray terminalText(const QString &text)
-{
-    return escapeControlCharacters(text, true).toLocal8Bit();
-}
-
-void failAutomaticRun(const QString &title, const QString &text)
-{
-    endRun(RunOutcome::InstallFailed, {plainBoxText(title), plainBoxText(text)});
+    std::fflush(stdout);
+    // The event loop is told to end too; exit() follows at once.
+    QCoreApplication::exit(status);
+    std::exit(status);
 }
 
 namespace {

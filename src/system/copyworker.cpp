@@ -1,7 +1,7 @@
 // The worker thread that copies one file in chunks, each handed to the device
 // as it is written.
-#include "shell/copyworker.h"
-#include "shell/automaticrun.h"
+#include "system/copyworker.h"
+#include "system/processend.h"
 
 #include <QByteArray>
 #include <QFile>
