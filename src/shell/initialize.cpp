@@ -13,24 +13,50 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// The run's settings that the options and the run may set, all cleared first.
+void clearRunFlags(korvalinth &w)
+{
+    w.persistenceSizeMiB = 0;
+    w.skipImageExtraction = false;
+    w.is64Bit = false;
+    w.isLiveVariant = false;
+    w.isNetInstallVariant = false;
+    w.isHdMediaVariant = false;
+    w.overwriteWithoutAsking = false;
+    w.ftpIncludeSymlinks = false;
+    w.outOfSpaceIgnored = false;
+    w.imageHasSyslinuxConfig = false;
+    w.downloadFailureSeen = false;
+    w.quitWhenDone = false;
+    w.downloadTestOnly = false;
+    w.saltImageMode = false;
+    w.stripCommonTopDir = false;
+    w.targetIsExtFs = false;
+}
+
+// The temporary directory of this process, ending in a separator: a private
+// directory under the system's one, or that one itself when none could be made.
+QString makeRunTempDir()
+{
+    QString tempBase = QDir::toNativeSeparators(QStringLiteral("%1/").arg(QDir::tempPath()));
+    if (tempBase.isEmpty() || tempBase == QLatin1String("/"))
+        tempBase = QStringLiteral("/tmp/");
+    // A directory of our own, so that nobody else can plant or read the files
+    // that the run puts there under predictable names.
+    const QString privateDir = makePrivateTempDir(tempBase);
+    // It goes with the process, by whatever end: decompressed and nested
+    // images in it take gigabytes.
+    removeDirectoryAtExit(privateDir);
+    return privateDir.isEmpty() ? tempBase : QDir::toNativeSeparators(privateDir);
+}
+
+}  // namespace
+
 bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
 {
-    persistenceSizeMiB = 0;
-    skipImageExtraction = false;
-    is64Bit = false;
-    isLiveVariant = false;
-    isNetInstallVariant = false;
-    isHdMediaVariant = false;
-    overwriteWithoutAsking = false;
-    ftpIncludeSymlinks = false;
-    outOfSpaceIgnored = false;
-    imageHasSyslinuxConfig = false;
-    downloadFailureSeen = false;
-    quitWhenDone = false;
-    downloadTestOnly = false;
-    saltImageMode = false;
-    stripCommonTopDir = false;
-    targetIsExtFs = false;
+    clearRunFlags(*this);
 
     secondlayer->setEnabled(false);
     secondlayer->hide();
@@ -55,16 +81,7 @@ bool korvalinth::initializeMainWindow(OptionPairs optionPairs)
     applyCustomBuild();
     locateHelperCommands();
 
-    QString tempBase = QDir::toNativeSeparators(QStringLiteral("%1/").arg(QDir::tempPath()));
-    if (tempBase.isEmpty() || tempBase == QLatin1String("/"))
-        tempBase = QStringLiteral("/tmp/");
-    // A directory of our own, so that nobody else can plant or read the files
-    // that the run puts there under predictable names.
-    const QString privateDir = makePrivateTempDir(tempBase);
-    tempDirPath = privateDir.isEmpty() ? tempBase : QDir::toNativeSeparators(privateDir);
-    // It goes with the process, by whatever end: decompressed and nested
-    // images in it take gigabytes.
-    removeDirectoryAtExit(privateDir);
+    tempDirPath = makeRunTempDir();
     endProcessCleanlyOnSignals();
     // The installers carried by the program are written there when used:
     // nothing of the running system is touched.

@@ -36,6 +36,50 @@ QString unusableFileText(const QString &path, const QString &missingText)
     return missingText.arg(path);
 }
 
+// The box of a check of the OK button that failed.
+struct RefusalBox
+{
+    QString title;
+    QString text;
+};
+
+// The checks of what is to be installed (a distribution, a disk image, or a
+// kernel with its initrd), in their order: true, with *box filled, at the first
+// that fails.  Each check looks only when the ones before it passed.
+bool choiceRefusal(Ui::korvalinthui &f, RefusalBox *box)
+{
+    const auto refuse = [box](const QString &title, const QString &text) {
+        box->title = title;
+        box->text = text;
+        return true;
+    };
+    if (f.radioDistro->isChecked()
+        && f.distroselect->currentIndex()
+            == f.distroselect->findText(korvalinth::tr("== Select Distribution =="),
+                                        Qt::MatchExactly | Qt::MatchCaseSensitive))
+        return refuse(korvalinth::tr("Select a distro"), korvalinth::tr("You must select a distribution to load."));
+    if (f.radioFloppy->isChecked() && f.FloppyPath->text().isEmpty())
+        return refuse(korvalinth::tr("Select a disk image file"),
+                      korvalinth::tr("You must select a disk image file to load."));
+    if (f.radioManual->isChecked() && f.KernelPath->text().isEmpty())
+        return refuse(korvalinth::tr("Select a kernel and/or initrd file"),
+                      korvalinth::tr("You must select a kernel and/or initrd file to load."));
+    if (f.radioFloppy->isChecked() && !acceptablePath(f.FloppyPath->text()))
+        return refuse(
+            korvalinth::tr("Diskimage file not found"),
+            unusableFileText(f.FloppyPath->text(), korvalinth::tr("The specified diskimage file %1 does not exist.")));
+    if (f.radioManual->isChecked() && !acceptablePath(f.KernelPath->text()))
+        return refuse(
+            korvalinth::tr("Kernel file not found"),
+            unusableFileText(f.KernelPath->text(), korvalinth::tr("The specified kernel file %1 does not exist.")));
+    if (f.radioManual->isChecked() && !f.InitrdPath->text().trimmed().isEmpty()
+        && !acceptablePath(f.InitrdPath->text()))
+        return refuse(
+            korvalinth::tr("Initrd file not found"),
+            unusableFileText(f.InitrdPath->text(), korvalinth::tr("The specified initrd file %1 does not exist.")));
+    return false;
+}
+
 }  // namespace
 
 void korvalinth::on_okbutton_clicked()
@@ -59,6 +103,7 @@ void korvalinth::on_okbutton_clicked()
     const bool usb = selectedTypeIsUsb();
     const QString drive = driveselect->currentText();
     bool failed = true;
+    RefusalBox choiceBox;
     if (!refusedTargetDrive.isEmpty()) {
         report(
             QMessageBox::Warning, tr("%1 is not offered as a target").arg(refusedTargetDrive),
@@ -80,25 +125,8 @@ void korvalinth::on_okbutton_clicked()
             QMessageBox::Warning, tr("%1 is not offered as a target").arg(drive),
             tr("The target drive %1 is not one of the drives offered for the install type %2 (%3). Nothing was written.")
                 .arg(drive, typeselect->currentText(), offeredDrivesText()));
-    else if (radioDistro->isChecked()
-             && distroselect->currentIndex()
-                 == distroselect->findText(tr("== Select Distribution =="), Qt::MatchExactly | Qt::MatchCaseSensitive))
-        report(QMessageBox::Information, tr("Select a distro"), tr("You must select a distribution to load."));
-    else if (radioFloppy->isChecked() && FloppyPath->text().isEmpty())
-        report(QMessageBox::Information, tr("Select a disk image file"),
-               tr("You must select a disk image file to load."));
-    else if (radioManual->isChecked() && KernelPath->text().isEmpty())
-        report(QMessageBox::Information, tr("Select a kernel and/or initrd file"),
-               tr("You must select a kernel and/or initrd file to load."));
-    else if (radioFloppy->isChecked() && !acceptablePath(FloppyPath->text()))
-        report(QMessageBox::Information, tr("Diskimage file not found"),
-               unusableFileText(FloppyPath->text(), tr("The specified diskimage file %1 does not exist.")));
-    else if (radioManual->isChecked() && !acceptablePath(KernelPath->text()))
-        report(QMessageBox::Information, tr("Kernel file not found"),
-               unusableFileText(KernelPath->text(), tr("The specified kernel file %1 does not exist.")));
-    else if (radioManual->isChecked() && !InitrdPath->text().trimmed().isEmpty() && !acceptablePath(InitrdPath->text()))
-        report(QMessageBox::Information, tr("Initrd file not found"),
-               unusableFileText(InitrdPath->text(), tr("The specified initrd file %1 does not exist.")));
+    else if (choiceRefusal(*form(), &choiceBox))
+        report(QMessageBox::Information, choiceBox.title, choiceBox.text);
     else
         failed = false;
 

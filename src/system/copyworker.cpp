@@ -56,6 +56,56 @@ bool flushWritten(int fd, qint64 end, WriteBehind *w)
 #endif
 }
 
+// Opens path for writing, truncated, never through a link at path; errorText
+// says why it could not be opened.
+bool openDestination(const QString &path, QFile *destination, QString *errorText)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 && destination->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    *errorText = QStringLiteral("cannot create %1: %2")
+                     .arg(path, fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : destination->errorString());
+    if (fd >= 0)
+        ::close(fd);
+    return false;
+}
+
+// Copies source to destination in chunks of chunkSize, each handed to the
+// device as it is written, and calls progress(copied, total) after each one.
+// Returns what went wrong, or "" when every byte of source is on the device.
+template <typename Progress>
+QString copyToDevice(QFile &source, const QString &sourcePath, QFile &destination, const QString &destinationPath,
+                     qint64 chunkSize, Progress progress)
+{
+    const qint64 total = source.size();
+    posix_fadvise(source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    qint64 copied = 0;
+    WriteBehind writeBehind;
+    while (!source.atEnd()) {
+        // The program is ending on a signal: nothing more is written.
+        if (pendingEndSignal() != 0)
+            return QStringLiteral("stopped writing %1: the program is ending").arg(destinationPath);
+        const qint64 got = source.read(buffer.data(), chunkSize);
+        if (got < 0)
+            return QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString());
+        if (got == 0)
+            break;
+        if (destination.write(buffer.constData(), got) != got || !destination.flush())
+            return QStringLiteral("cannot write %1: %2").arg(destinationPath, destination.errorString());
+        if (!flushWritten(destination.handle(), copied + got, &writeBehind))
+            return QStringLiteral("cannot write %1 to its device").arg(destinationPath);
+        copied += got;
+        progress(copied, total);
+    }
+    if (fdatasync(destination.handle()) != 0)
+        return QStringLiteral("cannot write %1 to its device").arg(destinationPath);
+    if (copied != total)
+        return QStringLiteral("%1 changed size while it was copied").arg(sourcePath);
+    return QString();
+}
+
 }  // namespace
 
 void FileCopyThread::run()
@@ -70,61 +120,14 @@ void FileCopyThread::run()
         return;
     }
     // A link at the destination is never written through.
-    const int fd = ::open(QFile::encodeName(destinationPath).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 || !destination.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        errorText =
-            QStringLiteral("cannot create %1: %2")
-                .arg(destinationPath, fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : destination.errorString());
-        if (fd >= 0)
-            ::close(fd);
+    if (!openDestination(destinationPath, &destination, &errorText)) {
         emit finished();
         return;
     }
-    const qint64 total = source.size();
-    posix_fadvise(source.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
-    qint64 copied = 0;
-    WriteBehind writeBehind;
-    bool ok = true;
-    while (!source.atEnd()) {
-        // The program is ending on a signal: nothing more is written.
-        if (pendingEndSignal() != 0) {
-            errorText = QStringLiteral("stopped writing %1: the program is ending").arg(destinationPath);
-            ok = false;
-            break;
-        }
-        const qint64 got = source.read(buffer.data(), chunkSize);
-        if (got < 0) {
-            errorText = QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString());
-            ok = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        if (destination.write(buffer.constData(), got) != got || !destination.flush()) {
-            errorText = QStringLiteral("cannot write %1: %2").arg(destinationPath, destination.errorString());
-            ok = false;
-            break;
-        }
-        if (!flushWritten(destination.handle(), copied + got, &writeBehind)) {
-            errorText = QStringLiteral("cannot write %1 to its device").arg(destinationPath);
-            ok = false;
-            break;
-        }
-        copied += got;
-        emit datacopied64(copied, total);
-    }
-    if (ok && fdatasync(destination.handle()) != 0) {
-        errorText = QStringLiteral("cannot write %1 to its device").arg(destinationPath);
-        ok = false;
-    }
-    if (ok && copied != total) {
-        errorText = QStringLiteral("%1 changed size while it was copied").arg(sourcePath);
-        ok = false;
-    }
+    errorText = copyToDevice(source, sourcePath, destination, destinationPath, chunkSize,
+                             [this](qint64 copied, qint64 total) { emit datacopied64(copied, total); });
     source.close();
     destination.close();
-    completed = ok;
+    completed = errorText.isEmpty();
     emit finished();
 }

@@ -41,11 +41,11 @@ void appendCapped(QByteArray &kept, const QByteArray &more, int cap, bool *trunc
     }
 }
 
-// Runs one process to its end on the calling (worker) thread.
-CommandResult execute(const QString &program, const QStringList &arguments, const CommandOptions &options)
+// Sets up what options ask for before the process starts: its working
+// directory, the NAME=VALUE settings over this process's environment, and the
+// null device as standard input unless input is written.
+void prepareProcess(QProcess &process, const CommandOptions &options)
 {
-    CommandResult result;
-    QProcess process;
     if (!options.workingDirectory.isEmpty())
         process.setWorkingDirectory(options.workingDirectory);
     if (!options.environment.isEmpty()) {
@@ -59,6 +59,43 @@ CommandResult execute(const QString &program, const QStringList &arguments, cons
     }
     if (!options.writesInput)
         process.setStandardInputFile(QProcess::nullDevice());
+}
+
+// Reads the started process's output and error output as they come, keeping at
+// most maxKeptOutputBytes / maxKeptErrorBytes, until it ends, or until
+// timeoutMs (-1: no limit) has passed and it is killed.  Returns whether the
+// time ran out.
+bool collectOutput(QProcess &process, int timeoutMs, QByteArray *out, QByteArray *err, bool *truncated)
+{
+    auto drain = [&] {
+        appendCapped(*out, process.readAllStandardOutput(), maxKeptOutputBytes, truncated);
+        appendCapped(*err, process.readAllStandardError(), maxKeptErrorBytes, truncated);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    bool timedOut = false;
+    // Read as it comes, so that what is not kept never piles up.
+    while (!process.waitForFinished(100) && process.state() != QProcess::NotRunning) {
+        drain();
+        if (timeoutMs >= 0 && clock.elapsed() >= timeoutMs) {
+            timedOut = true;
+            break;
+        }
+    }
+    drain();
+    if (timedOut) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    return timedOut;
+}
+
+// Runs one process to its end on the calling (worker) thread.
+CommandResult execute(const QString &program, const QStringList &arguments, const CommandOptions &options)
+{
+    CommandResult result;
+    QProcess process;
+    prepareProcess(process, options);
     process.start(program, arguments, QIODevice::ReadWrite);
     if (options.writesInput) {
         process.write(options.input);
@@ -74,26 +111,7 @@ CommandResult execute(const QString &program, const QStringList &arguments, cons
         killAtExit(pid);
 
     QByteArray out, err;
-    auto drain = [&] {
-        appendCapped(out, process.readAllStandardOutput(), maxKeptOutputBytes, &result.truncated);
-        appendCapped(err, process.readAllStandardError(), maxKeptErrorBytes, &result.truncated);
-    };
-    QElapsedTimer clock;
-    clock.start();
-    bool timedOut = false;
-    // Read as it comes, so that what is not kept never piles up.
-    while (!process.waitForFinished(100) && process.state() != QProcess::NotRunning) {
-        drain();
-        if (options.timeoutMs >= 0 && clock.elapsed() >= options.timeoutMs) {
-            timedOut = true;
-            break;
-        }
-    }
-    drain();
-    if (timedOut) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
+    const bool timedOut = collectOutput(process, options.timeoutMs, &out, &err, &result.truncated);
     if (options.killAtExit)
         forgetAtExit(pid);
 
