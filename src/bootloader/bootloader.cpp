@@ -117,10 +117,7 @@ QString syslinuxMenuAbsoluteDirectory(const QString &menuDirectory)
 
 void korvalinth::noteInstallFailure(const QString &what, const QString &output)
 {
-    QString text = what;
-    if (!output.trimmed().isEmpty())
-        text += QLatin1Char('\n') + output.trimmed();
-    installFailures.append(text);
+    runReport.addFailure(what, output);
 }
 
 void korvalinth::dispatchInstallByType()
@@ -371,8 +368,9 @@ void korvalinth::writeGeneratedMenu()
     for (int i = 0; i < menuEntryKernels.size(); ++i) {
         const QStringList missing = missingBootFiles(bootFilesDir, menuEntryKernels.at(i), menuEntryInitrds.value(i));
         if (!missing.isEmpty()) {
-            installNotes.append(tr("The boot entry \"%1\" was left out of the menu: %2 is not on %3.")
-                                    .arg(menuEntryLabels.value(i), missing.join(QStringLiteral(", ")), targetDevice));
+            runReport.notes.append(
+                tr("The boot entry \"%1\" was left out of the menu: %2 is not on %3.")
+                    .arg(menuEntryLabels.value(i), missing.join(QStringLiteral(", ")), targetDevice));
             continue;
         }
         labels << menuEntryLabels.value(i);

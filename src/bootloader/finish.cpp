@@ -148,10 +148,10 @@ void korvalinth::showSkippedSystemFiles()
 
 QString korvalinth::unplacedImageFilesText()
 {
-    if (unplacedImageEntries.isEmpty())
+    if (runReport.unplacedEntries.isEmpty())
         return QString();
     QString text = tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
-        + unplacedImageEntries.join(QLatin1Char('\n'));
+        + runReport.unplacedEntries.join(QLatin1Char('\n'));
     if (isMountedReadOnly(targetRootDir))
         text += QLatin1Char('\n') + tr("%1 is mounted read-only, so nothing can be written to it.").arg(targetDevice);
     return text;
@@ -175,19 +175,18 @@ void korvalinth::finishInstallation()
     // purpose are only named.
     const QString unplaced = unplacedImageFilesText();
     if (!unplaced.isEmpty())
-        installFailures.append(unplaced);
-    QStringList notes = installNotes;
-    if (!refusedImageEntries.isEmpty())
+        runReport.failures.append(unplaced);
+    QStringList notes = runReport.notes;
+    if (!runReport.refusedEntries.isEmpty())
         notes.append(tr("These entries of the image were left out, because they would lead outside %1 or its file "
                         "system cannot hold them:")
                          .arg(targetDevice)
-                     + QLatin1Char('\n') + refusedImageEntries.join(QLatin1Char('\n')));
+                     + QLatin1Char('\n') + runReport.refusedEntries.join(QLatin1Char('\n')));
     QString notesHtml;
     for (const QString &n : notes)
-        notesHtml +=
-            QStringLiteral("<br/><br/>") + n.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        notesHtml += QStringLiteral("<br/><br/>") + reportLineHtml(n);
 
-    if (installFailures.isEmpty()) {
+    if (runReport.completed()) {
         if (targetIsHardDisk())
             rebootmsgtext->setText(
                 tr("After rebooting, select the Korvalinth menu entry to boot.%1").arg(postInstallNote) + notesHtml);
@@ -197,13 +196,13 @@ void korvalinth::finishInstallation()
                 + notesHtml);
     } else {
         QStringList items;
-        for (const QString &f : installFailures)
-            items.append(f.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+        for (const QString &f : runReport.failures)
+            items.append(reportLineHtml(f));
         rebootmsgtext->setText(tr("<b>The installation did not complete:</b>") + QStringLiteral("<br/>")
                                + items.join(QStringLiteral("<br/><br/>")) + notesHtml);
     }
     showSkippedSystemFiles();
 
     if (quitWhenDone)
-        endRun(installFailures.isEmpty() ? RunOutcome::Success : RunOutcome::InstallFailed, installFailures + notes);
+        endRun(runReport.completed() ? RunOutcome::Success : RunOutcome::InstallFailed, runReport.failures + notes);
 }

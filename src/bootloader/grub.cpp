@@ -536,7 +536,7 @@ void korvalinth::configureHardDiskGrub()
     }
     for (int i = 0; i < menuEntryKernels.size(); ++i) {
         if (!extraEntryOnDisk(this, i))
-            installNotes.append(
+            runReport.notes.append(
                 tr("The boot entry \"%1\" was left out of the menu: %2 is not on %3.")
                     .arg(menuEntryLabels.value(i),
                          missingBootFiles(targetRootDir, menuEntryKernels.at(i), menuEntryInitrds.value(i))

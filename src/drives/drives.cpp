@@ -107,7 +107,7 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
                               "system's files.")
                                .arg(device, label),
                            why);
-        targetLabelFailure = installFailures.last();
+        targetLabelFailure = runReport.failures.last();
     }
 }
 

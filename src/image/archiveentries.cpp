@@ -443,14 +443,8 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     QVector<bool> declined(n, false);  // "No" to the overwrite question
     const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
     records().recordStagingDirectory(stage);
-    auto noteRefused = [&](int i) {
-        if (!refusedImageEntries.contains(fileNames.at(i)))
-            refusedImageEntries.append(fileNames.at(i));
-    };
-    auto noteFailed = [&](int i) {
-        if (!unplacedImageEntries.contains(fileNames.at(i)))
-            unplacedImageEntries.append(fileNames.at(i));
-    };
+    auto noteRefused = [&](int i) { runReport.addRefusedEntry(fileNames.at(i)); };
+    auto noteFailed = [&](int i) { runReport.addUnplacedEntry(fileNames.at(i)); };
 
     // Links are made here, not by 7-Zip: 7-Zip writes an empty file in a
     // link's place and makes it a link only at the end of its run, so the

@@ -73,7 +73,7 @@ void BootloaderTest::generatedMenuOnExtTarget()
     QVERIFY(writeFile(w.bootFilesDir + "kvlkern", "k"));
     QVERIFY(writeFile(w.bootFilesDir + "extlinux.conf", "left by an earlier installation\n"));
     w.writeGeneratedMenu();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
     const QByteArray cfg = readFile(w.bootFilesDir + "syslinux.cfg");
     QVERIFY(cfg.startsWith("default menu.c32\n"));
     QCOMPARE(readFile(w.bootFilesDir + "extlinux.conf"), cfg);
@@ -93,8 +93,8 @@ void BootloaderTest::missingKernelIsAFailure()
     w.kernelPath = "/kvlkern";
     w.targetDevice = "/dev/sdz1";
     w.writeGeneratedMenu();
-    QCOMPARE(w.installFailures.size(), 1);
-    QVERIFY(w.installFailures.first().contains("/kvlkern"));
+    QCOMPARE(w.runReport.failures.size(), 1);
+    QVERIFY(w.runReport.failures.first().contains("/kvlkern"));
 }
 
 // A kernel given without an initrd gets no "initrd=", and an extra entry
@@ -129,7 +129,7 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
                                      ""};
     w.menuEntryOptions = QStringList{"boot=live", "a", "b", "c", "d", "e", "f"};
     w.writeGeneratedMenu();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
     QCOMPARE(
         QString::fromUtf8(readFile(w.bootFilesDir + "syslinux.cfg")),
         QString("default menu.c32\nprompt 0\nmenu title Korvalinth\ntimeout 100\n\n"
@@ -138,17 +138,17 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
                 "label kvlentry1\nmenu label Two initrds\nlinux live/vmlinuz\n"
                 "append initrd=/live/initrd.gz,/live/extra.gz b\n\n"
                 "label kvlentry2\nmenu label No initrd\nlinux /live/vmlinuz\nappend f\n\n"));
-    QCOMPARE(w.installNotes.size(), 4);
-    QVERIFY(w.installNotes.at(0).contains("\"Gone\"")
-            && w.installNotes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
-    QVERIFY(w.installNotes.at(1).contains("\"One of two missing\"")
-            && w.installNotes.at(1).contains("/live/nothing.gz"));
-    QVERIFY(w.installNotes.at(2).contains("/live/dir"));
-    QVERIFY(w.installNotes.at(3).contains("/../live/vmlinuz"));
+    QCOMPARE(w.runReport.notes.size(), 4);
+    QVERIFY(w.runReport.notes.at(0).contains("\"Gone\"")
+            && w.runReport.notes.at(0).contains("/install/vmlinuz, /install/initrd.gz"));
+    QVERIFY(w.runReport.notes.at(1).contains("\"One of two missing\"")
+            && w.runReport.notes.at(1).contains("/live/nothing.gz"));
+    QVERIFY(w.runReport.notes.at(2).contains("/live/dir"));
+    QVERIFY(w.runReport.notes.at(3).contains("/../live/vmlinuz"));
     // The final page names them below its message, with the image's entries
     // left out on purpose; an image file that could not be placed means the
     // installation did not complete.
-    w.refusedImageEntries = QStringList{"live/absolute-link"};
+    w.runReport.refusedEntries = QStringList{"live/absolute-link"};
     w.finishInstallation();
     QString page = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(page.contains("\"Gone\" was left out of the menu") && !page.contains("did not complete"),
@@ -156,7 +156,7 @@ void BootloaderTest::menuNamesOnlyFilesOnTheTarget()
     QVERIFY2(page.contains("left out, because they would lead outside /dev/sdz1 or its file system cannot hold "
                            "them:\nlive/absolute-link"),
              qPrintable(page));
-    w.unplacedImageEntries = QStringList{"live/filesystem.squashfs"};
+    w.runReport.unplacedEntries = QStringList{"live/filesystem.squashfs"};
     w.finishInstallation();
     page = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(page.startsWith("The installation did not complete:"), qPrintable(page));
@@ -238,7 +238,7 @@ void BootloaderTest::keptMenusAdapted()
                       "LABEL live\n  append root=live:CDLABEL=ARCH rootfstype=iso9660 quiet persistent\n"
                       "LABEL hd\n  append -\n"));
     w.installImageMenus();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
     QCOMPARE(readFile(w.bootFilesDir + "syslinux/syslinux.cfg"),
              QByteArray("DEFAULT arch\nINCLUDE archiso_sys.cfg\nLABEL arch\n  KERNEL /arch/vmlinuz\n"
                         "  APPEND archisobasedir=arch archisolabel=KVLSTICK persistent\n"));
@@ -294,7 +294,7 @@ void BootloaderTest::imageMenus()
     if (rewritten != menu)
         QVERIFY(writeFile(w.bootFilesDir + rewritten, "stale copy of an earlier installation\n"));
     w.installImageMenus();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
 
     const QByteArray text = readFile(w.bootFilesDir + rewritten);
     QVERIFY2(text.contains(uiLine.toUtf8() + "\n"), text.constData());
@@ -351,7 +351,7 @@ void BootloaderTest::fatLoaderLeadsToTheMenu()
     if (!other.isEmpty())
         QVERIFY(writeFile(w.bootFilesDir + other, "default old\nlabel old\n  kernel /old/vmlinuz\n"));
     w.installImageMenus();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
     const QByteArray ext = readFile(w.bootFilesDir + "extlinux.conf");
     if (expected == "copy of syslinux.cfg") {
         QCOMPARE(ext, readFile(w.bootFilesDir + "syslinux.cfg"));

@@ -56,7 +56,7 @@ void FinishTest::persistenceFileIsFormatted()
         old.write(QByteArray(12 * 1048576, 'x'));
     }
     w.finishInstallation();
-    QVERIFY2(w.installFailures.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty(), qPrintable(w.runReport.failures.join('\n')));
     const QString file = dir.path() + "/casper-rw";
     QCOMPARE(QFileInfo(file).size(), qint64(8 * 1048576));
     const CommandResult r = runCommand("blkid", {"-c", "/dev/null", "-o", "value", "-s", "TYPE", file});
@@ -80,8 +80,8 @@ void FinishTest::fatSizeLimitRefusedBeforeWriting()
     w.targetIsExtFs = false;  // a FAT stick
     w.persistenceSizeMiB = 4096;
     QVERIFY(!w.writePersistenceFile());
-    QCOMPARE(w.installFailures.size(), 1);
-    QVERIFY(w.installFailures.first().contains("4096"));
+    QCOMPARE(w.runReport.failures.size(), 1);
+    QVERIFY(w.runReport.failures.first().contains("4096"));
     QVERIFY(!QFileInfo::exists(dir.path() + "/casper-rw"));
     QCOMPARE(largestPersistenceMiB(true), 4095);
     QCOMPARE(largestPersistenceMiB(false), 0);
@@ -105,8 +105,8 @@ void FinishTest::failedWriteNamesItsReason()
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!ok);
-    QCOMPARE(w.installFailures.size(), 1);
-    const QString failure = w.installFailures.first();
+    QCOMPARE(w.runReport.failures.size(), 1);
+    const QString failure = w.runReport.failures.first();
     QVERIFY2(failure.contains("(3 of 8 MiB)") && failure.contains(QString::fromLocal8Bit(strerror(EFBIG)))
                  && !failure.contains("Unknown error"),
              qPrintable(failure));
@@ -140,7 +140,7 @@ void FinishTest::finalPage()
     prepare(w, dir.path());
     w.targetKind = w.tr(kind.toUtf8().constData());
     if (!failure.isEmpty())
-        w.installFailures.append(failure);
+        w.runReport.failures.append(failure);
     w.finishInstallation();
     QCOMPARE(w.form()->rebootmsgtext->toPlainText(), expected);
     QVERIFY(!w.form()->progresslayer->isEnabled());

@@ -432,7 +432,8 @@ void TestDrives::labelsSetAndReadBack()
         QCOMPARE(w.readVolumeLabel(c.device), c.expected);
     }
     // A label that did not take while the old one stays is no failure.
-    QVERIFY2(w.installFailures.isEmpty() && w.targetLabelFailure.isEmpty(), qPrintable(w.installFailures.join('\n')));
+    QVERIFY2(w.runReport.failures.isEmpty() && w.targetLabelFailure.isEmpty(),
+             qPrintable(w.runReport.failures.join('\n')));
 
     // A volume without a label that cannot be given one: the failure names
     // what the labelling command said.
@@ -441,8 +442,8 @@ void TestDrives::labelsSetAndReadBack()
     w.rootDeviceSpec = "LABEL=None";
     w.setVolumeLabel(fat, "ARCH_201007_TOOLONG");
     QCOMPARE(w.targetLabel, QStringLiteral("None"));
-    QCOMPARE(w.installFailures.size(), 1);
-    const QString failure = w.installFailures.first();
+    QCOMPARE(w.runReport.failures.size(), 1);
+    const QString failure = w.runReport.failures.first();
     QVERIFY2(failure.contains(fat) && failure.contains("ARCH_201007_TOOLONG") && failure.contains("New label too long"),
              qPrintable(failure));
     QCOMPARE(w.targetLabelFailure, failure);

@@ -275,10 +275,10 @@ void ArchiveTest::multiEntryHostileNames()
     QCOMPARE(QFile::symLinkTarget(target + "/d/same"), target + "/d/ab");
     QCOMPARE(QFile::symLinkTarget(target + "/d/up"), target + "/d/ab");
     QVERIFY(!QFileInfo::exists(target + "/abs") && !QFileInfo(target + "/abs").isSymLink());
-    QStringList refused = w.refusedImageEntries;
+    QStringList refused = w.runReport.refusedEntries;
     refused.sort();
     QCOMPARE(refused, (QStringList{"abs", "d/out"}));
-    QCOMPARE(w.unplacedImageEntries, QStringList());
+    QCOMPARE(w.runReport.unplacedEntries, QStringList());
     QStringList expected = files.keys();
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
@@ -330,7 +330,7 @@ void ArchiveTest::systemFilesAreNeverReplaced()
     QCOMPARE(readFile(target + "/etc/vmlinuz"), QByteArray("the system's own"));
     QCOMPARE(w.records().skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
     // Named once, as a file of the system, not also as one not placed.
-    QCOMPARE(w.unplacedImageEntries, QStringList());
+    QCOMPARE(w.runReport.unplacedEntries, QStringList());
     // On record by what identifies the placed file, and the directory made
     // for it too.
     const RemovalRecordLines files = readRemovalRecord(w.bootFilesDir + "kvlfilel.txt");
@@ -364,7 +364,7 @@ void ArchiveTest::hardDiskEntriesCrossNoLink()
                                                     {700000, 200000}, {"usr/lib/vmlinuz", "lib/initrd.gz"});
     QCOMPARE(list, QStringList{"usr/lib/vmlinuz"});
     QCOMPARE(filesBelow(target + "/usr"), QStringList{"lib/vmlinuz"});
-    QCOMPARE(w.unplacedImageEntries, QStringList{"casper/initrd.gz"});
+    QCOMPARE(w.runReport.unplacedEntries, QStringList{"casper/initrd.gz"});
     const RemovalRecordLines files = readRemovalRecord(w.bootFilesDir + "kvlfilel.txt");
     QCOMPARE(files.items.size(), 1);
     QCOMPARE(files.items.first().path, QString("usr/lib/vmlinuz"));
@@ -450,7 +450,7 @@ void ArchiveTest::multiEntryOutOfSpace()
     QCOMPARE(list, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(left, (QStringList{"initrd.gz", "vmlinuz"}));
     QCOMPARE(rest, (QStringList{"initrd.gz", "vmlinuz"}));
-    QCOMPARE(w.unplacedImageEntries, QStringList{"isolinux/isolinux.cfg"});
+    QCOMPARE(w.runReport.unplacedEntries, QStringList{"isolinux/isolinux.cfg"});
 }
 
 // A run that fails part-way (the first entry does not fit, and "No" to the
@@ -510,7 +510,7 @@ void ArchiveTest::multiEntryGoesOnAfterAFailedRun()
     QCOMPARE(left, placed);
     QCOMPARE(rest, placed);  // no staging directory left behind
     QCOMPARE(kernel, files.value("b/kernel"));
-    QCOMPARE(w.unplacedImageEntries, QStringList{"a/big"});
+    QCOMPARE(w.runReport.unplacedEntries, QStringList{"a/big"});
 }
 
 // An entry whose path in the staging directory would pass the system's path
@@ -528,7 +528,7 @@ void ArchiveTest::multiEntryPathLimit()
     const QStringList list =
         w.unpackArchiveEntries(isoPath, target + "/", names, {700000, 13}, {longDest, "isolinux.cfg"});
     QCOMPARE(list, QStringList{"isolinux.cfg"});
-    QCOMPARE(w.unplacedImageEntries, QStringList{"casper/vmlinuz"});
+    QCOMPARE(w.runReport.unplacedEntries, QStringList{"casper/vmlinuz"});
     QCOMPARE(filesBelow(target), QStringList{"isolinux.cfg"});
 }
 
@@ -594,8 +594,8 @@ void ArchiveTest::linksBeforeALargeFile()
     QCOMPARE(QFile::symLinkTarget(target + "/live/vmlinuz"), target + "/live/vmlinuz-6.1.0");
     QCOMPARE(readFile(target + "/live/vmlinuz"), QByteArray(300000, 'k'));
     QCOMPARE(readFile(target + "/live/initrd.img"), QByteArray(100000, 'i'));
-    QCOMPARE(w.unplacedImageEntries, QStringList());
-    QCOMPARE(w.refusedImageEntries, QStringList());
+    QCOMPARE(w.runReport.unplacedEntries, QStringList());
+    QCOMPARE(w.runReport.refusedEntries, QStringList());
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"live"});
 }
 
@@ -621,8 +621,8 @@ void ArchiveTest::nameThatIsNoUtf8FailsTheRun()
     QVERIFY(QDir(target).mkdir("live"));
     QCOMPARE(w.unpackArchiveEntries(iso, target + "/", names, sizes, names), QStringList{"live/ok"});
     QFile::remove(iso);
-    QCOMPARE(w.unplacedImageEntries.size(), 1);
-    QVERIFY(w.unplacedImageEntries.first().startsWith("live/caf"));
+    QCOMPARE(w.runReport.unplacedEntries.size(), 1);
+    QVERIFY(w.runReport.unplacedEntries.first().startsWith("live/caf"));
 
     w.targetDevice = "/dev/kvl-test1";
     w.bootFilesDir = target + "/";
@@ -660,7 +660,7 @@ void ArchiveTest::outOfSpaceAskedBeforeThePartialFileGoes()
     QVERIFY(answer.title.contains(target));
     QCOMPARE(list, QStringList());
     QCOMPARE(rest, QStringList());
-    QCOMPARE(w.unplacedImageEntries, QStringList{"live/filesystem.squashfs"});
+    QCOMPARE(w.runReport.unplacedEntries, QStringList{"live/filesystem.squashfs"});
 }
 
 // A staging directory with a partial file in it, and a signal that ends the

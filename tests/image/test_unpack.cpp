@@ -524,7 +524,7 @@ void UnpackTest::staleRecordGivesNoRight()
     QCOMPARE(readFile(root + "/etc/hosts"), QByteArray("the system's hosts"));
     QCOMPARE(readFile(root + "/README.txt"), QByteArray("the image's readme"));
     QCOMPARE(w.records().skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
-    QCOMPARE(w.unplacedImageEntries, QStringList());
+    QCOMPARE(w.runReport.unplacedEntries, QStringList());
     QStringList files = record(w, "kvlfilel.txt");
     files.sort();
     QCOMPARE(files, (QStringList{"README.txt", "casper/initrd.gz", "casper/vmlinuz"}));

@@ -137,8 +137,8 @@ QString successProblem(korvalinth &w)
     auto *f = w.form();
     if (f->rebootlayer->isHidden() || !f->progresslayer->isHidden())
         return "the run did not end on the final page";
-    if (!w.installFailures.isEmpty())
-        return "failures: " + w.installFailures.join(" | ");
+    if (!w.runReport.failures.isEmpty())
+        return "failures: " + w.runReport.failures.join(" | ");
     const QString page = f->rebootmsgtext->toPlainText();
     if (!page.startsWith("After rebooting, select the USB boot option in the BIOS boot menu."))
         return "final page: " + page;
