@@ -110,6 +110,68 @@ QString refreshPageTarget(const QString &path, qint64 *size)
     return target;
 }
 
+// The failure page for a download without an address: a mirror search that
+// found nothing leaves one, and its report says where it looked and why.
+void reportMissingAddress(korvalinth *window)
+{
+    if (!window->failedSearchReason.isEmpty()) {
+        const QString where = window->failedSearchAddress, why = window->failedSearchReason;
+        window->failedSearchAddress.clear();
+        window->failedSearchReason.clear();
+        window->reportDownloadFailure(where, why);
+        return;
+    }
+    window->reportDownloadFailure(QString(), korvalinth::tr("no download address was given"));
+}
+
+// What one transfer of a download left: a failure (its page shown), a
+// redirect or refresh page that leads on to target (what it received
+// removed), or the file at its destination with its size.
+struct ReceivedDownload
+{
+    enum Kind { Failed, LeadsOn, File };
+    Kind kind = Failed;
+    QString target;
+    qint64 size = 0;
+};
+
+ReceivedDownload receiveDownload(korvalinth *window, const QString &address, const QString &destination,
+                                 const DownloadPlace &place)
+{
+    ReceivedDownload out;
+    const TransferResult result = runDownloadTransfer(window, address, place);
+    if (result.isRedirect()) {
+        removeReceived(place);
+        out.kind = ReceivedDownload::LeadsOn;
+        out.target = result.location;
+        return out;
+    }
+    if (!result.completed) {
+        removeReceived(place);
+        window->reportDownloadFailure(address, result.reason);
+        return out;
+    }
+    qint64 received = 0;
+    if (place.viaTemporary && !moveReceivedFile(place.receiving, destination, &received)) {
+        window->reportDownloadFailure(
+            address,
+            korvalinth::tr("the downloaded file could not be moved to %1 (is there room for %2 bytes?)")
+                .arg(destination)
+                .arg(received));
+        return out;
+    }
+
+    // A small page may be a refresh page that names the real file.
+    out.target = refreshPageTarget(destination, &out.size);
+    if (!out.target.isEmpty()) {
+        window->removeFile(destination);
+        out.kind = ReceivedDownload::LeadsOn;
+        return out;
+    }
+    out.kind = ReceivedDownload::File;
+    return out;
+}
+
 }  // namespace
 
 void korvalinth::setUpTransfer(Transfer &transfer) const
@@ -124,32 +186,12 @@ void korvalinth::setUpTransfer(Transfer &transfer) const
 void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination, int minimumSize)
 {
     if (url.isEmpty()) {
-        // A mirror search that found nothing leaves an empty address.
-        if (!failedSearchReason.isEmpty()) {
-            const QString where = failedSearchAddress, why = failedSearchReason;
-            failedSearchAddress.clear();
-            failedSearchReason.clear();
-            reportDownloadFailure(where, why);
-            return;
-        }
-        reportDownloadFailure(url, tr("no download address was given"));
+        reportMissingAddress(this);
         return;
     }
 
     ChainRequest request = firstChainRequest(url);
     const QString &address = request.address;
-    // Follows one more step of the chain, or reports the chain too long.
-    auto follow = [&](const QString &target) {
-        const ChainRequest next = nextChainRequest(request, target, maxChainSteps);
-        if (next.tooLong) {
-            reportDownloadFailure(
-                address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
-            return false;
-        }
-        request = next;
-        return true;
-    };
-
     for (;;) {
         if (QFile::exists(destination))
             removeFile(destination);
@@ -164,38 +206,22 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
                                   tr("<b>Downloaded:</b> 0 bytes"));
 
         const DownloadPlace place = downloadPlace(targetIsUsb(), targetRootDir, tempDirPath, destination);
-        const TransferResult result = runDownloadTransfer(this, address, place);
-
-        if (result.isRedirect()) {
-            removeReceived(place);
-            if (!follow(result.location))
-                return;
-            continue;
-        }
-        if (!result.completed) {
-            removeReceived(place);
-            reportDownloadFailure(address, result.reason);
+        const ReceivedDownload received = receiveDownload(this, address, destination, place);
+        if (received.kind == ReceivedDownload::Failed)
             return;
-        }
-        qint64 received = 0;
-        if (place.viaTemporary && !moveReceivedFile(place.receiving, destination, &received)) {
-            reportDownloadFailure(address,
-                                  tr("the downloaded file could not be moved to %1 (is there room for %2 bytes?)")
-                                      .arg(destination)
-                                      .arg(received));
-            return;
-        }
-
-        // A small page may be a refresh page that names the real file.
-        qint64 size = 0;
-        const QString target = refreshPageTarget(destination, &size);
-        if (!target.isEmpty()) {
-            removeFile(destination);
-            if (!follow(target))
+        if (received.kind == ReceivedDownload::LeadsOn) {
+            // Follows one more step of the chain, or reports the chain too long.
+            const ChainRequest next = nextChainRequest(request, received.target, maxChainSteps);
+            if (next.tooLong) {
+                reportDownloadFailure(
+                    address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
                 return;
+            }
+            request = next;
             continue;
         }
 
+        const qint64 size = received.size;
         if (size >= qint64(minimumSize)) {
             progressPage.clearTransfer();
             if (downloadTestOnly)
@@ -214,18 +240,20 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
 
 QString korvalinth::loadPageText(const QString &url)
 {
-    QString address = url;
     loadedPageAddress.clear();
     lastListing = ListingOutcome();
-    for (int steps = 0; steps <= maxChainSteps; ++steps) {
-        lastListing.failure = addressRefusal(address);
+    ChainRequest request = firstChainRequest(url);
+    for (;;) {
+        lastListing.failure = request.refusal;
         if (!lastListing.failure.isEmpty())
             return QString();
-        Transfer transfer(address);
+        Transfer transfer(request.address);
         setUpTransfer(transfer);
         const TransferResult result = transfer.run();
         if (result.isRedirect()) {
-            address = resolveAddress(address, result.location);
+            request = nextChainRequest(request, result.location, maxChainSteps);
+            if (request.tooLong)
+                break;
             continue;
         }
         if (!result.completed) {
@@ -233,7 +261,7 @@ QString korvalinth::loadPageText(const QString &url)
             lastListing.unreachable = result.unreachable;
             return QString();
         }
-        loadedPageAddress = address;
+        loadedPageAddress = request.address;
         QByteArray body = transfer.body();
         const int zero = body.indexOf('\0');
         if (zero >= 0)

@@ -327,6 +327,267 @@ const TransferResult &Transfer::run()
     return m_result;
 }
 
+namespace {
+
+// The destination file opened for writing, created or truncated, no link
+// followed; -1 with errno set when it cannot be.
+int openDestinationFile(const QString &path, const QString &root, const QString &relative)
+{
+    if (root.isEmpty())
+        return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    return openFileBeneath(root, relative, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+}
+
+// A libcurl handle and the option values it points to, which live as long as
+// it does.  It stays in one place: libcurl holds the error buffer's address.
+struct CurlRequest
+{
+    CURL *curl = curl_easy_init();
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    QByteArray url;
+    QByteArray caFile;
+    QByteArray requestTarget;
+    struct curl_slist *fields = nullptr;
+    struct curl_slist *ftpCommands = nullptr;
+
+    CurlRequest() = default;
+    CurlRequest(const CurlRequest &) = delete;
+    CurlRequest &operator=(const CurlRequest &) = delete;
+
+    void release()
+    {
+        curl_easy_cleanup(curl);
+        curl_slist_free_all(fields);
+        curl_slist_free_all(ftpCommands);
+    }
+};
+
+// The options of every transfer: the address, no redirect followed, a direct
+// connection, the limits, and the run's callbacks.
+void setCommonOptions(CurlRequest &request, TransferRun &run, const QString &url, const QString &caFile,
+                      const TransferLimits &limits)
+{
+    CURL *curl = request.curl;
+    request.url = withoutUserInfo(url).toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, fetchedProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, fetchedProtocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, request.errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // always a direct connection
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(limits.connectTimeoutSeconds));
+    // Slow transfers are told from silent ones in the progress function.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(limits.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &TransferRun::onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &run);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &TransferRun::onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &run);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &TransferRun::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &run);
+    request.caFile = QFile::encodeName(caFile);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.constData());
+}
+
+void setHttpOptions(CurlRequest &request, const RequestAddress &address)
+{
+    CURL *curl = request.curl;
+    // The request line and the four fields of kvlgetrequestheader, and
+    // nothing else: no Accept-Encoding, so the body arrives as stored.
+    QString hostField =
+        address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address.host) : address.host;
+    if (address.explicitPort)
+        hostField += QStringLiteral(":%1").arg(address.port);
+    const kvlgetrequestheader header(hostField, address.path);
+    // libcurl writes a field it knows as "Host:" itself; "Host:" without
+    // a value drops that one, so that the request's own "HOST" field goes
+    // out as written, in its place among the four.
+    request.fields = curl_slist_append(request.fields, "Host:");
+    for (const QString &line : header.fieldLines())
+        request.fields = curl_slist_append(request.fields, line.toUtf8().constData());
+    request.requestTarget = header.path().toUtf8();
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, request.fields);
+    curl_easy_setopt(curl, CURLOPT_REQUEST_TARGET, request.requestTarget.constData());
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+}
+
+void setFtpOptions(CurlRequest &request, const RequestAddress &address)
+{
+    CURL *curl = request.curl;
+    // Passive mode, data connections only to the server logged in to.
+    curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+    // libcurl would stop reading at the file's SIZE and call a longer
+    // file complete: it reads to the end instead, and SIZE is asked
+    // here (its reply is read in onHeader), failures of it ignored.
+    curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    const QString lastSegment = address.path.mid(address.path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QByteArray fileName = QByteArray::fromPercentEncoding(lastSegment.toUtf8());
+    bool plainName = !fileName.isEmpty();
+    for (const char c : fileName)
+        plainName = plainName && uchar(c) >= 0x20 && uchar(c) != 0x7f;
+    if (plainName) {
+        request.ftpCommands = curl_slist_append(request.ftpCommands, ("*SIZE " + fileName).constData());
+        curl_easy_setopt(curl, CURLOPT_PREQUOTE, request.ftpCommands);
+    }
+}
+
+// What a transfer is judged on besides the run's own state: what libcurl
+// reports at its end, and the transfer's host, destination and limits.
+struct TransferEnd
+{
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    curl_off_t length = -1;
+    curl_off_t connectTime = 0;  // microseconds; 0 when no connection was made
+    qint64 endMs = 0;            // on the run's clock
+    QString curlMessage;
+    QString host;
+    QString destination;
+    TransferLimits limits;
+};
+
+// The end as libcurl reports it, read before the handle is released.
+void readCurlEnd(CURL *curl, CURLcode code, const QElapsedTimer &clock, TransferEnd *end)
+{
+    end->code = code;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &end->status);
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &end->length);
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &end->connectTime);
+    end->endMs = clock.elapsed();
+}
+
+// The file is closed; a failure to close counts as a failed write.
+void closeDestination(TransferRun &run)
+{
+    if (run.fd >= 0 && ::close(run.fd) != 0 && !run.writeFailed) {
+        run.writeFailed = true;
+        run.writeErrno = errno;
+    }
+}
+
+void fillResultFacts(const TransferRun &run, const TransferEnd &end, TransferResult &r)
+{
+    r.statusCode = run.http ? run.status : int(end.status);
+    r.statusText = run.statusText;
+    r.location = run.stoppedForStatus ? QString() : run.location;
+    r.received = run.received;
+    r.announced = run.http ? (end.length >= 0 ? qint64(end.length) : -1) : run.ftpSize;
+    r.memoryLimitReached = run.stoppedAtLimit;
+}
+
+// "312 MB of 700 MB", or "312 MB" without a known size.
+QString amountText(const TransferResult &r)
+{
+    return r.announced >= 0
+        ? QCoreApplication::translate("korvalinth", "%1 of %2").arg(sizeText(r.received), sizeText(r.announced))
+        : sizeText(r.received);
+}
+
+// An FTP server took the connection and never greeted.
+bool sentNoGreeting(const TransferRun &run, const TransferEnd &end)
+{
+    return !run.http && run.ftpReplies == 0 && end.connectTime > 0;
+}
+
+// The outcome when this side ended the transfer: an error status, a
+// redirect, a failed write, a limit, a stall or a stop.  False when none of
+// them did.
+bool judgeStopHere(const TransferRun &run, const TransferEnd &end, TransferResult &r)
+{
+    const TransferLimits &limits = end.limits;
+    if (run.http && r.statusCode >= 400) {
+        r.reason = r.statusText.isEmpty()
+            ? QCoreApplication::translate("korvalinth", "the server answered %1").arg(r.statusCode)
+            : QCoreApplication::translate("korvalinth", "the server answered %1 %2")
+                  .arg(r.statusCode)
+                  .arg(r.statusText);
+    } else if (run.stoppedForRedirect) {
+        r.completed = true;
+    } else if (run.writeFailed) {
+        r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be written: %2")
+                       .arg(end.destination, QString::fromLocal8Bit(std::strerror(run.writeErrno)));
+    } else if (run.stoppedAtLimit) {
+        r.reason = QCoreApplication::translate("korvalinth", "it is longer than %1, the most that is read into memory")
+                       .arg(sizeText(limits.maxMemoryBytes));
+    } else if (run.pastFtpSize) {
+        r.reason =
+            QCoreApplication::translate("korvalinth", "the server sent more than the %1 it announced for the file")
+                .arg(sizeText(run.ftpSize));
+    } else if (run.stalled && sentNoGreeting(run, end)) {
+        r.reason =
+            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
+                .arg(end.host)
+                .arg(limits.stallSeconds);
+    } else if (run.stalled) {
+        r.reason = run.stalledWithNothing
+            ? QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
+                  .arg(limits.stallSeconds)
+                  .arg(amountText(r))
+            : QCoreApplication::translate("korvalinth",
+                                          "the server sent fewer than 1 byte a second for %1 s (after %2)")
+                  .arg(limits.stallSeconds)
+                  .arg(amountText(r));
+    } else if (run.abortedByCaller) {
+        r.reason = QCoreApplication::translate("korvalinth", "the download was stopped");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The outcome by libcurl's code: a timeout, a header line too long, a
+// transfer cut short, another failure, or completed.
+void judgeCurlCode(const TransferRun &run, const TransferEnd &end, TransferResult &r)
+{
+    const CURLcode code = end.code;
+    const bool timedOut = code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT;
+    // Whole seconds from a point on the run's clock to its end.
+    auto secondsSince = [&end](qint64 ms) { return qMax<qint64>(1, qRound64(double(end.endMs - ms) / 1000.0)); };
+    const qint64 connectedMs = qint64(end.connectTime / 1000);
+    if (timedOut && end.connectTime == 0) {
+        r.unreachable = true;
+        r.reason = QCoreApplication::translate("korvalinth", "no connection to %1 could be made within %2 s")
+                       .arg(end.host)
+                       .arg(end.limits.connectTimeoutSeconds);
+    } else if (timedOut && sentNoGreeting(run, end)) {
+        // The greeting is awaited under both limits; the shorter one ended it.
+        r.reason =
+            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
+                .arg(end.host)
+                .arg(qMin(end.limits.connectTimeoutSeconds, end.limits.stallSeconds));
+    } else if (timedOut) {
+        r.reason = QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
+                       .arg(secondsSince(qMax(connectedMs, run.lastArrivalMs)))
+                       .arg(amountText(r));
+    } else if (code == CURLE_OUT_OF_MEMORY && run.http && !run.headersEnded) {
+        // libcurl refuses a header line of 100 KiB or more.
+        r.reason = QCoreApplication::translate("korvalinth", "the server sent a header line longer than %1")
+                       .arg(sizeText(100 * 1024));
+    } else if (code == CURLE_PARTIAL_FILE && !run.http && run.ftpLastReply.left(3).toInt() >= 400) {
+        r.reason = QCoreApplication::translate(
+                       "korvalinth", "the server ended the transfer with the reply \"%1\" after %2 had arrived")
+                       .arg(run.ftpLastReply, amountText(r));
+    } else if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && r.announced >= 0 && r.received < r.announced)) {
+        r.reason = r.announced >= 0
+            ? QCoreApplication::translate("korvalinth", "the connection was closed after %1 of %2")
+                  .arg(sizeText(r.received), sizeText(r.announced))
+            : QCoreApplication::translate("korvalinth", "the connection was closed after %1").arg(sizeText(r.received));
+    } else if (code != CURLE_OK) {
+        r.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST;
+        r.reason = QCoreApplication::translate("korvalinth", "the transfer failed: %1").arg(end.curlMessage);
+    } else {
+        r.completed = true;
+    }
+}
+
+}  // namespace
+
 void Transfer::perform()
 {
     TransferResult &r = m_result;
@@ -345,10 +606,7 @@ void Transfer::perform()
     run.sinceProgress.start();
     run.clock.start();
     if (!run.toMemory) {
-        run.fd = m_destinationRoot.isEmpty()
-            ? ::open(QFile::encodeName(m_destination).constData(),
-                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)
-            : openFileBeneath(m_destinationRoot, m_destinationRelative, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+        run.fd = openDestinationFile(m_destination, m_destinationRoot, m_destinationRelative);
         if (run.fd < 0) {
             r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be created: %2")
                            .arg(m_destination, QString::fromLocal8Bit(std::strerror(errno)));
@@ -356,176 +614,27 @@ void Transfer::perform()
         }
     }
 
-    CURL *curl = curl_easy_init();
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
-    const QByteArray curlUrl = withoutUserInfo(m_url).toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, curlUrl.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, fetchedProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, fetchedProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // always a direct connection
-    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectTimeoutSeconds));
-    // Slow transfers are told from silent ones in the progress function.
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_limits.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &TransferRun::onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &run);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &TransferRun::onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &run);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &TransferRun::onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &run);
-    const QByteArray caFile = QFile::encodeName(m_caFile);
-    if (!m_caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    CurlRequest request;
+    setCommonOptions(request, run, m_url, m_caFile, m_limits);
+    if (run.http)
+        setHttpOptions(request, address);
+    else
+        setFtpOptions(request, address);
 
-    struct curl_slist *fields = nullptr;
-    struct curl_slist *ftpCommands = nullptr;
-    QByteArray requestTarget;
-    if (run.http) {
-        // The request line and the four fields of kvlgetrequestheader, and
-        // nothing else: no Accept-Encoding, so the body arrives as stored.
-        QString hostField =
-            address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address.host) : address.host;
-        if (address.explicitPort)
-            hostField += QStringLiteral(":%1").arg(address.port);
-        const kvlgetrequestheader header(hostField, address.path);
-        // libcurl writes a field it knows as "Host:" itself; "Host:" without
-        // a value drops that one, so that the request's own "HOST" field goes
-        // out as written, in its place among the four.
-        fields = curl_slist_append(fields, "Host:");
-        for (const QString &line : header.fieldLines())
-            fields = curl_slist_append(fields, line.toUtf8().constData());
-        requestTarget = header.path().toUtf8();
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fields);
-        curl_easy_setopt(curl, CURLOPT_REQUEST_TARGET, requestTarget.constData());
-        curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-        curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    } else {
-        // Passive mode, data connections only to the server logged in to.
-        curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
-        // libcurl would stop reading at the file's SIZE and call a longer
-        // file complete: it reads to the end instead, and SIZE is asked
-        // here (its reply is read in onHeader), failures of it ignored.
-        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-        const QString lastSegment = address.path.mid(address.path.lastIndexOf(QLatin1Char('/')) + 1);
-        const QByteArray fileName = QByteArray::fromPercentEncoding(lastSegment.toUtf8());
-        bool plainName = !fileName.isEmpty();
-        for (const char c : fileName)
-            plainName = plainName && uchar(c) >= 0x20 && uchar(c) != 0x7f;
-        if (plainName) {
-            ftpCommands = curl_slist_append(ftpCommands, ("*SIZE " + fileName).constData());
-            curl_easy_setopt(curl, CURLOPT_PREQUOTE, ftpCommands);
-        }
-    }
+    const CURLcode code = curl_easy_perform(request.curl);
 
-    const CURLcode code = curl_easy_perform(curl);
+    TransferEnd end;
+    readCurlEnd(request.curl, code, run.clock, &end);
+    request.release();
+    closeDestination(run);
 
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_off_t length = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    curl_off_t connectTime = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
-    const qint64 endMs = run.clock.elapsed();
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(fields);
-    curl_slist_free_all(ftpCommands);
-    if (run.fd >= 0 && ::close(run.fd) != 0 && !run.writeFailed) {
-        run.writeFailed = true;
-        run.writeErrno = errno;
-    }
-
-    r.statusCode = run.http ? run.status : int(status);
-    r.statusText = run.statusText;
-    r.location = run.stoppedForStatus ? QString() : run.location;
-    r.received = run.received;
-    r.announced = run.http ? (length >= 0 ? qint64(length) : -1) : run.ftpSize;
-    r.memoryLimitReached = run.stoppedAtLimit;
-
-    const QString curlMessage = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
-    // "312 MB of 700 MB", or "312 MB" without a known size.
-    const QString amount = r.announced >= 0
-        ? QCoreApplication::translate("korvalinth", "%1 of %2").arg(sizeText(r.received), sizeText(r.announced))
-        : sizeText(r.received);
-    // Whole seconds from a point on the run's clock to its end.
-    auto secondsSince = [endMs](qint64 ms) { return qMax<qint64>(1, qRound64(double(endMs - ms) / 1000.0)); };
-    const qint64 connectedMs = qint64(connectTime / 1000);
-    const bool noGreeting = !run.http && run.ftpReplies == 0 && connectTime > 0;
-    const int ftpReplyCode = run.ftpLastReply.left(3).toInt();
-
-    if (run.http && r.statusCode >= 400) {
-        r.reason = r.statusText.isEmpty()
-            ? QCoreApplication::translate("korvalinth", "the server answered %1").arg(r.statusCode)
-            : QCoreApplication::translate("korvalinth", "the server answered %1 %2")
-                  .arg(r.statusCode)
-                  .arg(r.statusText);
-    } else if (run.stoppedForRedirect) {
-        r.completed = true;
-    } else if (run.writeFailed) {
-        r.reason = QCoreApplication::translate("korvalinth", "the file %1 could not be written: %2")
-                       .arg(m_destination, QString::fromLocal8Bit(std::strerror(run.writeErrno)));
-    } else if (run.stoppedAtLimit) {
-        r.reason = QCoreApplication::translate("korvalinth", "it is longer than %1, the most that is read into memory")
-                       .arg(sizeText(m_limits.maxMemoryBytes));
-    } else if (run.pastFtpSize) {
-        r.reason =
-            QCoreApplication::translate("korvalinth", "the server sent more than the %1 it announced for the file")
-                .arg(sizeText(run.ftpSize));
-    } else if (run.stalled && noGreeting) {
-        r.reason =
-            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
-                .arg(address.host)
-                .arg(m_limits.stallSeconds);
-    } else if (run.stalled) {
-        r.reason = run.stalledWithNothing
-            ? QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
-                  .arg(m_limits.stallSeconds)
-                  .arg(amount)
-            : QCoreApplication::translate("korvalinth",
-                                          "the server sent fewer than 1 byte a second for %1 s (after %2)")
-                  .arg(m_limits.stallSeconds)
-                  .arg(amount);
-    } else if (run.abortedByCaller) {
-        r.reason = QCoreApplication::translate("korvalinth", "the download was stopped");
-    } else if ((code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) && connectTime == 0) {
-        r.unreachable = true;
-        r.reason = QCoreApplication::translate("korvalinth", "no connection to %1 could be made within %2 s")
-                       .arg(address.host)
-                       .arg(m_limits.connectTimeoutSeconds);
-    } else if ((code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) && noGreeting) {
-        // The greeting is awaited under both limits; the shorter one ended it.
-        r.reason =
-            QCoreApplication::translate("korvalinth", "%1 accepted the connection but sent no greeting within %2 s")
-                .arg(address.host)
-                .arg(qMin(m_limits.connectTimeoutSeconds, m_limits.stallSeconds));
-    } else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT) {
-        r.reason = QCoreApplication::translate("korvalinth", "the server sent nothing for %1 s (after %2)")
-                       .arg(secondsSince(qMax(connectedMs, run.lastArrivalMs)))
-                       .arg(amount);
-    } else if (code == CURLE_OUT_OF_MEMORY && run.http && !run.headersEnded) {
-        // libcurl refuses a header line of 100 KiB or more.
-        r.reason = QCoreApplication::translate("korvalinth", "the server sent a header line longer than %1")
-                       .arg(sizeText(100 * 1024));
-    } else if (code == CURLE_PARTIAL_FILE && !run.http && ftpReplyCode >= 400) {
-        r.reason = QCoreApplication::translate(
-                       "korvalinth", "the server ended the transfer with the reply \"%1\" after %2 had arrived")
-                       .arg(run.ftpLastReply, amount);
-    } else if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && r.announced >= 0 && r.received < r.announced)) {
-        r.reason = r.announced >= 0
-            ? QCoreApplication::translate("korvalinth", "the connection was closed after %1 of %2")
-                  .arg(sizeText(r.received), sizeText(r.announced))
-            : QCoreApplication::translate("korvalinth", "the connection was closed after %1").arg(sizeText(r.received));
-    } else if (code != CURLE_OK) {
-        r.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST;
-        r.reason = QCoreApplication::translate("korvalinth", "the transfer failed: %1").arg(curlMessage);
-    } else {
-        r.completed = true;
-    }
+    fillResultFacts(run, end, r);
+    end.curlMessage = QString::fromLocal8Bit(request.errorBuffer[0] ? request.errorBuffer : curl_easy_strerror(code));
+    end.host = address.host;
+    end.destination = m_destination;
+    end.limits = m_limits;
+    if (!judgeStopHere(run, end, r))
+        judgeCurlCode(run, end, r);
 
     // The last report: a complete transfer's full count, also as its total
     // when none was announced.

@@ -59,45 +59,10 @@ void korvalinth::fetchFilesAndInstall()
     // on its file system; the boot subdirectory is where they go under the
     // target root.
     QString bootPrefix, bootSubdir;
-    if (targetIsHardDisk()) {
-        const QString bootDevice = hardDiskDeviceOf(this, QStringLiteral("/boot"));
-        bootSubdir = QStringLiteral("boot/");
-        // The kernel options name the partition that holds the image's
-        // files: the root, also when /boot is a file system of its own.
-        imageRootDevice = hardDiskDeviceOf(this, QStringLiteral("/"));
-        bootIsSeparate = bootDevice != QLatin1String("NOT FOUND");
-        if (!bootIsSeparate) {
-            bootPrefix = QStringLiteral("boot/");
-            targetDevice = imageRootDevice;
-        } else {
-            targetDevice = bootDevice;
-        }
-        rootDeviceSpec = makeRootDeviceSpec(imageRootDevice);
-        // Nothing is written when GRUB could not find what it is to boot (a
-        // download test installs nothing).
-        const bool imageSource = radioFloppy->isChecked() && isChosenKind(diskimagetypeselect, tr("ISO"));
-        const QString problem =
-            downloadTestOnly ? QString() : hardDiskNamingProblem(imageSource || radioDistro->isChecked());
-        if (!problem.isEmpty()) {
-            stopRunWithMessage(problem);
-            return;
-        }
-    }
-    if (targetIsUsb()) {
-        targetDevice = driveselect->currentText();
-        imageRootDevice = targetDevice;
-        // Mounted when the choices were checked, but it may have been
-        // unmounted since: nothing is written then.
-        const QString mountPoint = findMountPoint(targetDevice);
-        if (mountPoint == QLatin1String("NOT MOUNTED")) {
-            stopRunWithMessage(tr("%1 is not mounted any more. Nothing was written to it; mount it and start the "
-                                  "installation again.")
-                                   .arg(targetDevice));
-            return;
-        }
-        rootDeviceSpec = makeRootDeviceSpec(targetDevice);
-        targetRootDir = QStringLiteral("%1/").arg(mountPoint);
-    }
+    if (targetIsHardDisk() && !takeHardDiskTarget(&bootPrefix, &bootSubdir))
+        return;
+    if (targetIsUsb() && !takeUsbTarget())
+        return;
     targetDisk = diskOfPartition(targetDevice);
     // A target mounted read-only takes nothing: said before anything is tried.
     if (!downloadTestOnly && (isMountedReadOnly(targetRootDir) || isMountedReadOnly(targetRootDir + bootSubdir))) {
@@ -107,74 +72,10 @@ void korvalinth::fetchFilesAndInstall()
         return;
     }
 
-    kernelKeyword = QStringLiteral("kernel");
-    kernelPath = QStringLiteral("/%1kvlkern").arg(bootPrefix);
-    initrdKeyword = QStringLiteral("initrd");
-    syslinuxInitrdPrefix = QStringLiteral("initrd=");
-    initrdPath = QStringLiteral("/%1kvlinit").arg(bootPrefix);
-
-    bootFilesDir = QDir::toNativeSeparators(targetRootDir + bootSubdir);
-    if (!QDir(bootFilesDir).exists())
-        QDir().mkpath(bootFilesDir);
-    // On the hard disk the installation is on record before anything is placed.
-    if (targetIsHardDisk() && !downloadTestOnly)
-        beginHardDiskRecords();
-    const QString targetKernelFile = bootFilesDir + QStringLiteral("kvlkern");
-    const QString targetInitrdFile = bootFilesDir + QStringLiteral("kvlinit");
-    if (existsNoFollow(targetKernelFile))
-        confirmOverwrite(targetKernelFile);
-    if (existsNoFollow(targetInitrdFile))
-        confirmOverwrite(targetInitrdFile);
-
-    // The chosen source.
-    if (radioFloppy->isChecked()) {
-        const QString image = FloppyPath->text();
-        if (isChosenKind(diskimagetypeselect, tr("Floppy"))) {
-            extractResourceFile(QStringLiteral("memdisk"), targetKernelFile);
-            if (!QFile::exists(targetKernelFile)) {
-                stopRunWithMessage(tr("The boot file memdisk could not be written to %1. The installation was stopped.")
-                                       .arg(targetKernelFile));
-                return;
-            }
-            if (isDownloadAddress(image))
-                fetchFileFromUrl(image, targetInitrdFile, minimumDownloadSize);
-            else if (!copySourceFile(image, targetInitrdFile))
-                return;
-        }
-        if (isChosenKind(diskimagetypeselect, tr("ISO"))) {
-            if (isDownloadAddress(image)) {
-                fetchFileFromUrl(image, runImageFile, minimumDownloadSize);
-                if (!downloadFailureSeen)
-                    unpackImage(runImageFile);
-            } else {
-                unpackImage(image);
-            }
-            removeRunLeftovers();
-        }
-    } else if (radioManual->isChecked()) {
-        const QString kernel = KernelPath->text();
-        if (isDownloadAddress(kernel))
-            fetchFileFromUrl(kernel, targetKernelFile, minimumDownloadSize);
-        else if (!copySourceFile(kernel, targetKernelFile))
-            return;
-        // The initrd may be left out.
-        const QString initrd = InitrdPath->text();
-        if (isDownloadAddress(initrd))
-            fetchFileFromUrl(initrd, targetInitrdFile, minimumDownloadSize);
-        else if (!initrd.trimmed().isEmpty() && !copySourceFile(initrd, targetInitrdFile))
-            return;
-        kernelOptions = OptionEnter->text();
-    } else if (radioDistro->isChecked()) {
-        selectedDistroName = distroselect->currentText();
-        const VersionKey key = splitVersionKey(dverselect->currentText());
-        selectedDistroVersion = key.version;
-        isLiveVariant = key.live;
-        isNetInstallVariant = key.netInstall;
-        isHdMediaVariant = key.hdMedia;
-        is64Bit = key.x64;
-        runDistributionRecipe(runImageFile);
-        removeRunLeftovers();
-    }
+    QString targetKernelFile, targetInitrdFile;
+    prepareBootFiles(bootPrefix, bootSubdir, &targetKernelFile, &targetInitrdFile);
+    if (!placeChosenSource(runImageFile, targetKernelFile, targetInitrdFile))
+        return;
 
     // A failed download has put up its page; nothing is installed.  After
     // "Yes" to the out-of-space question nothing more is written either.
@@ -191,6 +92,128 @@ void korvalinth::fetchFilesAndInstall()
     }
 
     dispatchInstallByType();
+}
+
+bool korvalinth::takeHardDiskTarget(QString *bootPrefix, QString *bootSubdir)
+{
+    const QString bootDevice = hardDiskDeviceOf(this, QStringLiteral("/boot"));
+    *bootSubdir = QStringLiteral("boot/");
+    // The kernel options name the partition that holds the image's
+    // files: the root, also when /boot is a file system of its own.
+    imageRootDevice = hardDiskDeviceOf(this, QStringLiteral("/"));
+    bootIsSeparate = bootDevice != QLatin1String("NOT FOUND");
+    if (!bootIsSeparate) {
+        *bootPrefix = QStringLiteral("boot/");
+        targetDevice = imageRootDevice;
+    } else {
+        targetDevice = bootDevice;
+    }
+    rootDeviceSpec = makeRootDeviceSpec(imageRootDevice);
+    // Nothing is written when GRUB could not find what it is to boot (a
+    // download test installs nothing).
+    const bool imageSource = radioFloppy->isChecked() && isChosenKind(diskimagetypeselect, tr("ISO"));
+    const QString problem =
+        downloadTestOnly ? QString() : hardDiskNamingProblem(imageSource || radioDistro->isChecked());
+    if (!problem.isEmpty()) {
+        stopRunWithMessage(problem);
+        return false;
+    }
+    return true;
+}
+
+bool korvalinth::takeUsbTarget()
+{
+    targetDevice = driveselect->currentText();
+    imageRootDevice = targetDevice;
+    // Mounted when the choices were checked, but it may have been
+    // unmounted since: nothing is written then.
+    const QString mountPoint = findMountPoint(targetDevice);
+    if (mountPoint == QLatin1String("NOT MOUNTED")) {
+        stopRunWithMessage(tr("%1 is not mounted any more. Nothing was written to it; mount it and start the "
+                              "installation again.")
+                               .arg(targetDevice));
+        return false;
+    }
+    rootDeviceSpec = makeRootDeviceSpec(targetDevice);
+    targetRootDir = QStringLiteral("%1/").arg(mountPoint);
+    return true;
+}
+
+void korvalinth::prepareBootFiles(const QString &bootPrefix, const QString &bootSubdir, QString *kernelFile,
+                                  QString *initrdFile)
+{
+    kernelKeyword = QStringLiteral("kernel");
+    kernelPath = QStringLiteral("/%1kvlkern").arg(bootPrefix);
+    initrdKeyword = QStringLiteral("initrd");
+    syslinuxInitrdPrefix = QStringLiteral("initrd=");
+    initrdPath = QStringLiteral("/%1kvlinit").arg(bootPrefix);
+
+    bootFilesDir = QDir::toNativeSeparators(targetRootDir + bootSubdir);
+    if (!QDir(bootFilesDir).exists())
+        QDir().mkpath(bootFilesDir);
+    // On the hard disk the installation is on record before anything is placed.
+    if (targetIsHardDisk() && !downloadTestOnly)
+        beginHardDiskRecords();
+    *kernelFile = bootFilesDir + QStringLiteral("kvlkern");
+    *initrdFile = bootFilesDir + QStringLiteral("kvlinit");
+    if (existsNoFollow(*kernelFile))
+        confirmOverwrite(*kernelFile);
+    if (existsNoFollow(*initrdFile))
+        confirmOverwrite(*initrdFile);
+}
+
+bool korvalinth::placeChosenSource(const QString &runImageFile, const QString &targetKernelFile,
+                                   const QString &targetInitrdFile)
+{
+    if (radioFloppy->isChecked()) {
+        const QString image = FloppyPath->text();
+        if (isChosenKind(diskimagetypeselect, tr("Floppy"))) {
+            extractResourceFile(QStringLiteral("memdisk"), targetKernelFile);
+            if (!QFile::exists(targetKernelFile)) {
+                stopRunWithMessage(tr("The boot file memdisk could not be written to %1. The installation was stopped.")
+                                       .arg(targetKernelFile));
+                return false;
+            }
+            if (isDownloadAddress(image))
+                fetchFileFromUrl(image, targetInitrdFile, minimumDownloadSize);
+            else if (!copySourceFile(image, targetInitrdFile))
+                return false;
+        }
+        if (isChosenKind(diskimagetypeselect, tr("ISO"))) {
+            if (isDownloadAddress(image)) {
+                fetchFileFromUrl(image, runImageFile, minimumDownloadSize);
+                if (!downloadFailureSeen)
+                    unpackImage(runImageFile);
+            } else {
+                unpackImage(image);
+            }
+            removeRunLeftovers();
+        }
+    } else if (radioManual->isChecked()) {
+        const QString kernel = KernelPath->text();
+        if (isDownloadAddress(kernel))
+            fetchFileFromUrl(kernel, targetKernelFile, minimumDownloadSize);
+        else if (!copySourceFile(kernel, targetKernelFile))
+            return false;
+        // The initrd may be left out.
+        const QString initrd = InitrdPath->text();
+        if (isDownloadAddress(initrd))
+            fetchFileFromUrl(initrd, targetInitrdFile, minimumDownloadSize);
+        else if (!initrd.trimmed().isEmpty() && !copySourceFile(initrd, targetInitrdFile))
+            return false;
+        kernelOptions = OptionEnter->text();
+    } else if (radioDistro->isChecked()) {
+        selectedDistroName = distroselect->currentText();
+        const VersionKey key = splitVersionKey(dverselect->currentText());
+        selectedDistroVersion = key.version;
+        isLiveVariant = key.live;
+        isNetInstallVariant = key.netInstall;
+        isHdMediaVariant = key.hdMedia;
+        is64Bit = key.x64;
+        runDistributionRecipe(runImageFile);
+        removeRunLeftovers();
+    }
+    return true;
 }
 
 bool korvalinth::copySourceFile(const QString &source, const QString &destination)

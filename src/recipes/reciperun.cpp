@@ -7,20 +7,54 @@
 
 #include <QFile>
 
-void korvalinth::runDistributionRecipe(const QString &runImageFile)
+namespace {
+
+// The chosen distribution, version and variant, as the plan takes them.
+RecipeInput chosenRecipeInput(const korvalinth &window)
 {
     // The plan derives the release word from selectedDistroVersion.
     RecipeInput input;
-    input.distribution = selectedDistroName;
-    input.version = selectedDistroVersion;
-    input.live = isLiveVariant;
-    input.netInstall = isNetInstallVariant;
-    input.hdMedia = isHdMediaVariant;
-    input.x64 = is64Bit;
+    input.distribution = window.selectedDistroName;
+    input.version = window.selectedDistroVersion;
+    input.live = window.isLiveVariant;
+    input.netInstall = window.isNetInstallVariant;
+    input.hdMedia = window.isHdMediaVariant;
+    input.x64 = window.is64Bit;
     input.customBuild = customBuildEnabled();
     if (input.customBuild)
         input.custom = translatedCustomBuildTexts();
-    const RecipePlan plan = planRecipe(input);
+    return input;
+}
+
+// A search step's patterns, each matched ignoring case.
+QList<QRegExp> searchPatterns(const QStringList &patterns)
+{
+    QList<QRegExp> out;
+    for (const QString &p : patterns)
+        out << QRegExp(p, Qt::CaseInsensitive);
+    return out;
+}
+
+// The file a fetch step downloads to.
+QString fetchDestination(RecipeDestination destination, const QString &kernelFile, const QString &initrdFile,
+                         const QString &runImageFile)
+{
+    switch (destination) {
+    case RecipeDestination::KernelFile:
+        return kernelFile;
+    case RecipeDestination::InitrdFile:
+        return initrdFile;
+    case RecipeDestination::RunImage:
+        break;
+    }
+    return runImageFile;
+}
+
+}  // namespace
+
+void korvalinth::runDistributionRecipe(const QString &runImageFile)
+{
+    const RecipePlan plan = planRecipe(chosenRecipeInput(*this));
 
     const QString kernelFile = bootFilesDir + QStringLiteral("kvlkern");
     const QString initrdFile = bootFilesDir + QStringLiteral("kvlinit");
@@ -30,20 +64,15 @@ void korvalinth::runDistributionRecipe(const QString &runImageFile)
         case RecipeStep::IncludeSymlinks:
             ftpIncludeSymlinks = true;
             break;
-        case RecipeStep::Search: {
-            QList<QRegExp> patterns;
-            for (const QString &p : step.patterns)
-                patterns << QRegExp(p, Qt::CaseInsensitive);
-            found = searchMirrorsForFile(step.directories, step.lowerBound, step.upperBound, patterns);
+        case RecipeStep::Search:
+            found =
+                searchMirrorsForFile(step.directories, step.lowerBound, step.upperBound, searchPatterns(step.patterns));
             break;
-        }
-        case RecipeStep::Fetch: {
-            const QString destination = step.destination == RecipeDestination::KernelFile ? kernelFile
-                : step.destination == RecipeDestination::InitrdFile                       ? initrdFile
-                                                                                          : runImageFile;
-            fetchFileFromUrl(step.addressFromSearch ? found : step.address, destination, int(step.minimumSize));
+        case RecipeStep::Fetch:
+            fetchFileFromUrl(step.addressFromSearch ? found : step.address,
+                             fetchDestination(step.destination, kernelFile, initrdFile, runImageFile),
+                             int(step.minimumSize));
             break;
-        }
         case RecipeStep::Unpack:
             if (!downloadFailureSeen)
                 unpackImage(runImageFile);

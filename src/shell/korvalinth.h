@@ -415,6 +415,18 @@ public:
 
     // ---- recipes: the installation run -------------------------------------
     void fetchFilesAndInstall();
+
+private:
+    // The steps of fetchFilesAndInstall.  The target taken, and the chosen
+    // source placed, give false when they stopped the run.
+    bool takeHardDiskTarget(QString *bootPrefix, QString *bootSubdir);
+    bool takeUsbTarget();
+    void prepareBootFiles(const QString &bootPrefix, const QString &bootSubdir, QString *kernelFile,
+                          QString *initrdFile);
+    bool placeChosenSource(const QString &runImageFile, const QString &targetKernelFile,
+                           const QString &targetInitrdFile);
+
+public:
     // Copies a local kernel, initrd or floppy image to the target; a failed
     // copy stops the run with a message on the final page (false).
     bool copySourceFile(const QString &source, const QString &destination);
