@@ -98,6 +98,18 @@ QStringList fdiskLinesNaming(const QString &listing, const QString &device)
     return lines;
 }
 
+FdiskBootFlag fdiskBootFlagStep(const QString &listing, const QString &device)
+{
+    const QStringList lines = fdiskLinesNaming(listing, device);
+    if (lines.isEmpty())
+        return FdiskBootFlag::NotListed;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('*')))
+            return FdiskBootFlag::AlreadySet;
+    }
+    return FdiskBootFlag::Set;
+}
+
 QString syslinuxMenuDirectory(const QString &menuPath)
 {
     QString d = QFileInfo(menuPath).path();
@@ -111,6 +123,28 @@ QString syslinuxMenuDirectory(const QString &menuPath)
 QString syslinuxMenuAbsoluteDirectory(const QString &menuDirectory)
 {
     return menuDirectory.startsWith(QLatin1Char('/')) ? menuDirectory : QLatin1Char('/') + menuDirectory;
+}
+
+ImageMenuPlan planImageMenu(const QString &config)
+{
+    ImageMenuPlan plan;
+    plan.menuDirectory = syslinuxMenuDirectory(config);
+    // The files of a menu at the root lie in the boot-file directory itself.
+    plan.relativeDirectory = plan.menuDirectory == QLatin1String("/") ? QString() : plan.menuDirectory;
+    plan.bootDirectory = syslinuxMenuAbsoluteDirectory(plan.menuDirectory);
+    plan.syslinuxConfig = config;
+    plan.syslinuxConfig.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
+    plan.syslinuxConfig.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
+    QString extlinuxDir = plan.menuDirectory;
+    extlinuxDir.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
+    if (extlinuxDir != plan.menuDirectory) {
+        extlinuxDir.chop(1);
+        plan.extlinuxLink = extlinuxDir;
+        QString dirName = plan.menuDirectory;
+        dirName.chop(1);
+        plan.extlinuxLinkTarget = QFileInfo(dirName).fileName();
+    }
+    return plan;
 }
 
 // ---- window members --------------------------------------------------------
@@ -264,18 +298,37 @@ void korvalinth::installSyslinux()
                                .arg(QDir::toNativeSeparators(tempDirPath)));
         return;
     }
+    writeInstallerPrograms();
+    detectTargetFileSystem();
+    runBootLoaderInstaller();
+    setBootFlagAndMasterBootRecord();
+
+    if (!imageHasSyslinuxConfig)
+        writeGeneratedMenu();
+    else
+        installImageMenus();
+
+    finishInstallation();
+}
+
+void korvalinth::writeInstallerPrograms()
+{
     const QList<QPair<QString, QString>> installers = {qMakePair(syslinuxInstallerPath, QStringLiteral("kvlsylnx")),
                                                        qMakePair(extlinuxInstallerPath, QStringLiteral("kvlexlnx"))};
-    for (const auto &p : installers) {
-        if (QFileInfo::exists(p.first) || QFileInfo(p.first).isSymLink())
-            removeFile(p.first);
-        extractResourceFile(p.second, p.first);
-        QFile::setPermissions(p.first,
+    for (const auto &installer : installers) {
+        const QString &path = installer.first;
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            removeFile(path);
+        extractResourceFile(installer.second, path);
+        QFile::setPermissions(path,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                   | QFileDevice::ExeOther);
     }
+}
 
+void korvalinth::detectTargetFileSystem()
+{
     targetIsExtFs = false;
     const QRegExp extTypes(QStringLiteral("(ext2|ext3|ext4)"));
     if (volIdPath.isEmpty()) {
@@ -287,7 +340,10 @@ void korvalinth::installSyslinux()
         if (out.contains(extTypes))
             targetIsExtFs = true;
     }
+}
 
+void korvalinth::runBootLoaderInstaller()
+{
     // extlinux writes its loader files into the directory by name: a link
     // of the stick's under one of those names would lead its write
     // elsewhere, so it goes first.
@@ -305,56 +361,49 @@ void korvalinth::installSyslinux()
     installerOptions.killAtExit = true;
     if (targetIsExtFs)
         progressPage.showStep(tr("Installing extlinux to %1").arg(targetDevice));
-    const CommandResult r =
+    const CommandResult installed =
         runCommand(extlinuxInstallerPath, {QStringLiteral("--install"), bootFilesDir}, installerOptions);
-    if (!r.succeeded()) {
+    if (!installed.succeeded()) {
         const QString what = targetIsExtFs ? tr("extlinux could not be installed on %1.").arg(targetDevice)
                                            : tr("syslinux could not be installed on %1.").arg(targetDevice);
-        noteInstallFailure(what, r.combinedOutput());
+        noteInstallFailure(what, installed.combinedOutput());
     }
     removeInstallerDirectory();
+}
 
-    // Boot flag and master boot record, only for a partition of a disk.
+void korvalinth::setBootFlagAndMasterBootRecord()
+{
+    // Only for a partition of a disk.
     int number = 0;
     targetDisk = diskOfPartition(targetDevice, &number);
-    if (number > 0 && targetDisk != targetDevice) {
-        const QString n = QString::number(number);
-        if (!sfdiskPath.isEmpty()) {
-            const CommandResult r = runCommand(sfdiskPath, {QStringLiteral("--activate"), targetDisk, n});
-            if (!r.succeeded())
-                noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice), r.combinedOutput());
-        } else {
-            const QString listing = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
-            const QStringList lines = fdiskLinesNaming(listing, targetDevice);
-            bool active = false;
-            for (const QString &line : lines)
-                active = active || line.contains(QLatin1Char('*'));
-            if (lines.isEmpty()) {
-                noteInstallFailure(
-                    tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
-            } else if (!active) {
-                const CommandResult r =
-                    runCommandWithInput(fdiskPath, {targetDisk}, QStringLiteral("a\n%1\nw\n").arg(number));
-                if (!r.succeeded())
-                    noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
-                                       r.combinedOutput());
-            }
+    if (number <= 0 || targetDisk == targetDevice)
+        return;
+    if (!sfdiskPath.isEmpty()) {
+        const CommandResult activated =
+            runCommand(sfdiskPath, {QStringLiteral("--activate"), targetDisk, QString::number(number)});
+        if (!activated.succeeded())
+            noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
+                               activated.combinedOutput());
+    } else {
+        const QString listing = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
+        const FdiskBootFlag step = fdiskBootFlagStep(listing, targetDevice);
+        if (step == FdiskBootFlag::NotListed) {
+            noteInstallFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
+        } else if (step == FdiskBootFlag::Set) {
+            const CommandResult flagged =
+                runCommandWithInput(fdiskPath, {targetDisk}, QStringLiteral("a\n%1\nw\n").arg(number));
+            if (!flagged.succeeded())
+                noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
+                                   flagged.combinedOutput());
         }
-        QFile mbr(QStringLiteral(":/mbr.bin"));
-        QByteArray code;
-        if (mbr.open(QIODevice::ReadOnly))
-            code = mbr.readAll();
-        QString error;
-        if (!writeMasterBootRecord(targetDisk, code, &error))
-            noteInstallFailure(tr("The master boot record could not be written to %1.").arg(targetDisk), error);
     }
-
-    if (!imageHasSyslinuxConfig)
-        writeGeneratedMenu();
-    else
-        installImageMenus();
-
-    finishInstallation();
+    QFile mbr(QStringLiteral(":/mbr.bin"));
+    QByteArray code;
+    if (mbr.open(QIODevice::ReadOnly))
+        code = mbr.readAll();
+    QString error;
+    if (!writeMasterBootRecord(targetDisk, code, &error))
+        noteInstallFailure(tr("The master boot record could not be written to %1.").arg(targetDisk), error);
 }
 
 void korvalinth::writeGeneratedMenu()
@@ -475,8 +524,7 @@ void korvalinth::installImageMenus()
     // the stick as the root, its label, persistence.
     QStringList adaptedDirs;
     for (const QString &config : imageSyslinuxConfigs) {
-        const QString menuDir = syslinuxMenuDirectory(config);
-        const QString rel = menuDir == QLatin1String("/") ? QString() : menuDir;
+        const QString rel = planImageMenu(config).relativeDirectory;
         const QString dir = bootFilesDir + rel;
         if (adaptedDirs.contains(dir))
             continue;
@@ -486,61 +534,53 @@ void korvalinth::installImageMenus()
         for (const QString &file : keptMenuFiles(dir))
             adaptKeptMenuOptions(file);
     }
-    for (const QString &config : imageSyslinuxConfigs) {
-        const QString menuDir = syslinuxMenuDirectory(config);
-        const QString bootMenuDir = syslinuxMenuAbsoluteDirectory(menuDir);
-        // menuDir is "/" for a menu at the root; the files then lie in bootFilesDir itself.
-        const QString rel = menuDir == QLatin1String("/") ? QString() : menuDir;
-        const QString dir = bootFilesDir + rel;
-        // A menu directory that lies behind a link on the target is left
-        // alone: nothing is written through it.
-        if (!directoryReachable(bootFilesDir, rel)) {
-            noteInstallFailure(tr("%1 is a symbolic link or lies behind one on %2; nothing was written there.")
-                                   .arg(dir, targetDevice));
-            continue;
-        }
-        installMenuModule(dir);
-        QString syslinuxConfig = config;
-        syslinuxConfig.replace(QStringLiteral("isolinux.cfg"), QStringLiteral("syslinux.cfg"));
-        syslinuxConfig.replace(QStringLiteral("extlinux.conf"), QStringLiteral("syslinux.cfg"));
-        // A copy that the image brought itself is kept; one left by an
-        // earlier installation is replaced.
-        if (syslinuxConfig != config && !imageSyslinuxConfigs.contains(syslinuxConfig)
-            && !copyReplacing(bootFilesDir, bootFilesDir + config, bootFilesDir + syslinuxConfig))
-            noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + syslinuxConfig));
-        if (!rewriteFileLines(bootFilesDir + syslinuxConfig, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
-                              bootMenuDir + QStringLiteral("menu.c32")))
-            noteInstallFailure(tr("%1 could not be rewritten.").arg(bootFilesDir + syslinuxConfig));
-        if (targetIsExtFs) {
-            const QString ext = dir + QStringLiteral("extlinux.conf");
-            // From the rewritten menu: the image's own menu modules belong to
-            // an older syslinux than the one installed here.
-            if (!imageSyslinuxConfigs.contains(rel + QStringLiteral("extlinux.conf"))
-                && !copyReplacing(bootFilesDir, bootFilesDir + syslinuxConfig, ext))
-                noteInstallFailure(tr("%1 could not be written.").arg(ext));
-            QString extlinuxDir = menuDir;
-            extlinuxDir.replace(QStringLiteral("syslinux"), QStringLiteral("extlinux"));
-            if (extlinuxDir != menuDir) {
-                // A relative link beside menuDir, so that it also leads there when booted.
-                QString linkPath = bootFilesDir + extlinuxDir;
-                linkPath.chop(1);
-                QString dirName = menuDir;
-                dirName.chop(1);
-                dirName = QFileInfo(dirName).fileName();
-                const QFileInfo link(linkPath);
-                if (link.isSymLink())
-                    removePathNoFollow(linkPath);
-                if (!QFileInfo(linkPath).exists()) {
-                    const CommandResult linked = runCommand(
-                        QStringLiteral("ln"), {QStringLiteral("-s"), QStringLiteral("--"), dirName, linkPath});
-                    if (!linked.succeeded())
-                        noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), linked.combinedOutput());
-                }
-            }
-        }
-    }
+    for (const QString &config : imageSyslinuxConfigs)
+        installImageMenu(config);
     if (!targetIsExtFs)
         leadFatLoaderToMenu();
+}
+
+void korvalinth::installImageMenu(const QString &config)
+{
+    const ImageMenuPlan plan = planImageMenu(config);
+    const QString dir = bootFilesDir + plan.relativeDirectory;
+    // A menu directory that lies behind a link on the target is left
+    // alone: nothing is written through it.
+    if (!directoryReachable(bootFilesDir, plan.relativeDirectory)) {
+        noteInstallFailure(
+            tr("%1 is a symbolic link or lies behind one on %2; nothing was written there.").arg(dir, targetDevice));
+        return;
+    }
+    installMenuModule(dir);
+    const QString syslinuxConfig = bootFilesDir + plan.syslinuxConfig;
+    // A copy that the image brought itself is kept; one left by an
+    // earlier installation is replaced.
+    if (plan.syslinuxConfig != config && !imageSyslinuxConfigs.contains(plan.syslinuxConfig)
+        && !copyReplacing(bootFilesDir, bootFilesDir + config, syslinuxConfig))
+        noteInstallFailure(tr("%1 could not be written.").arg(syslinuxConfig));
+    if (!rewriteFileLines(syslinuxConfig, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
+                          plan.bootDirectory + QStringLiteral("menu.c32")))
+        noteInstallFailure(tr("%1 could not be rewritten.").arg(syslinuxConfig));
+    if (!targetIsExtFs)
+        return;
+    const QString ext = dir + QStringLiteral("extlinux.conf");
+    // From the rewritten menu: the image's own menu modules belong to an
+    // older syslinux than the one installed here.
+    if (!imageSyslinuxConfigs.contains(plan.relativeDirectory + QStringLiteral("extlinux.conf"))
+        && !copyReplacing(bootFilesDir, syslinuxConfig, ext))
+        noteInstallFailure(tr("%1 could not be written.").arg(ext));
+    if (plan.extlinuxLink.isEmpty())
+        return;
+    // A relative link beside the menu directory, so that it also leads there when booted.
+    const QString linkPath = bootFilesDir + plan.extlinuxLink;
+    if (QFileInfo(linkPath).isSymLink())
+        removePathNoFollow(linkPath);
+    if (!QFileInfo(linkPath).exists()) {
+        const CommandResult linked = runCommand(
+            QStringLiteral("ln"), {QStringLiteral("-s"), QStringLiteral("--"), plan.extlinuxLinkTarget, linkPath});
+        if (!linked.succeeded())
+            noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), linked.combinedOutput());
+    }
 }
 
 void korvalinth::leadFatLoaderToMenu()

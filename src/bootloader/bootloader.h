@@ -36,9 +36,29 @@ bool writeMasterBootRecord(const QString &disk, const QByteArray &code, QString 
 // The lines of an "fdisk -l" listing whose first field is the device itself.
 QStringList fdiskLinesNaming(const QString &listing, const QString &device);
 
+// What an "fdisk -l" listing says about the boot flag of a partition: the
+// device is not listed, its line shows the flag already, or it is to be set.
+enum class FdiskBootFlag { NotListed, AlreadySet, Set };
+FdiskBootFlag fdiskBootFlagStep(const QString &listing, const QString &device);
+
 // Directory of an image menu, relative to the target root with a trailing
 // "/" ("" for a menu at the root), and as the boot loader sees it ("/...").
 QString syslinuxMenuDirectory(const QString &menuPath);
 QString syslinuxMenuAbsoluteDirectory(const QString &menuDirectory);
+
+// Where the files of one of the image's menus go on a USB target, all
+// relative to the boot-file directory.
+struct ImageMenuPlan
+{
+    QString menuDirectory;      // as syslinuxMenuDirectory gives it: "syslinux/", "/" at the root
+    QString relativeDirectory;  // where its files lie: "syslinux/", "" at the root
+    QString bootDirectory;      // as the boot loader sees it: "/syslinux/", "/"
+    QString syslinuxConfig;     // the menu under the name syslinux reads: "syslinux.cfg" for "isolinux.cfg"
+    // The extlinux name of the directory ("extlinux" for "syslinux/"), a
+    // link to it, and the link's relative text; both "" when the name is the same.
+    QString extlinuxLink;
+    QString extlinuxLinkTarget;
+};
+ImageMenuPlan planImageMenu(const QString &config);
 
 #endif

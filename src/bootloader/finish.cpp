@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,62 @@ bool directoryIsOnFat(const QString &dir)
     return st.f_type == 0x4d44;  // MSDOS_SUPER_MAGIC
 }
 
+namespace {
+
+// Makes name beneath root (new, through no link) and opens it in *file;
+// false, with the reason in *why, when it cannot.
+bool createFileBeneath(const QString &root, const QString &name, QFile *file, QString *why)
+{
+    const int fd = openFileBeneath(root, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0 && file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    *why = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : file->errorString();
+    if (fd >= 0)
+        ::close(fd);
+    return false;
+}
+
+// Puts a file that was just made in the boot directory of the hard disk on
+// the installation record, by the file itself.
+void recordCreatedFile(const QString &bootDir, const QString &name)
+{
+    PlacedItem created;
+    created.path = name;
+    if (!identifyPlacedItem(bootDir + name, false, &created))
+        return;
+    InstallationRecord record = readInstallationRecord(bootDir);
+    record.createdFiles.append(created);
+    storeInstallationRecord(bootDir, record);
+}
+
+// Fills file with blocks MiB of zeros, calling beforeBlock with each
+// block's number first, then flushes, syncs and closes it.  *written counts
+// the blocks written; returns why writing stopped, "" when nothing failed.
+QString writeZeroBlocks(QFile &file, int blocks, const std::function<void(int)> &beforeBlock, int *written)
+{
+    const QByteArray zeros(1048576, '\0');
+    // Why writing stopped, taken before close() forgets it.
+    QString error;
+    for (int i = 0; i < blocks; ++i) {
+        beforeBlock(i);
+        if (file.write(zeros) != zeros.size()) {
+            error = file.errorString();
+            break;
+        }
+        ++*written;
+    }
+    if (error.isEmpty() && !file.flush())
+        error = file.errorString();
+    if (error.isEmpty() && ::fsync(file.handle()) != 0)
+        error = QString::fromLocal8Bit(strerror(errno));
+    file.close();
+    if (error.isEmpty() && file.error() != QFile::NoError)
+        error = file.errorString();
+    return error;
+}
+
+}  // namespace
+
 bool korvalinth::writePersistenceFile()
 {
     const int blocks = persistenceSizeMiB;
@@ -68,46 +126,24 @@ bool korvalinth::writePersistenceFile()
     removeBeneath(bootFilesDir, name);
 
     QFile file;
-    const int fd = openFileBeneath(bootFilesDir, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const QString why = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : file.errorString();
-        if (fd >= 0)
-            ::close(fd);
+    QString why;
+    if (!createFileBeneath(bootFilesDir, name, &file, &why)) {
         noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), why);
         return false;
     }
     // On record as soon as it exists, by the file itself: its content is
     // written now, formatted next and changed by every boot that uses it.
-    PlacedItem created;
-    created.path = name;
-    if (targetIsHardDisk() && identifyPlacedItem(path, false, &created)) {
-        InstallationRecord record = readInstallationRecord(bootFilesDir);
-        record.createdFiles.append(created);
-        storeInstallationRecord(bootFilesDir, record);
-    }
+    if (targetIsHardDisk())
+        recordCreatedFile(bootFilesDir, name);
     // Until it is formatted the file is of no use: a signal that ends the
     // program meanwhile takes it along.
     removeFileAtExit(path);
-    const QByteArray zeros(1048576, '\0');
     int written = 0;
-    // Why writing stopped, taken before close() forgets it.
-    QString error;
-    for (int i = 0; i < blocks; ++i) {
+    const auto beforeBlock = [this](int i) {
         endOnPendingSignal();
         progressPage.moveBar(i);
-        if (file.write(zeros) != zeros.size()) {
-            error = file.errorString();
-            break;
-        }
-        ++written;
-    }
-    if (error.isEmpty() && !file.flush())
-        error = file.errorString();
-    if (error.isEmpty() && ::fsync(file.handle()) != 0)
-        error = QString::fromLocal8Bit(strerror(errno));
-    file.close();
-    if (error.isEmpty() && file.error() != QFile::NoError)
-        error = file.errorString();
+    };
+    const QString error = writeZeroBlocks(file, blocks, beforeBlock, &written);
     progressPage.fillBar();
     if (written < blocks || !error.isEmpty()) {
         noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
@@ -119,9 +155,9 @@ bool korvalinth::writePersistenceFile()
         removeBeneath(bootFilesDir, name);
         return false;
     }
-    const CommandResult r = runCommand(mke2fsPath, {QStringLiteral("-F"), path});
-    if (!r.succeeded()) {
-        noteInstallFailure(tr("The persistence file %1 could not be formatted.").arg(path), r.combinedOutput());
+    const CommandResult formatted = runCommand(mke2fsPath, {QStringLiteral("-F"), path});
+    if (!formatted.succeeded()) {
+        noteInstallFailure(tr("The persistence file %1 could not be formatted.").arg(path), formatted.combinedOutput());
         return false;
     }
     keepFileAtExit(path);

@@ -460,44 +460,38 @@ void keepMenuRecord(const MenuChangeRecord &rec)
     storeInstallationRecord(bootDir, all);
 }
 
+// Rewrites one GRUB menu of the hard disk: "grub/grub.cfg" for GRUB 2, or
+// "grub/menu.lst" for GRUB legacy, which is made when it is missing.
+void changeHardDiskMenu(korvalinth *w, bool legacy)
+{
+    MenuChangeRecord rec;
+    QString error;
+    QList<GrubPartition> used;
+    const GrubEntrySet entries =
+        entriesOf(w, grubPartitionOf(w, w->targetDevice), grubPartitionOf(w, w->imageRootDevice), legacy, &used);
+    const QString problem = namingProblem(used, legacy);
+    if (!problem.isEmpty()) {
+        w->noteInstallFailure(problem);
+        return;
+    }
+    const QString menu = legacy ? QStringLiteral("grub/menu.lst") : QStringLiteral("grub/grub.cfg");
+    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), menu, legacy, legacy, entries, &rec, &error,
+                        keepMenuRecord))
+        w->noteInstallFailure(legacy ? korvalinth::tr("The GRUB menu could not be changed.")
+                                     : korvalinth::tr("The GRUB 2 menu could not be changed."),
+                              error);
+}
+
 }  // namespace
 
 void korvalinth::configureGrub2Menu()
 {
-    MenuChangeRecord rec;
-    QString error;
-    QList<GrubPartition> used;
-    const GrubEntrySet entries =
-        entriesOf(this, grubPartitionOf(this, targetDevice), grubPartitionOf(this, imageRootDevice), false, &used);
-    const QString problem = namingProblem(used, false);
-    if (!problem.isEmpty()) {
-        noteInstallFailure(problem);
-        return;
-    }
-    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/grub.cfg"), false, false, entries,
-                        &rec, &error, keepMenuRecord)) {
-        noteInstallFailure(tr("The GRUB 2 menu could not be changed."), error);
-        return;
-    }
+    changeHardDiskMenu(this, false);
 }
 
 void korvalinth::configureGrubLegacyMenu()
 {
-    MenuChangeRecord rec;
-    QString error;
-    QList<GrubPartition> used;
-    const GrubEntrySet entries =
-        entriesOf(this, grubPartitionOf(this, targetDevice), grubPartitionOf(this, imageRootDevice), true, &used);
-    const QString problem = namingProblem(used, true);
-    if (!problem.isEmpty()) {
-        noteInstallFailure(problem);
-        return;
-    }
-    if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), QStringLiteral("grub/menu.lst"), true, true, entries,
-                        &rec, &error, keepMenuRecord)) {
-        noteInstallFailure(tr("The GRUB menu could not be changed."), error);
-        return;
-    }
+    changeHardDiskMenu(this, true);
 }
 
 QString korvalinth::hardDiskNamingProblem(bool withImageEntries)

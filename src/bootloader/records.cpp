@@ -217,11 +217,6 @@ void RemovalRecords::appendFileLine(const PlacedItem &item)
     appendToFile(QDir::toNativeSeparators(bootFilesDir) + QLatin1String(fileRecord), recordLine(item), durable);
 }
 
-void RemovalRecords::recordFileBeforePlacing(const QString &relativePath, const QString &staged)
-{
-    recordFilesBeforePlacing({qMakePair(relativePath, staged)});
-}
-
 void RemovalRecords::recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged)
 {
     open();

@@ -45,8 +45,8 @@ public:
     // Both records, made empty, unless they are open already.
     void open();
     void recordCreatedDirectories(const QStringList &relativeDirs);
-    // staged: the file that is about to be renamed to relativePath.
-    void recordFileBeforePlacing(const QString &relativePath, const QString &staged);
+    // Each pair: the path relative to the root, and the staged file that is
+    // about to be renamed to it.
     void recordFilesBeforePlacing(const QList<QPair<QString, QString>> &relativeAndStaged);
     void recordFilePlaced(const QString &relativePath, const QString &destination);
     // Creates path (O_EXCL) and puts it on record; false when it could not be made.

@@ -187,6 +187,51 @@ QByteArray formatInstallationRecord(const InstallationRecord &record)
     return out;
 }
 
+namespace {
+
+// A "file" or "stage" line, split at its blanks, as the item it names;
+// false when it cannot be read.  *path gets the path the line gives, and
+// stays empty when that path is refused.
+bool readPlacedRecordLine(const QList<QByteArray> &fields, bool stage, PlacedItem *item, QString *path)
+{
+    const bool pathOk = checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), path);
+    item->path = *path;
+    return pathOk && fields.size() == 7 && readIdentityFields(fields, 2, item)
+        && (stage ? item->kind == 'd' && QFileInfo(*path).fileName().startsWith(QLatin1String(".kvlstage-"))
+                  : item->kind == 'f');
+}
+
+// A "menu" line, split at its blanks; false when it names neither of the
+// two menus.  Fields of an unknown key are passed over.
+bool readMenuRecordLine(const QList<QByteArray> &fields, MenuChangeRecord *m)
+{
+    m->menu = QString::fromUtf8(QByteArray::fromBase64(fields.at(1)));
+    if (m->menu != QLatin1String("grub/grub.cfg") && m->menu != QLatin1String("grub/menu.lst"))
+        return false;
+    for (int i = 2; i < fields.size(); ++i) {
+        const QByteArray &f = fields.at(i);
+        const int eq = f.indexOf('=');
+        const QByteArray key = f.left(eq);
+        const QByteArray value = f.mid(eq + 1);
+        if (key == "created")
+            m->created = value == "1";
+        else if (key == "written")
+            m->writtenSha256 = value == "-" ? QByteArray() : value;
+        else if (key == "backup")
+            m->backupSha256 = value == "-" ? QByteArray() : value;
+        else if (key == "added")
+            m->added = QByteArray::fromBase64(value);
+        else if (key == "line") {
+            const int colon = value.indexOf(':');
+            m->replacedLines.append(
+                qMakePair(QByteArray::fromBase64(value.left(colon)), QByteArray::fromBase64(value.mid(colon + 1))));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record, QStringList *unread)
 {
     *record = InstallationRecord();
@@ -205,16 +250,12 @@ bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record,
         if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() >= 2 && (fields.at(0) == "stage" || fields.at(0) == "file")) {
-            const bool stage = fields.at(0) == "stage";
+        const QByteArray kind = fields.size() >= 2 ? fields.at(0) : QByteArray();
+        if (kind == "stage" || kind == "file") {
+            const bool stage = kind == "stage";
             PlacedItem item;
             QString path;
-            const bool pathOk = checkedRecordPath(QString::fromUtf8(QByteArray::fromBase64(fields.at(1))), &path);
-            item.path = path;
-            const bool ok = pathOk && fields.size() == 7 && readIdentityFields(fields, 2, &item)
-                && (stage ? item.kind == 'd' && QFileInfo(path).fileName().startsWith(QLatin1String(".kvlstage-"))
-                          : item.kind == 'f');
-            if (!ok)
+            if (!readPlacedRecordLine(fields, stage, &item, &path))
                 notRead(line, path);
             else if (stage)
                 record->stagingDirectories.append(item);
@@ -222,36 +263,11 @@ bool parseInstallationRecord(const QByteArray &text, InstallationRecord *record,
                 record->createdFiles.append(item);
             continue;
         }
-        if (fields.size() < 2 || fields.at(0) != "menu") {
-            notRead(line, QString());
-            continue;
-        }
         MenuChangeRecord m;
-        m.menu = QString::fromUtf8(QByteArray::fromBase64(fields.at(1)));
-        if (m.menu != QLatin1String("grub/grub.cfg") && m.menu != QLatin1String("grub/menu.lst")) {
+        if (kind == "menu" && readMenuRecordLine(fields, &m))
+            record->menus.append(m);
+        else
             notRead(line, QString());
-            continue;
-        }
-        for (int i = 2; i < fields.size(); ++i) {
-            const QByteArray &f = fields.at(i);
-            const int eq = f.indexOf('=');
-            const QByteArray key = f.left(eq);
-            const QByteArray value = f.mid(eq + 1);
-            if (key == "created")
-                m.created = value == "1";
-            else if (key == "written")
-                m.writtenSha256 = value == "-" ? QByteArray() : value;
-            else if (key == "backup")
-                m.backupSha256 = value == "-" ? QByteArray() : value;
-            else if (key == "added")
-                m.added = QByteArray::fromBase64(value);
-            else if (key == "line") {
-                const int colon = value.indexOf(':');
-                m.replacedLines.append(
-                    qMakePair(QByteArray::fromBase64(value.left(colon)), QByteArray::fromBase64(value.mid(colon + 1))));
-            }
-        }
-        record->menus.append(m);
     }
     return allRead;
 }
@@ -327,55 +343,74 @@ QByteArray readAllOf(const QString &path, bool *ok)
     return data;
 }
 
-// Returns false when the menu keeps entries of this installation.
-bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalReport &report)
+QString notRemovedNote(const QString &path)
 {
-    const QString path = bootDir + m.menu;
-    const QString backup = path + QStringLiteral(".bak");
-    bool ok = false;
-    const QByteArray current = readAllOf(path, &ok);
-    if (!ok) {
-        // The menu is gone; a backup of ours still takes its place.
-        bool bakOk = false;
-        const QByteArray bak = readAllOf(backup, &bakOk);
-        if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256 && QFile::rename(backup, path))
-            report.removed.append(backup);
+    return uninstaller::tr("%1 (could not be removed)").arg(path);
+}
+
+// The menu is gone; a backup of ours still takes its place.
+void putBackupInPlace(const QString &path, const QString &backup, const MenuChangeRecord &m, RemovalReport &report)
+{
+    bool bakOk = false;
+    const QByteArray bak = readAllOf(backup, &bakOk);
+    if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256 && QFile::rename(backup, path))
+        report.removed.append(backup);
+}
+
+// Whether the run ended between the backup and the change: the menu is the
+// backed-up one, with nothing to take out.
+bool menuNeverChanged(const QByteArray &current, const MenuChangeRecord &m)
+{
+    return !m.created && !m.backupSha256.isEmpty() && sha256Hex(current) == m.backupSha256
+        && sha256Hex(current) != m.writtenSha256;
+}
+
+void removeOwnBackup(const QString &backup, const MenuChangeRecord &m, RemovalReport &report)
+{
+    bool bakOk = false;
+    const QByteArray bak = readAllOf(backup, &bakOk);
+    if (bakOk && sha256Hex(bak) == m.backupSha256 && QFile::remove(backup))
+        report.removed.append(backup);
+}
+
+// Takes this installation's entries out of a menu changed since; false (and
+// the menu kept) when they cannot be found.
+bool takeOutEntries(const QString &path, const QByteArray &current, const MenuChangeRecord &m, RemovalReport &report)
+{
+    QByteArray rest;
+    if (removeAppendedEntries(current, m, &rest) && replaceFileContents(path, rest)) {
+        report.removed.append(path + QStringLiteral(" (entries)"));
         return true;
     }
-    // The run ended between the backup and the change: nothing to take out.
-    if (!m.created && !m.backupSha256.isEmpty() && sha256Hex(current) == m.backupSha256
-        && sha256Hex(current) != m.writtenSha256) {
-        bool bakOk = false;
-        const QByteArray bak = readAllOf(backup, &bakOk);
-        if (bakOk && sha256Hex(bak) == m.backupSha256 && QFile::remove(backup))
-            report.removed.append(backup);
+    report.kept.append(uninstaller::tr("%1 (changed since the installation; its Korvalinth entries "
+                                       "could not be found and were left in it)")
+                           .arg(path));
+    return false;
+}
+
+// A menu that the installation created: removed as a whole while unchanged.
+bool restoreCreatedMenu(const QString &path, const QByteArray &current, const MenuChangeRecord &m,
+                        RemovalReport &report)
+{
+    if (sha256Hex(current) != m.writtenSha256)
+        return takeOutEntries(path, current, m, report);
+    if (QFile::remove(path)) {
+        report.removed.append(path);
         return true;
     }
-    const bool unchanged = sha256Hex(current) == m.writtenSha256;
-    const QString changedSince = uninstaller::tr("%1 (changed since the installation; its Korvalinth entries "
-                                                 "could not be found and were left in it)")
-                                     .arg(path);
-    if (m.created) {
-        if (unchanged) {
-            if (QFile::remove(path)) {
-                report.removed.append(path);
-                return true;
-            }
-            report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
-            return false;
-        }
-        QByteArray rest;
-        if (removeAppendedEntries(current, m, &rest) && replaceFileContents(path, rest)) {
-            report.removed.append(path + QStringLiteral(" (entries)"));
-            return true;
-        }
-        report.kept.append(changedSince);
-        return false;
-    }
+    report.kept.append(notRemovedNote(path));
+    return false;
+}
+
+// A menu that the installation changed: its backup comes back while the
+// menu is as written.
+bool restoreChangedMenu(const QString &path, const QString &backup, const QByteArray &current,
+                        const MenuChangeRecord &m, RemovalReport &report)
+{
     bool bakOk = false;
     const QByteArray bak = readAllOf(backup, &bakOk);
     const bool bakIsOurs = bakOk && sha256Hex(bak) == m.backupSha256;
-    if (unchanged && bakIsOurs) {
+    if (sha256Hex(current) == m.writtenSha256 && bakIsOurs) {
         if (replaceFileContents(path, bak)) {
             QFile::remove(backup);
             report.removed.append(path + QStringLiteral(" (restored)"));
@@ -384,15 +419,31 @@ bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalRepor
         report.kept.append(uninstaller::tr("%1 (could not be restored from %2)").arg(path, backup));
         return false;
     }
-    QByteArray rest;
-    if (removeAppendedEntries(current, m, &rest) && replaceFileContents(path, rest)) {
-        report.removed.append(path + QStringLiteral(" (entries)"));
-        if (bakIsOurs && QFile::remove(backup))
-            report.removed.append(backup);
+    if (!takeOutEntries(path, current, m, report))
+        return false;
+    if (bakIsOurs && QFile::remove(backup))
+        report.removed.append(backup);
+    return true;
+}
+
+// Returns false when the menu keeps entries of this installation.
+bool restoreMenu(const QString &bootDir, const MenuChangeRecord &m, RemovalReport &report)
+{
+    const QString path = bootDir + m.menu;
+    const QString backup = path + QStringLiteral(".bak");
+    bool ok = false;
+    const QByteArray current = readAllOf(path, &ok);
+    if (!ok) {
+        putBackupInPlace(path, backup, m, report);
         return true;
     }
-    report.kept.append(changedSince);
-    return false;
+    if (menuNeverChanged(current, m)) {
+        removeOwnBackup(backup, m, report);
+        return true;
+    }
+    if (m.created)
+        return restoreCreatedMenu(path, current, m, report);
+    return restoreChangedMenu(path, backup, current, m, report);
 }
 
 // Without a record of this program's own, the backups are all there is.
@@ -407,6 +458,168 @@ void restoreFromBackup(const QString &path, RemovalReport &report)
         report.removed.append(path + QStringLiteral(" (restored)"));
 }
 
+void removeBootFiles(const QString &bootDir, RemovalReport &report)
+{
+    for (const char *name : {"kvlinit", "kvlkern"}) {
+        const QString path = bootDir + QLatin1String(name);
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            continue;
+        if (removePathNoFollow(path))
+            report.removed.append(path);
+        else
+            report.kept.append(notRemovedNote(path));
+    }
+}
+
+// Only what is still the very item that the installation placed goes;
+// anything else at a recorded path is left and named.
+QString replacedNote(const QString &path)
+{
+    return uninstaller::tr("%1 (changed or replaced since the installation; left in place)").arg(path);
+}
+
+QString unidentifiedNote(const QString &line, const QString &recordPath)
+{
+    return uninstaller::tr("%1 (a line of %2 that does not identify what the installation placed; nothing was "
+                           "removed for it)")
+        .arg(line, recordPath);
+}
+
+void removeStagingDirectories(const QString &root, const QList<PlacedItem> &dirs, RemovalReport &report)
+{
+    for (const PlacedItem &d : dirs) {
+        const QString path = root + d.path;
+        if (!existsNoFollow(path))
+            continue;
+        if (!isStillPlaced(d, path)) {
+            report.notes.append(replacedNote(path));
+            continue;
+        }
+        removeStagingDirectory(path);
+        report.removed.append(path);
+    }
+}
+
+// Returns the files that could not be removed.
+QList<PlacedItem> removeCreatedFiles(const QString &bootDir, const QList<PlacedItem> &files, RemovalReport &report)
+{
+    QList<PlacedItem> left;
+    for (const PlacedItem &f : files) {
+        const QString path = bootDir + f.path;
+        if (!existsNoFollow(path))
+            continue;
+        if (!isStillPlaced(f, path)) {
+            report.notes.append(replacedNote(path));
+        } else if (removePathNoFollow(path)) {
+            report.removed.append(path);
+        } else {
+            report.kept.append(notRemovedNote(path));
+            left.append(f);
+        }
+    }
+    return left;
+}
+
+// Undoes what the installation record names (menus, staging directories,
+// created files); returns what is still there, to stay on record.
+InstallationRecord undoRecordedChanges(const QString &root, const QString &bootDir, const QString &recordPath,
+                                       RemovalReport &report)
+{
+    InstallationRecord left;
+    InstallationRecord record;
+    QStringList unread;
+    bool readOk = false;
+    parseInstallationRecord(readAllOf(recordPath, &readOk), &record, &unread);
+    for (const QString &line : unread)
+        report.notes.append(unidentifiedNote(line, recordPath));
+    for (const MenuChangeRecord &m : record.menus) {
+        if (!restoreMenu(bootDir, m, report))
+            left.menus.append(m);
+    }
+    removeStagingDirectories(root, record.stagingDirectories, report);
+    left.createdFiles = removeCreatedFiles(bootDir, record.createdFiles, report);
+    return left;
+}
+
+// The recorded paths, each once, in the order of their first line.
+QStringList distinctPaths(const QList<PlacedItem> &items)
+{
+    QStringList paths;
+    for (const PlacedItem &item : items) {
+        if (!paths.contains(item.path))
+            paths.append(item.path);
+    }
+    return paths;
+}
+
+// Removes the files of the file record; returns those that could not be removed.
+QList<PlacedItem> removeRecordedFiles(const QString &root, const QString &fileRecord, RemovalReport &report)
+{
+    QList<PlacedItem> left;
+    const RemovalRecordLines record = readRemovalRecord(fileRecord);
+    for (const QString &line : record.unidentified)
+        report.notes.append(unidentifiedNote(line, fileRecord));
+    // A path may be on record more than once (a file copied into place
+    // after its line was written); any of its lines may match.
+    for (const QString &rel : distinctPaths(record.items)) {
+        const QString path = root + rel;
+        if (!existsNoFollow(path))
+            continue;
+        const PlacedItem *match = nullptr;
+        for (const PlacedItem &item : record.items) {
+            if (item.path == rel && item.kind != 'd' && isStillPlaced(item, path))
+                match = &item;
+        }
+        if (!match) {
+            report.notes.append(replacedNote(path));
+        } else if (removePathNoFollow(path)) {
+            report.removed.append(path);
+        } else {
+            report.kept.append(notRemovedNote(path));
+            left.append(*match);
+        }
+    }
+    return left;
+}
+
+// Removes the directories of the directory record that hold nothing else;
+// returns those that are still there.
+QList<PlacedItem> removeRecordedDirectories(const QString &root, const QString &pathRecord, RemovalReport &report)
+{
+    QList<PlacedItem> left;
+    const RemovalRecordLines record = readRemovalRecord(pathRecord);
+    for (const QString &line : record.unidentified)
+        report.notes.append(unidentifiedNote(line, pathRecord));
+    // Deepest first, whatever the order of the lines.
+    QList<PlacedItem> dirs = record.items;
+    std::stable_sort(dirs.begin(), dirs.end(), [](const PlacedItem &a, const PlacedItem &b) {
+        return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
+    });
+    QDir top(root);
+    for (const PlacedItem &d : dirs) {
+        const QString path = root + d.path;
+        if (!existsNoFollow(path))
+            continue;
+        if (d.kind != 'd' || !isStillPlaced(d, path)) {
+            report.notes.append(replacedNote(path));
+        } else if (top.rmdir(d.path)) {
+            report.removed.append(path);
+        } else {
+            report.notes.append(uninstaller::tr("%1 (a directory that now holds other files)").arg(path));
+            left.append(d);
+        }
+    }
+    return left;
+}
+
+QByteArray placedLines(const QList<PlacedItem> &items)
+{
+    QByteArray lines;
+    for (const PlacedItem &item : items)
+        lines += formatPlacedLine(item);
+    return lines;
+}
+
 }  // namespace
 
 RemovalReport removeHardDiskInstallation(const QString &rootDir)
@@ -416,63 +629,14 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
     const QString bootDir = QDir::toNativeSeparators(QStringLiteral("%1boot/").arg(root));
-
-    for (const char *name : {"kvlinit", "kvlkern"}) {
-        const QString path = bootDir + QLatin1String(name);
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            continue;
-        if (removePathNoFollow(path))
-            report.removed.append(path);
-        else
-            report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
-    }
-
-    // Only what is still the very item that the installation placed goes;
-    // anything else at a recorded path is left and named.
-    const QString replaced = uninstaller::tr("%1 (changed or replaced since the installation; left in place)");
-    const QString unidentified =
-        uninstaller::tr("%1 (a line of %2 that does not identify what the installation placed; nothing was "
-                        "removed for it)");
+    removeBootFiles(bootDir, report);
 
     // What is still there after this removal stays on record.
     InstallationRecord left;
     const QString recordPath = bootDir + installationRecordName();
     const bool haveRecord = QFileInfo::exists(recordPath);
     if (haveRecord) {
-        InstallationRecord record;
-        QStringList unread;
-        bool readOk = false;
-        parseInstallationRecord(readAllOf(recordPath, &readOk), &record, &unread);
-        for (const QString &line : unread)
-            report.notes.append(unidentified.arg(line, recordPath));
-        for (const MenuChangeRecord &m : record.menus) {
-            if (!restoreMenu(bootDir, m, report))
-                left.menus.append(m);
-        }
-        for (const PlacedItem &d : record.stagingDirectories) {
-            const QString path = root + d.path;
-            if (!existsNoFollow(path))
-                continue;
-            if (!isStillPlaced(d, path)) {
-                report.notes.append(replaced.arg(path));
-                continue;
-            }
-            removeStagingDirectory(path);
-            report.removed.append(path);
-        }
-        for (const PlacedItem &f : record.createdFiles) {
-            const QString path = bootDir + f.path;
-            if (!existsNoFollow(path))
-                continue;
-            if (!isStillPlaced(f, path)) {
-                report.notes.append(replaced.arg(path));
-            } else if (removePathNoFollow(path)) {
-                report.removed.append(path);
-            } else {
-                report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
-                left.createdFiles.append(f);
-            }
-        }
+        left = undoRecordedChanges(root, bootDir, recordPath, report);
     } else {
         restoreFromBackup(bootDir + QStringLiteral("grub/menu.lst"), report);
         restoreFromBackup(bootDir + QStringLiteral("grub/grub.cfg"), report);
@@ -481,64 +645,14 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
     QList<PlacedItem> filesLeft;
     const QString fileRecord = bootDir + QLatin1String(RemovalRecords::fileRecordName);
     const bool haveFileRecord = QFileInfo::exists(fileRecord);
-    if (haveFileRecord) {
-        const RemovalRecordLines record = readRemovalRecord(fileRecord);
-        for (const QString &line : record.unidentified)
-            report.notes.append(unidentified.arg(line, fileRecord));
-        // A path may be on record more than once (a file copied into place
-        // after its line was written); any of its lines may match.
-        QStringList paths;
-        for (const PlacedItem &item : record.items) {
-            if (!paths.contains(item.path))
-                paths.append(item.path);
-        }
-        for (const QString &rel : paths) {
-            const QString path = root + rel;
-            if (!existsNoFollow(path))
-                continue;
-            const PlacedItem *match = nullptr;
-            for (const PlacedItem &item : record.items) {
-                if (item.path == rel && item.kind != 'd' && isStillPlaced(item, path))
-                    match = &item;
-            }
-            if (!match) {
-                report.notes.append(replaced.arg(path));
-            } else if (removePathNoFollow(path)) {
-                report.removed.append(path);
-            } else {
-                report.kept.append(uninstaller::tr("%1 (could not be removed)").arg(path));
-                filesLeft.append(*match);
-            }
-        }
-    }
+    if (haveFileRecord)
+        filesLeft = removeRecordedFiles(root, fileRecord, report);
 
     QList<PlacedItem> dirsLeft;
     const QString pathRecord = bootDir + QLatin1String(RemovalRecords::directoryRecordName);
     const bool havePathRecord = QFileInfo::exists(pathRecord);
-    if (havePathRecord) {
-        const RemovalRecordLines record = readRemovalRecord(pathRecord);
-        for (const QString &line : record.unidentified)
-            report.notes.append(unidentified.arg(line, pathRecord));
-        // Deepest first, whatever the order of the lines.
-        QList<PlacedItem> dirs = record.items;
-        std::stable_sort(dirs.begin(), dirs.end(), [](const PlacedItem &a, const PlacedItem &b) {
-            return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
-        });
-        QDir top(root);
-        for (const PlacedItem &d : dirs) {
-            const QString path = root + d.path;
-            if (!existsNoFollow(path))
-                continue;
-            if (d.kind != 'd' || !isStillPlaced(d, path)) {
-                report.notes.append(replaced.arg(path));
-            } else if (top.rmdir(d.path)) {
-                report.removed.append(path);
-            } else {
-                report.notes.append(uninstaller::tr("%1 (a directory that now holds other files)").arg(path));
-                dirsLeft.append(d);
-            }
-        }
-    }
+    if (havePathRecord)
+        dirsLeft = removeRecordedDirectories(root, pathRecord, report);
 
     if (report.kept.isEmpty()) {
         QFile::remove(recordPath);
@@ -548,15 +662,10 @@ RemovalReport removeHardDiskInstallation(const QString &rootDir)
         // A later removal tries again with what is left.
         if (haveRecord)
             storeInstallationRecord(bootDir, left);
-        QByteArray files, dirs;
-        for (const PlacedItem &f : filesLeft)
-            files += formatPlacedLine(f);
-        for (const PlacedItem &d : dirsLeft)
-            dirs += formatPlacedLine(d);
         if (haveFileRecord)
-            replaceFileContents(fileRecord, files);
+            replaceFileContents(fileRecord, placedLines(filesLeft));
         if (havePathRecord)
-            replaceFileContents(pathRecord, dirs);
+            replaceFileContents(pathRecord, placedLines(dirsLeft));
     }
     ::sync();
     return report;

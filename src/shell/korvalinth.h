@@ -241,9 +241,17 @@ public:
     // ---- bootloader: syslinux/extlinux, GRUB entries, finishing, removal --
     void dispatchInstallByType();
     void installSyslinux();
+    // The steps of installSyslinux, in their order.
+    void writeInstallerPrograms();
+    void detectTargetFileSystem();
+    void runBootLoaderInstaller();
+    void setBootFlagAndMasterBootRecord();
     bool installMenuModule(const QString &dir);
     void writeGeneratedMenu();
     void installImageMenus();
+    // One of the image's menus: the menu module beside it, its copies under
+    // the names syslinux and extlinux read, the extlinux name of its directory.
+    void installImageMenu(const QString &config);
     // Puts the installer programs where they can run; false when no place
     // allows running programs.
     bool placeInstallersWhereTheyRun();
