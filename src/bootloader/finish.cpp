@@ -182,17 +182,6 @@ void korvalinth::showSkippedSystemFiles()
     }
 }
 
-QString korvalinth::unplacedImageFilesText()
-{
-    if (runReport.unplacedEntries.isEmpty())
-        return QString();
-    QString text = tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
-        + runReport.unplacedEntries.join(QLatin1Char('\n'));
-    if (isMountedReadOnly(targetRootDir))
-        text += QLatin1Char('\n') + tr("%1 is mounted read-only, so nothing can be written to it.").arg(targetDevice);
-    return text;
-}
-
 void korvalinth::finishInstallation()
 {
     progressPage.moveBarToFraction(2, 3);

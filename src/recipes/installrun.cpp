@@ -229,15 +229,6 @@ bool korvalinth::copySourceFile(const QString &source, const QString &destinatio
     return false;
 }
 
-void korvalinth::stopRunWithMessage(const QString &text)
-{
-    // The image's files that could not be placed are named with the reason.
-    const QString unplaced = unplacedImageFilesText();
-    const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
-    runStopped = true;
-    stopRun(RunOutcome::InstallFailed, message);
-}
-
 void korvalinth::removeRunLeftovers()
 {
     for (const QString &name : {QStringLiteral("%1sevnz.exe"), QStringLiteral("%1\\7z.dll")}) {

@@ -11,13 +11,14 @@
 //                options.cpp (the command-line options); the form itself is
 //                korvalinthui.ui; the run page's lines and bar are written
 //                only through progresspage.h, and every run ends through
-//                runend.h (stopRun, endRun), which comes with this header
+//                runend.h, which comes with this header (stopRun and
+//                stopRunWithMessage are in runend.cpp)
 //   drives/      drives.cpp (also the typeselect slot)
-//   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp
-//   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
-//                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp,
+//   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp,
 //                windowrecords.cpp (the way to the removal records, which
-//                are bootloader/records.h)
+//                are records.h)
+//   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
+//                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
 //   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
 //                (directory listings, the mirror search)
 //   recipes/     installrun.cpp (the installation run), reciperun.cpp (the
@@ -154,6 +155,12 @@ public:
     // placed nothing is withdrawn from the records, and when the process was
     // asked to exit on completion it ends with outcome through endRun().
     void stopRun(RunOutcome outcome, const QString &message);
+    // The same for an installation: runStopped set, the image's files that
+    // could not be placed named below message.
+    void stopRunWithMessage(const QString &message);
+    // The text that names the unplaced files (and a read-only target as the
+    // cause), or "" when every file was placed.
+    QString unplacedImageFilesText();
 
     // ---- shell: file helpers (windowfiles.cpp, korvalinth.cpp, validation.cpp)
     void removeFile(const QString &path);
@@ -278,13 +285,22 @@ public:
     void showSkippedSystemFiles();
     bool writePersistenceFile();
     void noteInstallFailure(const QString &what, const QString &output = QString());
+    // The removal records of the run (bootloader/records.h), made on first
+    // use.  Everything goes through records(), which hands them the target as
+    // it is now (targetRootDir, bootFilesDir, targetKind).
+    struct RemovalRecordsDeleter
+    {
+        void operator()(RemovalRecords *records) const;
+    };
+    std::unique_ptr<RemovalRecords, RemovalRecordsDeleter> removalRecords;
+    RemovalRecords &records();
+    // The start of a hard-disk run: the records begun, and the installation
+    // noted for its removal (windowrecords.cpp).
+    void beginHardDiskRecords();
     // What the run reports at its end: failures, notes, the image's files
     // left unplaced or refused (the files kept because the system has its
     // own are the records' skippedSystemFiles).
     RunReport runReport;
-    // The text that names the unplaced files (and a read-only target as the
-    // cause), or "" when every file was placed.
-    QString unplacedImageFilesText();
 
     // ---- image: unpacking and boot menus ----------------------------------
     QString adaptKernelOptions(const QString &options);
@@ -358,18 +374,6 @@ public:
     void unpackImage(const QString &imagePath);
     void unpackImageLayer(const QString &imagePath, int depth);
     void installRescueImage(const QString &imagePath);
-    // The removal records of the run (bootloader/records.h), made on first
-    // use.  Everything goes through records(), which hands them the target as
-    // it is now (targetRootDir, bootFilesDir, targetKind).
-    struct RemovalRecordsDeleter
-    {
-        void operator()(RemovalRecords *records) const;
-    };
-    std::unique_ptr<RemovalRecords, RemovalRecordsDeleter> removalRecords;
-    RemovalRecords &records();
-    // The start of a hard-disk run: the records begun, and the installation
-    // noted for its removal (image/windowrecords.cpp).
-    void beginHardDiskRecords();
 
     // ---- fetch: downloads --------------------------------------------------
     // Downloads an http://, https:// or ftp:// address to destination,
@@ -438,7 +442,6 @@ public:
     // Copies a local kernel, initrd or floppy image to the target; a failed
     // copy stops the run with a message on the final page (false).
     bool copySourceFile(const QString &source, const QString &destination);
-    void stopRunWithMessage(const QString &message);
     void removeRunLeftovers();
     // The recipe of the chosen catalogue distribution.
     void runDistributionRecipe(const QString &runImageFile);

@@ -4,6 +4,7 @@
 #include "bootloader/records.h"
 #include "shell/korvalinth.h"
 
+#include "system/filehelpers.h"
 #include "system/processend.h"
 #include "system/terminaltext.h"
 
@@ -70,4 +71,24 @@ void korvalinth::stopRun(RunOutcome outcome, const QString &message)
     progressPage.showFinalPage(message);
     if (quitWhenDone)
         endRun(outcome, {message});
+}
+
+void korvalinth::stopRunWithMessage(const QString &text)
+{
+    // The image's files that could not be placed are named with the reason.
+    const QString unplaced = unplacedImageFilesText();
+    const QString message = unplaced.isEmpty() ? text : text + QStringLiteral("\n\n") + unplaced;
+    runStopped = true;
+    stopRun(RunOutcome::InstallFailed, message);
+}
+
+QString korvalinth::unplacedImageFilesText()
+{
+    if (runReport.unplacedEntries.isEmpty())
+        return QString();
+    QString text = tr("These files of the image could not be placed on %1:").arg(targetDevice) + QLatin1Char('\n')
+        + runReport.unplacedEntries.join(QLatin1Char('\n'));
+    if (isMountedReadOnly(targetRootDir))
+        text += QLatin1Char('\n') + tr("%1 is mounted read-only, so nothing can be written to it.").arg(targetDevice);
+    return text;
 }

@@ -1,4 +1,4 @@
-// The window's way to the removal records of its run (bootloader/records.h).
+// The window's way to the removal records of its run (records.h).
 #include "shell/korvalinth.h"
 
 #include "bootloader/records.h"
