@@ -326,7 +326,7 @@ bool StagedExtraction::outputShowsComplete(int i)
     return reported_ > rank_.at(i);
 }
 
-bool StagedExtraction::entryComplete(int i)
+bool StagedExtraction::isEntryComplete(int i)
 {
     if (finished_ || reported_ > rank_.at(i))
         return true;
@@ -343,7 +343,7 @@ bool StagedExtraction::entryComplete(int i)
 
 void StagedExtraction::waitForEntry(int i, int msecs)
 {
-    if (entryComplete(i))
+    if (isEntryComplete(i))
         return;
     QElapsedTimer waited;
     waited.start();
@@ -353,7 +353,7 @@ void StagedExtraction::waitForEntry(int i, int msecs)
     connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
     tick.start();
-    while (!entryComplete(i)) {
+    while (!isEntryComplete(i)) {
         if (process_.state() == QProcess::NotRunning) {
             waitForFinished();
             break;
