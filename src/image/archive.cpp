@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 // ---- listing -----------------------------------------------------------------
 
@@ -28,97 +29,146 @@ QString unnamedStreamName(const QString &archivePath)
     return dot > 0 ? base.left(dot) : base;
 }
 
-ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath)
+namespace {
+
+// Reads the technical listing block by block.  The lines are read one by one
+// from the output, not split all at once: a listing of many entries is held
+// only once.
+class ListingParser
 {
-    ArchiveListing listing;
-    // The lines are read one by one from the output, not split all at once:
-    // a listing of many entries is held only once.
-    int pos = 0;
-    auto nextLine = [&](QStringRef *line) {
-        if (pos > output.size())
-            return false;
-        int end = output.indexOf(QLatin1Char('\n'), pos);
-        if (end < 0)
-            end = output.size();
-        *line = output.midRef(pos, end - pos);
-        if (line->endsWith(QLatin1Char('\r')))
-            line->chop(1);
-        pos = end + 1;
-        return true;
-    };
-    const QString pathKey = QStringLiteral("Path = ");
-    const QString sizeKey = QStringLiteral("Size = ");
-    const QString linkKey = QStringLiteral("Symbolic Link = ");
-    const QString self = pathKey + archivePath;
-    const QString selfNative = pathKey + QDir::toNativeSeparators(archivePath);
+public:
+    ListingParser(const QString &output, const QString &archivePath)
+        : output_(output),
+          archivePath_(archivePath),
+          self_(pathKey_ + archivePath),
+          selfNative_(pathKey_ + QDir::toNativeSeparators(archivePath))
+    {
+    }
 
-    auto readSize = [&](const QStringRef &line) -> quint64 {
-        bool ok = false;
-        const quint64 size = line.toString().remove(sizeKey).trimmed().toULongLong(&ok);
-        return ok ? size : 0;
-    };
+    ArchiveListing parse();
 
-    bool inEntries = false;     // past the "----------" line
-    bool blockHasPath = false;  // the current entry block had a "Path = " line
-    QString blockFile;          // the file entry of the current block
+private:
+    bool nextLine(QStringRef *line);
+    // The next line; an empty one past the end.
+    QStringRef lineAfter();
+    quint64 readSize(const QStringRef &line) const;
+    void endBlock()
+    {
+        blockHasPath_ = false;
+        blockFile_.clear();
+    }
+    void readPathLine(const QStringRef &line);
+
+    const QString &output_;
+    const QString &archivePath_;
+    const QString pathKey_ = QStringLiteral("Path = ");
+    const QString sizeKey_ = QStringLiteral("Size = ");
+    const QString linkKey_ = QStringLiteral("Symbolic Link = ");
+    const QString self_;
+    const QString selfNative_;
+    int pos_ = 0;
+    ArchiveListing listing_;
+    bool inEntries_ = false;     // past the "----------" line
+    bool blockHasPath_ = false;  // the current entry block had a "Path = " line
+    QString blockFile_;          // the file entry of the current block
+};
+
+bool ListingParser::nextLine(QStringRef *line)
+{
+    if (pos_ > output_.size())
+        return false;
+    int end = output_.indexOf(QLatin1Char('\n'), pos_);
+    if (end < 0)
+        end = output_.size();
+    *line = output_.midRef(pos_, end - pos_);
+    if (line->endsWith(QLatin1Char('\r')))
+        line->chop(1);
+    pos_ = end + 1;
+    return true;
+}
+
+QStringRef ListingParser::lineAfter()
+{
+    QStringRef line;
+    if (!nextLine(&line))
+        line = QStringRef();
+    return line;
+}
+
+quint64 ListingParser::readSize(const QStringRef &line) const
+{
+    bool ok = false;
+    const quint64 size = line.toString().remove(sizeKey_).trimmed().toULongLong(&ok);
+    return ok ? size : 0;
+}
+
+// An entry's "Path = " line and the lines after it that tell a directory
+// from a file and give the file's size.
+void ListingParser::readPathLine(const QStringRef &line)
+{
+    blockHasPath_ = true;
+    if (line.contains(QLatin1String("Path = [BOOT]")) || line == self_ || line == selfNative_)
+        return;
+    const QString name = line.toString().remove(pathKey_);
+    const QStringRef next = lineAfter();
+    if (next.contains(QLatin1String("Folder = 1")) || next.contains(QLatin1String("Folder = +"))) {
+        listing_.directoryNames.append(name);
+        return;
+    }
+    // The size is read from the line after the "Folder = -" line.  A
+    // compressed single file (.gz) prints no folder line, so its size reads
+    // as 0; nothing relies on the size of such an inner file.
+    listing_.fileNames.append(name);
+    blockFile_ = name;
+    listing_.fileSizes.append(readSize(lineAfter()));
+}
+
+ArchiveListing ListingParser::parse()
+{
     QStringRef line;
     while (nextLine(&line)) {
         if (line.startsWith(QLatin1String("----------"))) {
-            inEntries = true;
-            blockHasPath = false;
-            blockFile.clear();
+            inEntries_ = true;
+            endBlock();
             continue;
         }
         if (line.trimmed().isEmpty()) {
-            blockHasPath = false;
-            blockFile.clear();
+            endBlock();
             continue;
         }
         // Read before the path test: a link's text may hold "Path = " too.
-        if (line.startsWith(linkKey)) {
-            const QString target = line.mid(linkKey.size()).toString();
-            if (!blockFile.isEmpty() && !target.isEmpty())
-                listing.linkTargets.insert(blockFile, target);
+        if (line.startsWith(linkKey_)) {
+            const QString target = line.mid(linkKey_.size()).toString();
+            if (!blockFile_.isEmpty() && !target.isEmpty())
+                listing_.linkTargets.insert(blockFile_, target);
             continue;
         }
-        if (line.contains(pathKey)) {
-            blockHasPath = true;
-            if (line.contains(QLatin1String("Path = [BOOT]")) || line == self || line == selfNative)
-                continue;
-            const QString name = line.toString().remove(pathKey);
-            QStringRef next;
-            if (!nextLine(&next))
-                next = QStringRef();
-            if (next.contains(QLatin1String("Folder = 1")) || next.contains(QLatin1String("Folder = +"))) {
-                listing.directoryNames.append(name);
-                continue;
-            }
-            // The size is read from the line after the "Folder = -" line.  A
-            // compressed single file (.gz) prints no folder line, so its size
-            // reads as 0; nothing relies on the size of such an inner file.
-            listing.fileNames.append(name);
-            blockFile = name;
-            QStringRef after;
-            if (!nextLine(&after))
-                after = QStringRef();
-            listing.fileSizes.append(readSize(after));
+        if (line.contains(pathKey_)) {
+            readPathLine(line);
             continue;
         }
         // A compressed stream without a stored name (.xz, .bz2): its block
         // starts with the size.
-        if (inEntries && !blockHasPath && line.startsWith(sizeKey) && listing.fileNames.isEmpty()
-            && listing.directoryNames.isEmpty() && !listing.unnamedStream) {
-            listing.unnamedStream = true;
-            listing.fileNames.append(unnamedStreamName(archivePath));
-            listing.fileSizes.append(readSize(line));
-            blockHasPath = true;
+        if (inEntries_ && !blockHasPath_ && line.startsWith(sizeKey_) && listing_.fileNames.isEmpty()
+            && listing_.directoryNames.isEmpty() && !listing_.unnamedStream) {
+            listing_.unnamedStream = true;
+            listing_.fileNames.append(unnamedStreamName(archivePath_));
+            listing_.fileSizes.append(readSize(line));
+            blockHasPath_ = true;
         }
     }
     // Only a single stream counts as unnamed; anything else listed with it
     // means the format names its entries after all.
-    if (listing.unnamedStream && listing.fileNames.size() != 1)
-        listing.unnamedStream = false;
-    return listing;
+    if (listing_.unnamedStream && listing_.fileNames.size() != 1)
+        listing_.unnamedStream = false;
+    return std::move(listing_);
+}
+
+}  // namespace
+
+ArchiveListing parseArchiveListing(const QString &output, const QString &archivePath)
+{
+    return ListingParser(output, archivePath).parse();
 }
 
 bool directoryIsInside(const QString &rootDir, const QString &existingDir)
@@ -326,7 +376,7 @@ bool StagedExtraction::outputShowsComplete(int i)
     return reported_ > rank_.at(i);
 }
 
-bool StagedExtraction::entryComplete(int i)
+bool StagedExtraction::isEntryComplete(int i)
 {
     if (finished_ || reported_ > rank_.at(i))
         return true;
@@ -343,7 +393,7 @@ bool StagedExtraction::entryComplete(int i)
 
 void StagedExtraction::waitForEntry(int i, int msecs)
 {
-    if (entryComplete(i))
+    if (isEntryComplete(i))
         return;
     QElapsedTimer waited;
     waited.start();
@@ -353,7 +403,7 @@ void StagedExtraction::waitForEntry(int i, int msecs)
     connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
     tick.start();
-    while (!entryComplete(i)) {
+    while (!isEntryComplete(i)) {
         if (process_.state() == QProcess::NotRunning) {
             waitForFinished();
             break;

@@ -92,7 +92,7 @@ public:
     // milliseconds when that is not negative.
     void waitForEntry(int i, int msecs = -1);
     // Whether entry i is complete now (looks for the entry after it).
-    bool isEntryComplete(int i) { return entryComplete(i); }
+    bool isEntryComplete(int i);
     // Whether 7-Zip's output so far, read without waiting, shows entry i
     // complete: it has named a later one.  Costs no look at the disk.
     bool outputShowsComplete(int i);
@@ -105,7 +105,6 @@ public:
 
 private:
     void readOutput();
-    bool entryComplete(int i);
 
     QString sevenZip_;
     QString archive_;

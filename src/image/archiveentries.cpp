@@ -399,6 +399,656 @@ bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destina
     return ok;
 }
 
+namespace {
+
+// Whether an entry is extracted at all: never a name that could leave the
+// destination, never "boot/grub" on the hard disk.
+bool entryWanted(const QString &entry, const QString &dest, bool hardDisk)
+{
+    return !dest.isEmpty() && !isUnsafeEntryName(dest) && !isUnsafeEntryName(entry)
+        && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
+}
+
+// Whether an entry can be written: its paths in the staging directory and on
+// the target stay below the system's path limit, and 7-Zip printed its name
+// and link text in UTF-8 (else the name read from the listing no longer
+// names the entry).
+bool entryWritable(const QString &stagedPath, const QString &destination, const QString &entry,
+                   const QHash<QString, QString> &links)
+{
+    const QChar bad = QChar::ReplacementCharacter;
+    return QFile::encodeName(stagedPath).size() < PATH_MAX && QFile::encodeName(destination).size() < PATH_MAX
+        && !entry.contains(bad) && !links.value(entry).contains(bad);
+}
+
+// Takes off the queue (still to extract, in listing order) the stretch that
+// one 7-Zip run extracts, their names added to *entries.  With a list file
+// (listed) only the names that do not fit one count against the length of
+// the command line.
+QList<int> takeRunBatch(QList<int> &queue, const QStringList &fileNames, bool listed, QStringList *entries)
+{
+    QList<int> batch;
+    int nameBytes = 0;
+    int argumentCount = 0;
+    const int maxEntries = listed ? maxEntriesPerListedRun : maxEntriesPerRun;
+    while (!queue.isEmpty() && batch.size() < maxEntries && argumentCount < maxEntriesPerRun
+           && nameBytes < maxNameBytesPerRun) {
+        const int k = queue.takeFirst();
+        batch.append(k);
+        entries->append(fileNames.at(k));
+        if (!listed || !fitsSevenZipListFile(fileNames.at(k))) {
+            nameBytes += fileNames.at(k).toUtf8().size() + 1;
+            ++argumentCount;
+        }
+    }
+    return batch;
+}
+
+// How far the group that starts at entry b of a run (of count entries)
+// extends: over the entries after it that 7-Zip is done with (done(i), asked
+// in order until one is not), at most maxGroup entries in all.
+template <typename Done> int groupEnd(int b, int count, int maxGroup, Done done)
+{
+    int end = b + 1;
+    while (end < count && end - b < maxGroup && done(end))
+        ++end;
+    return end;
+}
+
+// Where the target holds no links: the entry whose file a link entry is
+// placed as, the image's file it leads to; -1 when it leads to a directory,
+// to another link or to nothing.
+int linkCopySource(const QString &entry, const QHash<QString, QString> &links, const QStringList &fileNames,
+                   const QVector<bool> &isLink)
+{
+    const QString to = linkedEntry(entry, links);
+    const int t = to.isEmpty() ? -1 : fileNames.indexOf(to);
+    return t < 0 || isLink[t] ? -1 : t;
+}
+
+// The work of one unpackArchiveEntries call: which entries go, the 7-Zip
+// runs, the placing of what they staged (in groups, with their record lines),
+// the retries after a failed run, and the links.
+class EntriesUnpack
+{
+public:
+    EntriesUnpack(korvalinth &w, const QString &archive, const QString &destPrefix, const QStringList &fileNames,
+                  const QList<quint64> &fileSizes, const QStringList &destNames);
+    EntriesUnpack(const EntriesUnpack &) = delete;
+    EntriesUnpack &operator=(const EntriesUnpack &) = delete;
+
+    // The destination names of the entries placed.
+    QStringList run(const ArchiveListing *listing);
+
+private:
+    // An entry's output of a run: the staged path, and whether it is complete.
+    struct Staged
+    {
+        int k;
+        QString staged;
+        bool complete;
+    };
+    // What the placing of a run's output found: the entries placed (k
+    // indexes, links left out), those that 7-Zip never gave and those it gave
+    // broken (wrong size: it stopped while writing them), as b indexes.
+    struct RunOutcome
+    {
+        QList<int> placed;
+        QList<int> neverGiven;
+        QList<int> broken;
+    };
+
+    bool chooseWanted();
+    void readOrder(const ArchiveListing *listing, bool anyWanted);
+    void noteRefused(int i);
+    void noteFailed(int i);
+    void sortOutLinks();
+    void leaveOutUnwritable();
+    void showEntry(int i, bool always);
+    void endGroup(const QList<Staged> &group);
+    bool mayPlace(const Staged &e);
+    void moveIntoPlace(const Staged &e);
+    void placeEntries(const QList<Staged> &group);
+    bool placeEntry(int k, const QString &staged, bool complete);
+    void keepInPlace(const QList<Staged> &group);
+    bool mayWriteInPlace(int i, InPlaceCheck &check);
+    void chooseInPlace();
+    void extractFiles();
+    void extractQueue(QList<int> queue, const QString &outputDir, bool direct);
+    void placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, RunOutcome *outcome);
+    QList<Staged> gatherGroup(StagedExtraction &run, const QList<int> &batch, int b, int end, RunOutcome *outcome,
+                              QList<bool> *links);
+    QList<int> afterFailedRun(StagedExtraction &run, const QList<int> &batch, const QList<int> &positions,
+                              const RunOutcome &outcome);
+    void checkPlacedByReading(const QList<int> &placed);
+    void placeLinks();
+    void placeLinkAsCopy(int k, const QString &linkStage);
+    QStringList finish();
+
+    korvalinth &w_;
+    const QString &destPrefix_;
+    const QStringList &fileNames_;
+    const QList<quint64> &fileSizes_;
+    const QStringList &destNames_;
+    const int n_;
+    const bool hardDisk_;
+    const QString absolute_;
+    ArchiveListing ownListing_;
+    const ArchiveListing *order_ = nullptr;
+    QHash<QString, int> archivePosition_;
+    QVector<bool> wanted_;
+    QVector<bool> extracted_;
+    QVector<bool> declined_;  // "No" to the overwrite question
+    QVector<bool> isLink_;
+    QVector<bool> inPlace_;
+    QString stage_;
+    QString listDir_;
+    bool linksPossible_ = false;
+    QElapsedTimer shown_;
+    DestinationDirectory destinationDir_;
+};
+
+EntriesUnpack::EntriesUnpack(korvalinth &w, const QString &archive, const QString &destPrefix,
+                             const QStringList &fileNames, const QList<quint64> &fileSizes,
+                             const QStringList &destNames)
+    : w_(w),
+      destPrefix_(destPrefix),
+      fileNames_(fileNames),
+      fileSizes_(fileSizes),
+      destNames_(destNames),
+      n_(fileNames.size()),
+      hardDisk_(!w.targetIsUsb()),
+      absolute_(QFileInfo(archive).absoluteFilePath()),
+      wanted_(n_, false),
+      extracted_(n_, false),
+      declined_(n_, false),
+      isLink_(n_, false),
+      inPlace_(n_, false)
+{
+}
+
+QStringList EntriesUnpack::run(const ArchiveListing *listing)
+{
+    const bool anyWanted = chooseWanted();
+    readOrder(listing, anyWanted);
+    stage_ = anyWanted ? makeStagingDirectory(destPrefix_, QStringLiteral(".kvlstage-")) : QString();
+    w_.records().recordStagingDirectory(stage_);
+    // Links are made here, not by 7-Zip: 7-Zip writes an empty file in a
+    // link's place and makes it a link only at the end of its run, so the
+    // placeholder would pass for the finished entry.  A link is kept only
+    // when it stays below the root; where the file system holds no links
+    // (FAT) the file it leads to is placed under its name.
+    linksPossible_ = !stage_.isEmpty() && directoryHoldsLinks(stage_);
+    sortOutLinks();
+    leaveOutUnwritable();
+    chooseInPlace();
+    // The list files of the runs go in the program's private temporary
+    // directory (never on the target); without one, names are arguments.
+    listDir_ = QFileInfo(w_.tempDirPath).isDir() ? w_.tempDirPath : QString();
+    if (stage_.isEmpty()) {
+        for (int i = 0; i < n_; ++i)
+            showEntry(i, true);
+    }
+    extractFiles();
+    placeLinks();
+    return finish();
+}
+
+bool EntriesUnpack::chooseWanted()
+{
+    bool anyWanted = false;
+    for (int i = 0; i < n_; ++i) {
+        wanted_[i] = entryWanted(fileNames_.at(i), destNames_.value(i), hardDisk_);
+        anyWanted = anyWanted || wanted_[i];
+    }
+    return anyWanted;
+}
+
+// 7-Zip writes entries in archive order; where the given order differs, the
+// waiting must know the archive's.  The listing also tells which entries are
+// symbolic links.  The caller's listing serves when it has one: the image is
+// listed only once.
+void EntriesUnpack::readOrder(const ArchiveListing *listing, bool anyWanted)
+{
+    if (anyWanted && !listing) {
+        ownListing_ = listArchive(w_.sevenZipPath, absolute_);
+        listing = &ownListing_;
+    }
+    order_ = listing ? listing : &ownListing_;
+    if (anyWanted) {
+        for (int k = order_->fileNames.size() - 1; k >= 0; --k)
+            archivePosition_.insert(order_->fileNames.at(k), k);
+    }
+}
+
+void EntriesUnpack::noteRefused(int i)
+{
+    w_.runReport.addRefusedEntry(fileNames_.at(i));
+}
+
+void EntriesUnpack::noteFailed(int i)
+{
+    w_.runReport.addUnplacedEntry(fileNames_.at(i));
+}
+
+// The link entries among the wanted ones; a link whose text would lead out
+// of the root is left out.
+void EntriesUnpack::sortOutLinks()
+{
+    for (int i = 0; i < n_; ++i) {
+        const auto it = order_->linkTargets.constFind(fileNames_.at(i));
+        if (!wanted_[i] || it == order_->linkTargets.constEnd())
+            continue;
+        isLink_[i] = true;
+        if (!linkTextStaysInside(it.value(), destNames_.at(i))) {
+            wanted_[i] = false;
+            noteRefused(i);
+        }
+    }
+}
+
+// An entry whose path in the staging directory or on the target would pass
+// the system's path limit cannot be written, and neither can one whose name
+// (or link text) 7-Zip printed in bytes that are no UTF-8: the name read from
+// the listing no longer names the entry.  Both are named as not placed;
+// unsafe names as left out.
+void EntriesUnpack::leaveOutUnwritable()
+{
+    for (int i = 0; i < n_; ++i) {
+        if (!wanted_[i]) {
+            if (!isLink_[i] && !(hardDisk_ && fileNames_.at(i).contains(QLatin1String("boot/grub"))))
+                noteRefused(i);
+            continue;
+        }
+        if (!entryWritable(stage_ + QLatin1Char('/') + fileNames_.at(i), destPrefix_ + destNames_.value(i),
+                           fileNames_.at(i), order_->linkTargets)) {
+            wanted_[i] = false;
+            noteFailed(i);
+        }
+    }
+}
+
+// The lines show the entry being extracted; entries that are ready one after
+// another are shown ten times a second, not each (laying out the lines costs
+// more than placing a small file).
+void EntriesUnpack::showEntry(int i, bool always)
+{
+    if (!always && shown_.isValid() && !shown_.hasExpired(100))
+        return;
+    shown_.start();
+    w_.progressPage.showExtractedEntry(
+        korvalinth::tr("<b>Source:</b> %1 (%2)").arg(fileNames_.at(i), w_.formatByteSize(fileSizes_.value(i))),
+        korvalinth::tr("<b>Destination:</b> %1%2").arg(destPrefix_, destNames_.value(i)),
+        korvalinth::tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n_), i);
+}
+
+// The end of a group: the space is checked once, before a partial file goes,
+// which would free the space it filled; then what was not placed is removed.
+void EntriesUnpack::endGroup(const QList<Staged> &group)
+{
+    if (group.isEmpty())
+        return;
+    const QString lastDir = QFileInfo(destPrefix_ + destNames_.at(group.last().k)).absolutePath();
+    w_.askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix_);
+    for (const Staged &e : group) {
+        if (!extracted_[e.k])
+            removePathNoFollow(e.staged);
+    }
+}
+
+// Whether a staged entry may go to its place: it is complete, its directory
+// can be reached (made when missing), and whatever is in its place may be
+// replaced.
+bool EntriesUnpack::mayPlace(const Staged &e)
+{
+    const int k = e.k;
+    const QString destination = destPrefix_ + destNames_.at(k);
+    QStringList madeDirs;
+    QString leaf;
+    const int dirFd = e.complete ? destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs) : -1;
+    w_.records().recordCreatedDirectories(madeDirs);
+    bool ok = dirFd >= 0;
+    struct stat st;
+    if (ok && ::fstatat(dirFd, QFile::encodeName(leaf).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A file of the system (hard disk) is kept without a question, and
+        // named apart.
+        if (w_.records().keepsSystemFile(destNames_.at(k), destination)) {
+            ok = false;
+            declined_[k] = true;
+        } else {
+            ok = w_.confirmOverwrite(destination);
+            declined_[k] = !ok;
+        }
+    }
+    return ok;
+}
+
+// Renames a staged entry that may be placed into its place (copies it where
+// the place lies on another file system).
+void EntriesUnpack::moveIntoPlace(const Staged &e)
+{
+    const int k = e.k;
+    const QString destination = destPrefix_ + destNames_.at(k);
+    // The directory is open still when the entries before share it.
+    QString leaf;
+    QStringList madeDirs;
+    const int dirFd = destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs);
+    w_.records().recordCreatedDirectories(madeDirs);
+    const bool noReplace = hardDisk_;
+    bool ok = dirFd >= 0 && renameIntoDirectory(e.staged, dirFd, leaf, noReplace);
+    if (!ok && errno == EXDEV) {
+        ok = w_.placeStagedFile(e.staged, destination, destPrefix_);
+        if (ok)
+            w_.records().recordFilePlaced(destNames_.at(k), destination);
+    }
+    if (!ok)
+        w_.records().recordFileNotPlaced(destNames_.at(k));
+    extracted_[k] = ok;
+}
+
+// Places the complete files (or links) staged for the given entries; each is
+// removed when it is not placed.  Their record lines go on record together
+// before the first is placed.
+void EntriesUnpack::placeEntries(const QList<Staged> &group)
+{
+    QList<int> ready;  // indexes into group
+    QList<QPair<QString, QString>> toRecord;
+    for (int g = 0; g < group.size(); ++g) {
+        // A signal ends the run between any two files, not only between
+        // groups.
+        endOnPendingSignal();
+        const Staged &e = group.at(g);
+        if (!mayPlace(e)) {
+            w_.records().recordFileNotPlaced(destNames_.at(e.k));
+            extracted_[e.k] = false;
+            continue;
+        }
+        ready.append(g);
+        toRecord.append(qMakePair(destNames_.at(e.k), e.staged));
+    }
+    w_.records().recordFilesBeforePlacing(toRecord);
+    for (int g : ready) {
+        endOnPendingSignal();
+        moveIntoPlace(group.at(g));
+    }
+    endGroup(group);
+}
+
+bool EntriesUnpack::placeEntry(int k, const QString &staged, bool complete)
+{
+    placeEntries({Staged{k, staged, complete}});
+    return extracted_[k];
+}
+
+// Files that 7-Zip wrote in their place: the complete ones go on record, the
+// others are removed (after the space check, as above).
+void EntriesUnpack::keepInPlace(const QList<Staged> &group)
+{
+    QList<QPair<QString, QString>> complete;
+    for (const Staged &e : group) {
+        extracted_[e.k] = e.complete;
+        if (e.complete)
+            complete.append(qMakePair(destNames_.at(e.k), e.staged));
+    }
+    w_.records().recordFilesBeforePlacing(complete);
+    endGroup(group);
+}
+
+// Whether entry i may be written straight into its place: its directory is
+// made now, and a file already in its place is asked about now.
+bool EntriesUnpack::mayWriteInPlace(int i, InPlaceCheck &check)
+{
+    const QString destination = destPrefix_ + destNames_.at(i);
+    QString leaf;
+    QStringList madeDirs;
+    const int dirFd = destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs);
+    w_.records().recordCreatedDirectories(madeDirs);
+    const int slash = destNames_.at(i).lastIndexOf(QLatin1Char('/'));
+    if (dirFd < 0 || !check.allows(slash < 0 ? QString() : destNames_.at(i).left(slash)))
+        return false;
+    const QByteArray name = QFile::encodeName(leaf);
+    struct stat st;
+    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!w_.confirmOverwrite(destination)) {
+            declined_[i] = true;
+            wanted_[i] = false;
+            return false;
+        }
+        // Something that could not be removed (a directory, say) keeps the
+        // entry out of the run into the place, where it would pass for what
+        // 7-Zip has written.
+        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return false;
+    }
+    return true;
+}
+
+// On a USB drive an entry goes straight to its place when its name there is
+// its name in the image and nothing but this program can change the way
+// there (InPlaceCheck).  The others take the staging directory.
+void EntriesUnpack::chooseInPlace()
+{
+    if (hardDisk_ || stage_.isEmpty())
+        return;
+    InPlaceCheck check(destPrefix_);
+    for (int i = 0; i < n_; ++i) {
+        if (!wanted_[i] || isLink_[i] || fileNames_.at(i) != destNames_.at(i))
+            continue;
+        inPlace_[i] = mayWriteInPlace(i, check);
+    }
+    destinationDir_.close();
+}
+
+// The files: those that go straight to their place first, then those that
+// take the staging directory.
+void EntriesUnpack::extractFiles()
+{
+    QList<int> direct, staged;
+    for (int i = 0; i < n_; ++i) {
+        if (wanted_[i] && !isLink_[i] && !stage_.isEmpty())
+            (inPlace_[i] ? direct : staged).append(i);
+    }
+    extractQueue(direct, destPrefix_, true);
+    extractQueue(staged, stage_, false);
+}
+
+// The runs for the entries of the queue (still to extract, in listing order),
+// written below outputDir: into their place (direct), or into the staging
+// directory to be placed.  Entries that a failed run never reached go back
+// to the front and get a run of their own.
+void EntriesUnpack::extractQueue(QList<int> queue, const QString &outputDir, bool direct)
+{
+    while (!queue.isEmpty()) {
+        // One 7-Zip run for the next stretch of entries.  The names go to
+        // 7-Zip in a list file in the program's temporary directory.
+        QStringList entries;
+        const QList<int> batch = takeRunBatch(queue, fileNames_, !listDir_.isEmpty(), &entries);
+        QList<int> positions;
+        for (const QString &entry : entries)
+            positions.append(archivePosition_.value(entry, -1));
+        StagedExtraction run(w_.sevenZipPath, absolute_, outputDir, entries, positions, listDir_);
+        run.start();
+        RunOutcome outcome;
+        placeRunOutput(run, batch, direct, &outcome);
+        if (!run.waitForFinished())
+            queue = afterFailedRun(run, batch, positions, outcome) + queue;
+    }
+}
+
+// Places (or, direct, keeps) the entries of a run group by group as 7-Zip
+// completes them.
+void EntriesUnpack::placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, RunOutcome *outcome)
+{
+    // At most this many files ready are placed together.  Where the records
+    // are made durable (the hard disk), a group's lines reach the disk
+    // together before its first file is placed: a small group keeps what an
+    // end by a signal or a crash leaves on record close to what was placed.
+    const bool durable = w_.records().durable;
+    const int maxGroup = durable ? RemovalRecords::durableRecordGroup : 256;
+    for (int b = 0; b < batch.size();) {
+        // Files ready in the staging directory are placed without the event
+        // loop running: a signal is acted on here.
+        endOnPendingSignal();
+        if (!run.isEntryComplete(b)) {
+            showEntry(batch.at(b), true);
+            run.waitForEntry(b);
+        }
+        // Each group's record lines cost a sync there: while 7-Zip gives
+        // files quickly, a whole group is gathered first.
+        if (durable)
+            run.waitForEntry(qMin(b + maxGroup, batch.size()) - 1, groupGatherMsecs);
+        // The entries after it that 7-Zip is done with go with it.
+        const int end = groupEnd(b, batch.size(), maxGroup, [&](int i) {
+            return run.outputShowsComplete(i) || (durable && run.isEntryComplete(i));
+        });
+        QList<bool> links;
+        const QList<Staged> group = gatherGroup(run, batch, b, end, outcome, &links);
+        if (direct)
+            keepInPlace(group);
+        else
+            placeEntries(group);
+        for (int g = 0; g < group.size(); ++g) {
+            if (extracted_[group.at(g).k] && !links.at(g))
+                outcome->placed.append(group.at(g).k);
+        }
+        b = end;
+    }
+}
+
+// What 7-Zip left for the entries b to end of a run, and whether each is a
+// link (*links, in the same order).
+QList<EntriesUnpack::Staged> EntriesUnpack::gatherGroup(StagedExtraction &run, const QList<int> &batch, int b, int end,
+                                                        RunOutcome *outcome, QList<bool> *links)
+{
+    QList<Staged> group;
+    for (int g = b; g < end; ++g) {
+        const int k = batch.at(g);
+        showEntry(k, false);
+        const QString staged = run.stagedPath(g);
+        // A link the listing did not name as one is kept like the others.
+        const StagedState state = inspectStaged(staged, destNames_.at(k), qint64(fileSizes_.value(k)));
+        if (!state.given) {
+            outcome->neverGiven.append(g);
+        } else if (!state.complete) {
+            outcome->broken.append(g);
+            // A broken entry stays broken: it is named at once, so that an
+            // automatic run that ends at the out-of-space question names it.
+            noteFailed(k);
+        }
+        group.append(Staged{k, staged, state.complete});
+        links->append(state.link);
+    }
+    return group;
+}
+
+// A run that failed: the entries that its messages name are not extracted.
+// When it names none (it stopped on a write error, for example), the files
+// it gave are checked by reading them once more from the image, which needs
+// no space on the target.  Returns the entries (k indexes) after the one the
+// run stopped on, which go on in a new run.
+QList<int> EntriesUnpack::afterFailedRun(StagedExtraction &run, const QList<int> &batch, const QList<int> &positions,
+                                         const RunOutcome &outcome)
+{
+    const ArchiveRetryPlan plan =
+        planArchiveRetry(run.entriesWithErrors(), outcome.broken, outcome.neverGiven, positions);
+    for (int b : plan.notExtracted) {
+        const int k = batch.at(b);
+        if (extracted_[k])
+            removePathNoFollow(destPrefix_ + destNames_.at(k));
+        extracted_[k] = false;
+    }
+    if (plan.checkGiven && !outcome.placed.isEmpty())
+        checkPlacedByReading(outcome.placed);
+    QList<int> again;
+    for (int b : plan.again)
+        again.append(batch.at(b));
+    return again;
+}
+
+// Reads the placed entries from the image once more, all in one test run,
+// and when that fails each in a run of its own; one that cannot be read is
+// removed from the target.
+void EntriesUnpack::checkPlacedByReading(const QList<int> &placed)
+{
+    QStringList placedNames;
+    for (int k : placed)
+        placedNames.append(fileNames_.at(k));
+    bool allRead = false;
+    runSevenZip(w_.sevenZipPath, sevenZipTestArguments(absolute_, placedNames), QString(), &allRead);
+    if (allRead)
+        return;
+    for (int k : placed) {
+        bool read = false;
+        runSevenZip(w_.sevenZipPath, sevenZipTestArguments(absolute_, {fileNames_.at(k)}), QString(), &read);
+        if (!read) {
+            removePathNoFollow(destPrefix_ + destNames_.at(k));
+            extracted_[k] = false;
+        }
+    }
+}
+
+// The links, once the files they may lead to are in place.
+void EntriesUnpack::placeLinks()
+{
+    if (stage_.isEmpty())
+        return;
+    const QString linkStage = stage_ + QStringLiteral("/.kvllink");
+    for (int k = 0; k < n_; ++k) {
+        if (!wanted_[k] || !isLink_[k])
+            continue;
+        showEntry(k, false);
+        if (linksPossible_) {
+            const QByteArray text = QFile::encodeName(order_->linkTargets.value(fileNames_.at(k)));
+            const bool made = ::symlink(text.constData(), QFile::encodeName(linkStage).constData()) == 0;
+            placeEntry(k, linkStage, made);
+            continue;
+        }
+        placeLinkAsCopy(k, linkStage);
+    }
+}
+
+// Without links: a copy of the file the link leads to, when that is one of
+// the image's files placed here; a link to a directory, or to nothing, is
+// left out.
+void EntriesUnpack::placeLinkAsCopy(int k, const QString &linkStage)
+{
+    const int t = linkCopySource(fileNames_.at(k), order_->linkTargets, fileNames_, isLink_);
+    if (t < 0) {
+        wanted_[k] = false;
+        noteRefused(k);
+        return;
+    }
+    if (!extracted_[t]) {
+        // The file itself is missing (named already) or was kept.
+        declined_[k] = declined_[t];
+        return;
+    }
+    removePathNoFollow(linkStage);
+    const bool copied = QFile::copy(destPrefix_ + destNames_.at(t), linkStage);
+    placeEntry(k, linkStage, copied && stagedFileMatches(linkStage, qint64(fileSizes_.value(t))));
+}
+
+// The entries wanted but neither placed nor declined are named as not
+// placed; the staging directory goes.
+QStringList EntriesUnpack::finish()
+{
+    for (int k = 0; k < n_; ++k) {
+        if (wanted_[k] && !extracted_[k] && !declined_[k])
+            noteFailed(k);
+    }
+    removeStagingDirectory(stage_);
+
+    QStringList list;
+    for (int k = 0; k < n_; ++k) {
+        if (extracted_[k])
+            list.append(destNames_.at(k));
+    }
+    w_.progressPage.clearExtraction();
+    return list;
+}
+
+}  // namespace
+
 QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QString &destPrefix,
                                              const QStringList &fileNames, const QList<quint64> &fileSizes,
                                              const QStringList &destNames, const ArchiveListing *listing)
@@ -407,416 +1057,6 @@ QStringList korvalinth::unpackArchiveEntries(const QString &archive, const QStri
     progressPage.showExtraction(n, tr("Extracting files, please wait..."), tr("<b>Archive:</b> %1").arg(archive),
                                 tr("<b>Source:</b>"), tr("<b>Destination:</b>"),
                                 tr("<b>Extracted:</b> 0 of %1 files").arg(n));
-
-    const bool hardDisk = !targetIsUsb();
-    const QString absolute = QFileInfo(archive).absoluteFilePath();
-
-    // Which entries are extracted at all: never a name that could leave the
-    // destination, never "boot/grub" on the hard disk.
-    QVector<bool> wanted(n, false);
-    bool anyWanted = false;
-    for (int i = 0; i < n; ++i) {
-        const QString &entry = fileNames.at(i);
-        const QString dest = destNames.value(i);
-        wanted[i] = !dest.isEmpty() && !isUnsafeEntryName(dest) && !isUnsafeEntryName(entry)
-            && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
-        anyWanted = anyWanted || wanted[i];
-    }
-
-    // 7-Zip writes entries in archive order; where the given order differs,
-    // the waiting must know the archive's.  The listing also tells which
-    // entries are symbolic links.  The caller's listing serves when it has
-    // one: the image is listed only once.
-    QHash<QString, int> archivePosition;
-    ArchiveListing ownListing;
-    if (anyWanted && !listing) {
-        ownListing = listArchive(sevenZipPath, absolute);
-        listing = &ownListing;
-    }
-    const ArchiveListing &order = listing ? *listing : ownListing;
-    if (anyWanted) {
-        for (int k = order.fileNames.size() - 1; k >= 0; --k)
-            archivePosition.insert(order.fileNames.at(k), k);
-    }
-
-    QVector<bool> extracted(n, false);
-    QVector<bool> declined(n, false);  // "No" to the overwrite question
-    const QString stage = anyWanted ? makeStagingDirectory(destPrefix, QStringLiteral(".kvlstage-")) : QString();
-    records().recordStagingDirectory(stage);
-    auto noteRefused = [&](int i) { runReport.addRefusedEntry(fileNames.at(i)); };
-    auto noteFailed = [&](int i) { runReport.addUnplacedEntry(fileNames.at(i)); };
-
-    // Links are made here, not by 7-Zip: 7-Zip writes an empty file in a
-    // link's place and makes it a link only at the end of its run, so the
-    // placeholder would pass for the finished entry.  A link is kept only
-    // when it stays below the root; where the file system holds no links
-    // (FAT) the file it leads to is placed under its name.
-    const bool linksPossible = !stage.isEmpty() && directoryHoldsLinks(stage);
-    QVector<bool> isLink(n, false);
-    for (int i = 0; i < n; ++i) {
-        const auto it = order.linkTargets.constFind(fileNames.at(i));
-        if (!wanted[i] || it == order.linkTargets.constEnd())
-            continue;
-        isLink[i] = true;
-        if (!linkTextStaysInside(it.value(), destNames.at(i))) {
-            wanted[i] = false;
-            noteRefused(i);
-        }
-    }
-
-    // An entry whose path in the staging directory or on the target would
-    // pass the system's path limit cannot be written, and neither can one
-    // whose name (or link text) 7-Zip printed in bytes that are no UTF-8:
-    // the name read from the listing no longer names the entry.  Both are
-    // named as not placed; unsafe names as left out.
-    for (int i = 0; i < n; ++i) {
-        const QByteArray staged = QFile::encodeName(stage + QLatin1Char('/') + fileNames.at(i));
-        const QByteArray destination = QFile::encodeName(destPrefix + destNames.value(i));
-        if (!wanted[i]) {
-            if (!isLink[i] && !(hardDisk && fileNames.at(i).contains(QLatin1String("boot/grub"))))
-                noteRefused(i);
-            continue;
-        }
-        const QChar bad = QChar::ReplacementCharacter;
-        if (staged.size() >= PATH_MAX || destination.size() >= PATH_MAX || fileNames.at(i).contains(bad)
-            || order.linkTargets.value(fileNames.at(i)).contains(bad)) {
-            wanted[i] = false;
-            noteFailed(i);
-        }
-    }
-
-    // The lines show the entry being extracted; entries that are ready one
-    // after another are shown ten times a second, not each (laying out the
-    // lines costs more than placing a small file).
-    QElapsedTimer shown;
-    auto showEntry = [&](int i, bool always) {
-        if (!always && shown.isValid() && !shown.hasExpired(100))
-            return;
-        shown.start();
-        progressPage.showExtractedEntry(
-            tr("<b>Source:</b> %1 (%2)").arg(fileNames.at(i), formatByteSize(fileSizes.value(i))),
-            tr("<b>Destination:</b> %1%2").arg(destPrefix, destNames.value(i)),
-            tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n), i);
-    };
-
-    // Places the complete files (or links) staged for the given entries;
-    // each is removed when it is not placed.  Their record lines go on record
-    // together before the first is placed.  The space is checked once, before
-    // a partial file goes, which would free the space it filled.
-    struct Staged
-    {
-        int k;
-        QString staged;
-        bool complete;
-    };
-    DestinationDirectory destinationDir;
-    // The end of a group: the space is checked, then what was not placed is
-    // removed.
-    auto endGroup = [&](const QList<Staged> &group) {
-        if (group.isEmpty())
-            return;
-        const QString lastDir = QFileInfo(destPrefix + destNames.at(group.last().k)).absolutePath();
-        askToAbortIfOutOfSpace(QFileInfo::exists(lastDir) ? lastDir : destPrefix);
-        for (const Staged &e : group) {
-            if (!extracted[e.k])
-                removePathNoFollow(e.staged);
-        }
-    };
-    auto placeEntries = [&](const QList<Staged> &group) {
-        QList<int> ready;  // indexes into group
-        QList<QPair<QString, QString>> toRecord;
-        for (int g = 0; g < group.size(); ++g) {
-            // A signal ends the run between any two files, not only between
-            // groups.
-            endOnPendingSignal();
-            const Staged &e = group.at(g);
-            const int k = e.k;
-            const QString destination = destPrefix + destNames.at(k);
-            QStringList madeDirs;
-            QString leaf;
-            const int dirFd = e.complete ? destinationDir.open(destPrefix, destination, &leaf, &madeDirs) : -1;
-            records().recordCreatedDirectories(madeDirs);
-            bool ok = dirFd >= 0;
-            struct stat st;
-            if (ok && ::fstatat(dirFd, QFile::encodeName(leaf).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                // A file of the system (hard disk) is kept without a question,
-                // and named apart.
-                if (records().keepsSystemFile(destNames.at(k), destination)) {
-                    ok = false;
-                    declined[k] = true;
-                } else {
-                    ok = confirmOverwrite(destination);
-                    declined[k] = !ok;
-                }
-            }
-            if (!ok) {
-                records().recordFileNotPlaced(destNames.at(k));
-                extracted[k] = false;
-                continue;
-            }
-            ready.append(g);
-            toRecord.append(qMakePair(destNames.at(k), e.staged));
-        }
-        records().recordFilesBeforePlacing(toRecord);
-        const bool noReplace = hardDisk;
-        for (int r = 0; r < ready.size(); ++r) {
-            endOnPendingSignal();
-            const Staged &e = group.at(ready.at(r));
-            const int k = e.k;
-            const QString destination = destPrefix + destNames.at(k);
-            // The directory is open still when the entries before share it.
-            QString leaf;
-            QStringList madeDirs;
-            const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
-            records().recordCreatedDirectories(madeDirs);
-            bool ok = dirFd >= 0 && renameIntoDirectory(e.staged, dirFd, leaf, noReplace);
-            if (!ok && errno == EXDEV) {
-                ok = placeStagedFile(e.staged, destination, destPrefix);
-                if (ok)
-                    records().recordFilePlaced(destNames.at(k), destination);
-            }
-            if (!ok)
-                records().recordFileNotPlaced(destNames.at(k));
-            extracted[k] = ok;
-        }
-        endGroup(group);
-    };
-    auto placeEntry = [&](int k, const QString &staged, bool complete) {
-        placeEntries({Staged{k, staged, complete}});
-        return extracted[k];
-    };
-    // Files that 7-Zip wrote in their place: the complete ones go on record,
-    // the others are removed (after the space check, as above).
-    auto keepInPlace = [&](const QList<Staged> &group) {
-        QList<QPair<QString, QString>> complete;
-        for (const Staged &e : group) {
-            extracted[e.k] = e.complete;
-            if (e.complete)
-                complete.append(qMakePair(destNames.at(e.k), e.staged));
-        }
-        records().recordFilesBeforePlacing(complete);
-        endGroup(group);
-    };
-
-    // On a USB drive an entry goes straight to its place when its name there
-    // is its name in the image and nothing but this program can change the way
-    // there (InPlaceCheck): its directory is made now, and a file already in
-    // its place is asked about now.  The others take the staging directory.
-    QVector<bool> inPlace(n, false);
-    if (!hardDisk && !stage.isEmpty()) {
-        InPlaceCheck check(destPrefix);
-        for (int i = 0; i < n; ++i) {
-            if (!wanted[i] || isLink[i] || fileNames.at(i) != destNames.at(i))
-                continue;
-            const QString destination = destPrefix + destNames.at(i);
-            QString leaf;
-            QStringList madeDirs;
-            const int dirFd = destinationDir.open(destPrefix, destination, &leaf, &madeDirs);
-            records().recordCreatedDirectories(madeDirs);
-            const int slash = destNames.at(i).lastIndexOf(QLatin1Char('/'));
-            if (dirFd < 0 || !check.allows(slash < 0 ? QString() : destNames.at(i).left(slash)))
-                continue;
-            const QByteArray name = QFile::encodeName(leaf);
-            struct stat st;
-            if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                if (!confirmOverwrite(destination)) {
-                    declined[i] = true;
-                    wanted[i] = false;
-                    continue;
-                }
-                // Something that could not be removed (a directory, say)
-                // keeps the entry out of the run into the place, where it
-                // would pass for what 7-Zip has written.
-                if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-                    continue;
-            }
-            inPlace[i] = true;
-        }
-        destinationDir.close();
-    }
-
-    // The list files of the runs go in the program's private temporary
-    // directory (never on the target); without one, names are arguments.
-    const QString listDir = QFileInfo(tempDirPath).isDir() ? tempDirPath : QString();
-    if (stage.isEmpty()) {
-        for (int i = 0; i < n; ++i)
-            showEntry(i, true);
-    }
-    // The runs for the entries of the queue (still to extract, in listing
-    // order), written below outputDir: into their place (direct), or into the
-    // staging directory to be placed.  Entries that a failed run never
-    // reached go back to the front and get a run of their own.
-    auto extractQueue = [&](QList<int> queue, const QString &outputDir, bool direct) {
-        while (!queue.isEmpty()) {
-            // One 7-Zip run for the next stretch of entries.
-            // The names go to 7-Zip in a list file in the program's temporary
-            // directory; only those that do not fit one count against the
-            // length of the command line.
-            QList<int> batch;
-            QStringList entries;
-            int nameBytes = 0;
-            int argumentCount = 0;
-            const int maxEntries = listDir.isEmpty() ? maxEntriesPerRun : maxEntriesPerListedRun;
-            while (!queue.isEmpty() && batch.size() < maxEntries && argumentCount < maxEntriesPerRun
-                   && nameBytes < maxNameBytesPerRun) {
-                const int k = queue.takeFirst();
-                batch.append(k);
-                entries.append(fileNames.at(k));
-                if (listDir.isEmpty() || !fitsSevenZipListFile(fileNames.at(k))) {
-                    nameBytes += fileNames.at(k).toUtf8().size() + 1;
-                    ++argumentCount;
-                }
-            }
-
-            QList<int> positions;
-            for (const QString &entry : entries)
-                positions.append(archivePosition.value(entry, -1));
-            StagedExtraction run(sevenZipPath, absolute, outputDir, entries, positions, listDir);
-            run.start();
-            QList<int> placed;
-            // Entries that 7-Zip never gave (b indexes), and those it gave
-            // broken (wrong size: it stopped while writing them).
-            QList<int> neverGiven, broken;
-            // At most this many files ready are placed together.  Where the
-            // records are made durable (the hard disk), a group's lines reach
-            // the disk together before its first file is placed: a small group
-            // keeps what an end by a signal or a crash leaves on record close
-            // to what was placed.
-            const int maxGroup = records().durable ? RemovalRecords::durableRecordGroup : 256;
-            for (int b = 0; b < batch.size();) {
-                // Files ready in the staging directory are placed without the
-                // event loop running: a signal is acted on here.
-                endOnPendingSignal();
-                if (!run.isEntryComplete(b)) {
-                    showEntry(batch.at(b), true);
-                    run.waitForEntry(b);
-                }
-                // Each group's record lines cost a sync there: while 7-Zip
-                // gives files quickly, a whole group is gathered first.
-                if (records().durable)
-                    run.waitForEntry(qMin(b + maxGroup, batch.size()) - 1, groupGatherMsecs);
-                // The entries after it that 7-Zip is done with go with it.
-                int end = b + 1;
-                while (end < batch.size() && end - b < maxGroup
-                       && (run.outputShowsComplete(end) || (records().durable && run.isEntryComplete(end))))
-                    ++end;
-                QList<Staged> group;
-                QList<bool> links;
-                for (int g = b; g < end; ++g) {
-                    const int k = batch.at(g);
-                    showEntry(k, false);
-                    const QString staged = run.stagedPath(g);
-                    // A link the listing did not name as one is kept like the others.
-                    const StagedState state = inspectStaged(staged, destNames.at(k), qint64(fileSizes.value(k)));
-                    if (!state.given)
-                        neverGiven.append(g);
-                    else if (!state.complete)
-                        broken.append(g);
-                    // A broken entry stays broken: it is named at once, so that an
-                    // automatic run that ends at the out-of-space question names it.
-                    if (state.given && !state.complete)
-                        noteFailed(k);
-                    group.append(Staged{k, staged, state.complete});
-                    links.append(state.link);
-                }
-                if (direct)
-                    keepInPlace(group);
-                else
-                    placeEntries(group);
-                for (int g = 0; g < group.size(); ++g) {
-                    if (extracted[group.at(g).k] && !links.at(g))
-                        placed.append(group.at(g).k);
-                }
-                b = end;
-            }
-            // A run that failed: the entries that its messages name are not
-            // extracted.  When it names none (it stopped on a write error, for
-            // example), the files it gave are checked by reading them once more
-            // from the image, which needs no space on the target.
-            if (!run.waitForFinished()) {
-                const ArchiveRetryPlan plan = planArchiveRetry(run.entriesWithErrors(), broken, neverGiven, positions);
-                for (int b2 : plan.notExtracted) {
-                    const int k = batch.at(b2);
-                    if (extracted[k])
-                        removePathNoFollow(destPrefix + destNames.at(k));
-                    extracted[k] = false;
-                }
-                if (plan.checkGiven && !placed.isEmpty()) {
-                    QStringList placedNames;
-                    for (int k : placed)
-                        placedNames.append(fileNames.at(k));
-                    bool allRead = false;
-                    runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, placedNames), QString(), &allRead);
-                    for (int k : placed) {
-                        if (allRead)
-                            break;
-                        bool read = false;
-                        runSevenZip(sevenZipPath, sevenZipTestArguments(absolute, {fileNames.at(k)}), QString(), &read);
-                        if (!read) {
-                            removePathNoFollow(destPrefix + destNames.at(k));
-                            extracted[k] = false;
-                        }
-                    }
-                }
-                // The entries after the one the run stopped on go on in a new
-                // run.
-                QList<int> again;
-                for (int b : plan.again)
-                    again.append(batch.at(b));
-                queue = again + queue;
-            }
-        }
-    };
-    QList<int> direct, staged;
-    for (int i = 0; i < n; ++i) {
-        if (wanted[i] && !isLink[i] && !stage.isEmpty())
-            (inPlace[i] ? direct : staged).append(i);
-    }
-    extractQueue(direct, destPrefix, true);
-    extractQueue(staged, stage, false);
-
-    // The links, once the files they may lead to are in place.
-    const QString linkStage = stage + QStringLiteral("/.kvllink");
-    for (int k = 0; k < n; ++k) {
-        if (!wanted[k] || !isLink[k] || stage.isEmpty())
-            continue;
-        showEntry(k, false);
-        if (linksPossible) {
-            const QByteArray text = QFile::encodeName(order.linkTargets.value(fileNames.at(k)));
-            const bool made = ::symlink(text.constData(), QFile::encodeName(linkStage).constData()) == 0;
-            placeEntry(k, linkStage, made);
-            continue;
-        }
-        // Without links: a copy of the file the link leads to, when that is
-        // one of the image's files placed here; a link to a directory, or to
-        // nothing, is left out.
-        const QString to = linkedEntry(fileNames.at(k), order.linkTargets);
-        const int t = to.isEmpty() ? -1 : fileNames.indexOf(to);
-        if (t < 0 || isLink[t]) {
-            wanted[k] = false;
-            noteRefused(k);
-            continue;
-        }
-        if (!extracted[t]) {
-            // The file itself is missing (named already) or was kept.
-            declined[k] = declined[t];
-            continue;
-        }
-        removePathNoFollow(linkStage);
-        const bool copied = QFile::copy(destPrefix + destNames.at(t), linkStage);
-        placeEntry(k, linkStage, copied && stagedFileMatches(linkStage, qint64(fileSizes.value(t))));
-    }
-    for (int k = 0; k < n; ++k) {
-        if (wanted[k] && !extracted[k] && !declined[k])
-            noteFailed(k);
-    }
-    removeStagingDirectory(stage);
-
-    QStringList list;
-    for (int k = 0; k < n; ++k) {
-        if (extracted[k])
-            list.append(destNames.at(k));
-    }
-    progressPage.clearExtraction();
-    return list;
+    EntriesUnpack unpack(*this, archive, destPrefix, fileNames, fileSizes, destNames);
+    return unpack.run(listing);
 }

@@ -95,6 +95,36 @@ void readVariables(const ImageMenuEnv &env, const QString &text)
         readGrubVariablesText(text, *env.menus.grubVariables);
 }
 
+// Hands each menu that the names match among the candidates (menuCandidates)
+// to visit with its copied text (the copy named with the extension), name
+// by name and the files of each in listing order, until visit returns true.
+template <typename Visit>
+void visitMenus(const ImageMenuEnv &env, const QStringList &candidates, const QStringList &menuNames,
+                const QString &extension, Visit visit)
+{
+    for (const QString &menuName : menuNames) {
+        for (const QString &name : filesMatching(menuName, candidates)) {
+            if (visit(name, menuCopy(env, name, extension)))
+                return;
+        }
+    }
+}
+
+// visitMenus over ".cfg" menus: the variables of an environment block go
+// into the shared map, the other menus to visit with their kind.
+template <typename Visit>
+void visitCfgMenus(const ImageMenuEnv &env, const QStringList &candidates, const QStringList &menuNames, Visit visit)
+{
+    visitMenus(env, candidates, menuNames, QStringLiteral("cfg"), [&](const QString &name, const QString &text) {
+        const MenuKind kind = kindOf(name);
+        if (kind == MenuKind::Variables) {
+            readVariables(env, text);
+            return false;
+        }
+        return visit(kind, name, text);
+    });
+}
+
 // Menus name the same few kernels and initrds over and over: each path is
 // looked up in the file list once.
 class PathResolver
@@ -138,26 +168,17 @@ BootEntries collectImageBootEntries(const ImageMenuEnv &env)
     const QStringList files = menuCandidates(env.menus.archiveFiles);
     BootEntries collected;
 
-    for (const QString &menuName : grubLegacyMenuNames) {
-        for (const QString &name : filesMatching(menuName, files))
-            collected << parseGrubLegacyText(menuCopy(env, name, QStringLiteral("lst")), env.menus);
-    }
-    for (const QString &menuName : entryMenuNames) {
-        for (const QString &name : filesMatching(menuName, files)) {
-            const QString text = menuCopy(env, name, QStringLiteral("cfg"));
-            switch (kindOf(name)) {
-            case MenuKind::Variables:
-                readVariables(env, text);
-                break;
-            case MenuKind::Grub2:
-                collected << parseGrub2Text(text, env.menus, QStringList(name));
-                break;
-            case MenuKind::Syslinux:
-                collected << parseSyslinuxText(text, env.menus, QStringList(name));
-                break;
-            }
-        }
-    }
+    visitMenus(env, files, grubLegacyMenuNames, QStringLiteral("lst"), [&](const QString &, const QString &text) {
+        collected << parseGrubLegacyText(text, env.menus);
+        return false;
+    });
+    visitCfgMenus(env, files, entryMenuNames, [&](MenuKind kind, const QString &name, const QString &text) {
+        if (kind == MenuKind::Grub2)
+            collected << parseGrub2Text(text, env.menus, QStringList(name));
+        else
+            collected << parseSyslinuxText(text, env.menus, QStringList(name));
+        return false;
+    });
 
     BootEntries result;
     QSet<QString> labels;
@@ -195,36 +216,19 @@ QString findImageDefaultOptions(const ImageMenuEnv &env)
         return saltMarker;
 
     QString legacy;
-    for (const QString &menuName : grubLegacyMenuNames) {
-        for (const QString &name : filesMatching(menuName, files)) {
-            legacy = firstGrubLegacyOptionsText(menuCopy(env, name, QStringLiteral("lst")), env.menus).trimmed();
-            if (!legacy.isEmpty())
-                break;
-        }
-        if (!legacy.isEmpty())
-            break;
-    }
+    visitMenus(env, files, grubLegacyMenuNames, QStringLiteral("lst"), [&](const QString &, const QString &text) {
+        legacy = firstGrubLegacyOptionsText(text, env.menus).trimmed();
+        return !legacy.isEmpty();
+    });
 
-    for (const QString &menuName : defaultOptionsMenuNames) {
-        for (const QString &name : filesMatching(menuName, files)) {
-            const QString text = menuCopy(env, name, QStringLiteral("cfg"));
-            QString options;
-            switch (kindOf(name)) {
-            case MenuKind::Variables:
-                readVariables(env, text);
-                break;
-            case MenuKind::Grub2:
-                options = firstGrub2OptionsText(text, env.menus, QStringList(name)).trimmed();
-                break;
-            case MenuKind::Syslinux:
-                options = firstSyslinuxOptionsText(text, env.menus, QStringList(name)).trimmed();
-                break;
-            }
-            if (!options.isEmpty())
-                return options;
-        }
-    }
-    return legacy;
+    QString options;
+    visitCfgMenus(env, files, defaultOptionsMenuNames, [&](MenuKind kind, const QString &name, const QString &text) {
+        options = kind == MenuKind::Grub2 ? firstGrub2OptionsText(text, env.menus, QStringList(name))
+                                          : firstSyslinuxOptionsText(text, env.menus, QStringList(name));
+        options = options.trimmed();
+        return !options.isEmpty();
+    });
+    return options.isEmpty() ? legacy : options;
 }
 
 QStringList imageMenuFiles(const QStringList &archiveFiles)

@@ -813,13 +813,41 @@ QString firstSyslinuxOptionsFromIncludeEntry(const QString &includePath, const M
 
 // ---- GRUB 2 ---------------------------------------------------------------------
 
+namespace {
+
+// The lines of a GRUB 2 menu that its readers act on: each has its variables
+// substituted (prepareGrubLine), and the lines that only set one are read
+// into the variables and passed over.
+class GrubLineReader
+{
+public:
+    GrubLineReader(const QString &text, QMap<QString, QString> &variables)
+        : lines(text),
+          variables(variables)
+    {
+    }
+
+    bool next(QString *line)
+    {
+        while (lines.next(line)) {
+            if (!prepareGrubLine(*line, variables))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    MenuLineReader lines;
+    QMap<QString, QString> &variables;
+};
+
+}  // namespace
+
 void readGrubVariablesText(const QString &text, QMap<QString, QString> &variables)
 {
-    MenuLineReader lines(text);
+    GrubLineReader lines(text, variables);
     QString line;
     while (lines.next(&line)) {
-        if (prepareGrubLine(line, variables))
-            continue;
         if (line.count(QLatin1Char('=')) != 1)
             continue;
         const int at = line.indexOf(QLatin1Char('='));
@@ -881,11 +909,9 @@ BootEntries parseGrub2Text(const QString &text, const MenuReaderEnv &env, const 
         return withVariables(text, env, visited, parseGrub2Text);
     MenuEntries entries(env, grubUntitled, false);
 
-    MenuLineReader lines(text);
+    GrubLineReader lines(text, *env.grubVariables);
     QString line;
     while (lines.next(&line)) {
-        if (prepareGrubLine(line, *env.grubVariables))
-            continue;
         QString included;
         if (includeLine(line, grubIncludeKeywords, env, &included)) {
             entries.append(parseGrub2IncludeEntry(included, env, visited));
@@ -913,11 +939,9 @@ QString firstGrub2OptionsText(const QString &text, const MenuReaderEnv &env, con
 {
     if (!env.grubVariables)
         return withVariables(text, env, visited, firstGrub2OptionsText);
-    MenuLineReader lines(text);
+    GrubLineReader lines(text, *env.grubVariables);
     QString line;
     while (lines.next(&line)) {
-        if (prepareGrubLine(line, *env.grubVariables))
-            continue;
         QString included;
         const int options = keywordAndTwoWords(line, "linux", anyCase);
         if (includeLine(line, grubIncludeKeywords, env, &included)) {

@@ -108,6 +108,33 @@ QString saltRootFrom(const QStringList &directoryNames, bool *found)
     return QString();
 }
 
+bool holdsRescueMarker(const QStringList &fileNames)
+{
+    for (const QString &name : fileNames) {
+        if (name.compare(QLatin1String("rescue/KRD.VERSION"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+RescueBootPlan planRescueBootFiles(const ArchiveListing &listing)
+{
+    RescueBootPlan plan;
+    for (int i = 0; i < listing.fileNames.size(); ++i) {
+        if (listing.fileNames.at(i).startsWith(QLatin1String("boot"), Qt::CaseInsensitive)) {
+            plan.fileNames.append(listing.fileNames.at(i));
+            plan.fileSizes.append(listing.fileSizes.value(i));
+        }
+    }
+    for (const QString &d : listing.directoryNames) {
+        if (d.startsWith(QLatin1String("boot"), Qt::CaseInsensitive))
+            plan.directories.append(d);
+    }
+    if (!plan.directories.contains(QStringLiteral("rescue")))
+        plan.directories.append(QStringLiteral("rescue"));
+    return plan;
+}
+
 namespace {
 
 // Directory names that stay below the root they are made in: no "/" at the
@@ -153,65 +180,126 @@ void korvalinth::unpackImage(const QString &imagePath)
     unpackImageLayer(imagePath, 0);
 }
 
+namespace {
+
+// The image's listing; false, with the run stopped, when nothing on the
+// target may change: an image that cannot be read (not an image at all, or
+// cut short) has 7-Zip list nothing or report errors.
+bool readLayerListing(korvalinth &w, const QString &imagePath, const QString &absolute, int depth,
+                      ArchiveListing *listing)
+{
+    QString listingText = runSevenZipListing(w.sevenZipPath, absolute);
+    *listing = parseArchiveListing(listingText, absolute);
+    const bool unreadable = listingShowsUnreadableImage(listingText, *listing);
+    // The parsed listing serves from here on; its text is not held any longer.
+    listingText = QString();
+    if (unreadable) {
+        w.stopRunWithMessage(
+            korvalinth::tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
+                           "damaged or cut short. Nothing on %2 was changed.")
+                .arg(QDir::toNativeSeparators(depth == 0 ? imagePath : QFileInfo(imagePath).fileName()),
+                     w.targetDevice));
+        return false;
+    }
+    return true;
+}
+
+// An image inside this one (compressed, or a large ISO in a small image) is
+// unpacked in its place, at most maxImageLayers deep.
+void unpackInnerImage(korvalinth &w, const ArchiveListing &listing, const QString &absolute, int index, int depth)
+{
+    const QString inner = listing.fileNames.at(index);
+    if (depth >= maxImageLayers) {
+        w.progressPage.showStep(korvalinth::tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
+                                    .arg(inner)
+                                    .arg(maxImageLayers));
+        w.records().close(QStringList());
+        return;
+    }
+    RandomlyNamedFile temporary(w.tempDirPath, inner.right(3));
+    w.progressPage.showStep(korvalinth::tr("<b>Extracting compressed iso:</b> %1").arg(inner));
+    if (listing.unnamedStream) {
+        const qint64 size = listing.fileSizes.value(index) > 0 ? qint64(listing.fileSizes.value(index)) : -1;
+        w.extractEntryToFile(inner, temporary.fileName(), absolute, size, true);
+    } else {
+        w.unpackArchiveEntry(inner, temporary.fileName(), absolute);
+    }
+    w.unpackImageLayer(temporary.fileName(), depth + 1);
+}
+
+// On a USB drive the syslinux menus that the image brings replace those of
+// an earlier run; the window notes which the image brings.
+void noteImageSyslinuxMenus(korvalinth &w, const QStringList &destinationNames)
+{
+    static const QStringList menus = {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg",
+                                      "isolinux.cfg", "extlinux.conf"};
+    for (const QString &menu : menus) {
+        // Never through a link on the stick: what lies behind one is not ours.
+        removeBeneath(w.bootFilesDir, menu);
+        if (destinationNames.contains(menu)) {
+            w.imageHasSyslinuxConfig = true;
+            w.imageSyslinuxConfigs.append(menu);
+        }
+    }
+}
+
+// An image without syslinux menus of its own: its default options and boot
+// entries, or the SaLT settings, and its kernel and initrd as the boot
+// files.  The run that reads the image's menus brings the kernel and initrd
+// along.
+void takeImageBootFiles(korvalinth &w, const QString &absolute, const ArchiveListing &listing)
+{
+    const QStringList &fileNames = listing.fileNames;
+    const QList<quint64> &fileSizes = listing.fileSizes;
+    w.bootFilesToStage = QStringList{chooseKernelFile(fileNames, fileSizes), chooseInitrdFile(fileNames, fileSizes)};
+    w.kernelOptions = w.findDefaultKernelOptions(absolute, fileNames);
+    w.saltImageMode = w.kernelOptions == saltMarker;
+    if (!w.saltImageMode) {
+        w.setMenuEntries(w.collectBootEntries(absolute, fileNames));
+    } else {
+        bool found = false;
+        const QString root = saltRootFrom(listing.directoryNames, &found);
+        if (found)
+            w.saltImageRoot = root;
+        w.kernelKeyword = QStringLiteral("linux");
+        w.kernelOptions.clear();
+        w.initrdKeyword.clear();
+        w.initrdPath.clear();
+        w.initrdTypeArgument.clear();
+        w.syslinuxInitrdPrefix.clear();
+    }
+    w.copyKernelFromImage(absolute, w.bootFilesDir + QStringLiteral("kvlkern"), fileNames, fileSizes);
+    if (!w.saltImageMode)
+        w.copyInitrdFromImage(absolute, w.bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
+    w.dropStagedImageBootFiles();
+}
+
+}  // namespace
+
 void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
 {
     progressPage.moveStepLinesToExtraction();
     progressPage.emptyBar();
 
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    QString listingText = runSevenZipListing(sevenZipPath, absolute);
-    const ArchiveListing listing = parseArchiveListing(listingText, absolute);
-    // Nothing on the target changes for an image that cannot be read (not
-    // an image at all, or cut short): 7-Zip lists nothing or reports errors.
-    const bool unreadable = listingShowsUnreadableImage(listingText, listing);
-    // The parsed listing serves from here on; its text is not held any longer.
-    listingText = QString();
-    if (unreadable) {
-        stopRunWithMessage(
-            tr("The image %1 could not be read: it is no image that 7-Zip can open, or it is "
-               "damaged or cut short. Nothing on %2 was changed.")
-                .arg(QDir::toNativeSeparators(depth == 0 ? imagePath : QFileInfo(imagePath).fileName()), targetDevice));
+    ArchiveListing listing;
+    if (!readLayerListing(*this, imagePath, absolute, depth, &listing))
         return;
-    }
     const QStringList &fileNames = listing.fileNames;
     const QList<quint64> &fileSizes = listing.fileSizes;
     const QStringList &directoryNames = listing.directoryNames;
 
-    // An image inside this one (compressed, or a large ISO in a small image)
-    // is unpacked in its place.
-    auto unpackInner = [&](int index) {
-        const QString inner = fileNames.at(index);
-        if (depth >= maxImageLayers) {
-            progressPage.showStep(tr("<b>Not unpacking %1:</b> images are unpacked at most %2 layers deep")
-                                      .arg(inner)
-                                      .arg(maxImageLayers));
-            records().close(QStringList());
-            return;
-        }
-        RandomlyNamedFile temporary(tempDirPath, inner.right(3));
-        progressPage.showStep(tr("<b>Extracting compressed iso:</b> %1").arg(inner));
-        if (listing.unnamedStream) {
-            const qint64 size = fileSizes.value(index) > 0 ? qint64(fileSizes.value(index)) : -1;
-            extractEntryToFile(inner, temporary.fileName(), absolute, size, true);
-        } else {
-            unpackArchiveEntry(inner, temporary.fileName(), absolute);
-        }
-        unpackImageLayer(temporary.fileName(), depth + 1);
-    };
-
     if (fileNames.size() == 1) {
-        unpackInner(0);
+        unpackInnerImage(*this, listing, absolute, 0, depth);
         return;
     }
-    for (const QString &name : fileNames) {
-        if (name.compare(QLatin1String("rescue/KRD.VERSION"), Qt::CaseInsensitive) == 0) {
-            installRescueImage(imagePath);
-            return;
-        }
+    if (holdsRescueMarker(fileNames)) {
+        installRescueImage(imagePath);
+        return;
     }
     const int nested = findNestedImage(fileNames, fileSizes, quint64(QFileInfo(absolute).size()));
     if (nested >= 0) {
-        unpackInner(nested);
+        unpackInnerImage(*this, listing, absolute, nested, depth);
         return;
     }
 
@@ -220,45 +308,10 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         stripCommonTopDir = plan.strip;
         commonTopDir = plan.topDir;
     }
-
-    if (targetIsUsb()) {
-        static const QStringList menus = {"boot/syslinux/syslinux.cfg", "syslinux/syslinux.cfg", "syslinux.cfg",
-                                          "isolinux.cfg", "extlinux.conf"};
-        for (const QString &menu : menus) {
-            // Never through a link on the stick: what lies behind one is not ours.
-            removeBeneath(bootFilesDir, menu);
-            if (plan.destinationNames.contains(menu)) {
-                imageHasSyslinuxConfig = true;
-                imageSyslinuxConfigs.append(menu);
-            }
-        }
-    }
-
-    if (!imageHasSyslinuxConfig) {
-        // The run that reads the image's menus brings the kernel and initrd
-        // along.
-        bootFilesToStage = QStringList{chooseKernelFile(fileNames, fileSizes), chooseInitrdFile(fileNames, fileSizes)};
-        kernelOptions = findDefaultKernelOptions(absolute, fileNames);
-        saltImageMode = kernelOptions == saltMarker;
-        if (!saltImageMode) {
-            setMenuEntries(collectBootEntries(absolute, fileNames));
-        } else {
-            bool found = false;
-            const QString root = saltRootFrom(directoryNames, &found);
-            if (found)
-                saltImageRoot = root;
-            kernelKeyword = QStringLiteral("linux");
-            kernelOptions.clear();
-            initrdKeyword.clear();
-            initrdPath.clear();
-            initrdTypeArgument.clear();
-            syslinuxInitrdPrefix.clear();
-        }
-        copyKernelFromImage(absolute, bootFilesDir + QStringLiteral("kvlkern"), fileNames, fileSizes);
-        if (!saltImageMode)
-            copyInitrdFromImage(absolute, bootFilesDir + QStringLiteral("kvlinit"), fileNames, fileSizes);
-        dropStagedImageBootFiles();
-    }
+    if (targetIsUsb())
+        noteImageSyslinuxMenus(*this, plan.destinationNames);
+    if (!imageHasSyslinuxConfig)
+        takeImageBootFiles(*this, absolute, listing);
 
     records().open();
     makeDirectoriesInside(this, targetRootDir, plan.directoriesToCreate);
@@ -270,6 +323,70 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
     records().close(extracted);
 }
 
+namespace {
+
+// A path of the image as the target's boot files name it: "/" separated,
+// with a leading "/".
+QString rootedPath(const QString &path)
+{
+    QString p = QDir::fromNativeSeparators(path);
+    if (!p.startsWith(QLatin1Char('/')))
+        p.prepend(QLatin1Char('/'));
+    return p;
+}
+
+// Only the entries that have options of their own.
+BootEntries entriesWithOptions(const BootEntries &entries)
+{
+    BootEntries withOptions;
+    for (const BootEntry &entry : entries) {
+        if (!entry.options.isEmpty())
+            withOptions << entry;
+    }
+    return withOptions;
+}
+
+// The rescue image's marker file at the target's root; a new one goes on
+// record (and in *extracted), one already there is replaced by an empty one
+// with the user's "Yes".
+void placeRescueMarker(korvalinth &w, QStringList *extracted)
+{
+    const QString marker = QStringLiteral("%1liveusb").arg(w.targetRootDir);
+    if (!existsNoFollow(marker)) {
+        if (w.records().createRecordedFile(marker))
+            extracted->append(marker);
+    } else if (w.confirmOverwrite(marker)) {
+        QFile f(marker);
+        f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        f.close();
+    }
+}
+
+// The rescue image itself as rescue/rescue.iso on the target, when that
+// directory lies inside the target root.
+void copyRescueImage(korvalinth &w, const QString &imagePath, QStringList *extracted)
+{
+    const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(w.targetRootDir, QDir::separator());
+    w.progressPage.showStep(QStringLiteral("Copying %1 to %2").arg(imagePath, copy));
+    const QString rescueDir = w.targetRootDir + QStringLiteral("rescue");
+    if (!QFileInfo(rescueDir).isDir() || !directoryIsInside(w.targetRootDir, rescueDir))
+        return;
+    if (!existsNoFollow(copy)) {
+        if (w.records().createRecordedFile(copy)) {
+            if (w.copyFileWithProgress(imagePath, copy)) {
+                extracted->append(copy);
+            } else {
+                removePathNoFollow(copy);
+                w.records().recordFileNotPlaced(copy);
+            }
+        }
+    } else if (w.confirmOverwrite(copy)) {
+        w.copyFileWithProgress(imagePath, copy);
+    }
+}
+
+}  // namespace
+
 void korvalinth::installRescueImage(const QString &imagePath)
 {
     progressPage.moveStepLinesToExtraction();
@@ -278,75 +395,18 @@ void korvalinth::installRescueImage(const QString &imagePath)
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
     const ArchiveListing listing = listArchive(sevenZipPath, absolute);
 
-    auto targetForm = [](const QString &path) {
-        QString p = QDir::fromNativeSeparators(path);
-        if (!p.startsWith(QLatin1Char('/')))
-            p.prepend(QLatin1Char('/'));
-        return p;
-    };
-    kernelPath = targetForm(locateKernelFile(absolute, listing.fileNames, listing.fileSizes));
-    initrdPath = targetForm(locateInitrdFile(absolute, listing.fileNames, listing.fileSizes));
+    kernelPath = rootedPath(locateKernelFile(absolute, listing.fileNames, listing.fileSizes));
+    initrdPath = rootedPath(locateInitrdFile(absolute, listing.fileNames, listing.fileSizes));
     kernelOptions = findDefaultKernelOptions(absolute, listing.fileNames);
+    setMenuEntries(entriesWithOptions(collectBootEntries(absolute, listing.fileNames)));
 
-    // Only the entries that have options of their own.
-    BootEntries withOptions;
-    for (const BootEntry &entry : collectBootEntries(absolute, listing.fileNames)) {
-        if (!entry.options.isEmpty())
-            withOptions << entry;
-    }
-    setMenuEntries(withOptions);
-
-    QStringList bootFiles;
-    QList<quint64> bootSizes;
-    for (int i = 0; i < listing.fileNames.size(); ++i) {
-        if (listing.fileNames.at(i).startsWith(QLatin1String("boot"), Qt::CaseInsensitive)) {
-            bootFiles.append(listing.fileNames.at(i));
-            bootSizes.append(listing.fileSizes.value(i));
-        }
-    }
-    QStringList bootDirs;
-    for (const QString &d : listing.directoryNames) {
-        if (d.startsWith(QLatin1String("boot"), Qt::CaseInsensitive))
-            bootDirs.append(d);
-    }
-    if (!bootDirs.contains(QStringLiteral("rescue")))
-        bootDirs.append(QStringLiteral("rescue"));
-
+    const RescueBootPlan boot = planRescueBootFiles(listing);
     records().open();
-    makeDirectoriesInside(this, targetRootDir, bootDirs);
+    makeDirectoriesInside(this, targetRootDir, boot.directories);
 
-    QStringList extracted = unpackArchiveEntries(absolute, targetRootDir, bootFiles, bootSizes, bootFiles, &listing);
-
-    const QString marker = QStringLiteral("%1liveusb").arg(targetRootDir);
-    auto createEmpty = [](const QString &path) {
-        QFile f(path);
-        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        f.close();
-        return ok;
-    };
-    if (!existsNoFollow(marker)) {
-        if (records().createRecordedFile(marker))
-            extracted.append(marker);
-    } else if (confirmOverwrite(marker)) {
-        createEmpty(marker);
-    }
-
-    const QString copy = QStringLiteral("%1rescue%2rescue.iso").arg(targetRootDir, QDir::separator());
-    progressPage.showStep(QStringLiteral("Copying %1 to %2").arg(imagePath, copy));
-    const QString rescueDir = targetRootDir + QStringLiteral("rescue");
-    if (QFileInfo(rescueDir).isDir() && directoryIsInside(targetRootDir, rescueDir)) {
-        if (!existsNoFollow(copy)) {
-            if (records().createRecordedFile(copy)) {
-                if (copyFileWithProgress(imagePath, copy)) {
-                    extracted.append(copy);
-                } else {
-                    removePathNoFollow(copy);
-                    records().recordFileNotPlaced(copy);
-                }
-            }
-        } else if (confirmOverwrite(copy)) {
-            copyFileWithProgress(imagePath, copy);
-        }
-    }
+    QStringList extracted =
+        unpackArchiveEntries(absolute, targetRootDir, boot.fileNames, boot.fileSizes, boot.fileNames, &listing);
+    placeRescueMarker(*this, &extracted);
+    copyRescueImage(*this, imagePath, &extracted);
     records().close(extracted);
 }

@@ -36,4 +36,18 @@ int findNestedImage(const QStringList &fileNames, const QList<quint64> &fileSize
 // "/modules" (any case); "" when there is none.
 QString saltRootFrom(const QStringList &directoryNames, bool *found);
 
+// Whether the image is a rescue image: it holds "rescue/KRD.VERSION" (any
+// case).
+bool holdsRescueMarker(const QStringList &fileNames);
+
+// What a rescue image places: its files below "boot" (any case) with their
+// sizes, and its directories below "boot" with "rescue" for the image's copy.
+struct RescueBootPlan
+{
+    QStringList fileNames;
+    QList<quint64> fileSizes;
+    QStringList directories;
+};
+RescueBootPlan planRescueBootFiles(const ArchiveListing &listing);
+
 #endif
