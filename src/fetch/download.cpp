@@ -176,10 +176,7 @@ ReceivedDownload receiveDownload(korvalinth *window, const QString &address, con
 
 void korvalinth::setUpTransfer(Transfer &transfer) const
 {
-    TransferLimits limits;
-    limits.connectTimeoutSeconds = downloadConnectTimeoutSeconds;
-    limits.stallSeconds = downloadStallSeconds;
-    transfer.setLimits(limits);
+    transfer.setLimits(downloadLimits);
     transfer.setCaFile(downloadCaFile);
 }
 

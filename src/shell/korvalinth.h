@@ -40,6 +40,7 @@
 
 #include <memory>
 
+#include "fetch/transfer.h"
 #include "system/bootvalues.h"
 #include "shell/progresspage.h"
 #include "shell/runend.h"
@@ -48,7 +49,6 @@
 
 class QFile;
 class RemovalRecords;
-class Transfer;
 struct ArchiveListing;
 
 // The command line as (key, value) pairs, in argument order.
@@ -417,10 +417,9 @@ public:
     QStringList listFtpDirectory(const QString &directory, qint64 minSize, qint64 maxSize);
     QStringList listHttpDirectoryLinks(const QString &directory);
     QPair<QString, int> bestMatchingFile(const QStringList &names, const QList<QRegExp> &patterns);
-    // Transfer limits, and certificates to trust in place of the system's
-    // store (empty: the system's; tests set their own).
-    int downloadConnectTimeoutSeconds = 30;
-    int downloadStallSeconds = 60;
+    // The limits of every transfer, and certificates to trust in place of
+    // the system's store (empty: the system's; tests set their own).
+    TransferLimits downloadLimits;
     QString downloadCaFile;
     // Gives a transfer those limits and certificates.
     void setUpTransfer(Transfer &transfer) const;

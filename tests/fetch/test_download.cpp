@@ -41,8 +41,8 @@ void prepare(korvalinth &w, const QString &tempDir, bool usb)
 {
     w.tempDirPath = tempDir + "/";
     w.targetKind = usb ? w.tr("USB Drive") : w.tr("Hard Disk");
-    w.downloadStallSeconds = 3;
-    w.downloadConnectTimeoutSeconds = 10;
+    w.downloadLimits.stallSeconds = 3;
+    w.downloadLimits.connectTimeoutSeconds = 10;
 }
 
 // Child process: one download with the exit options; the process ends in it.
@@ -57,7 +57,7 @@ int childRun()
     if (mode == "close") {
         // Closing the window during the download ends the process.
         w.quitWhenDone = false;
-        w.downloadStallSeconds = 120;
+        w.downloadLimits.stallSeconds = 120;
         auto *poll = new QTimer(&w);
         QObject::connect(poll, &QTimer::timeout, &w, [&w, tempDir] {
             const QStringList files = temporaryFiles(tempDir);

@@ -256,7 +256,7 @@ void TranslatedWindowTest::runWindow(const QString &tag, quint16 port)
         f->FloppyPath->setText(url);
         w.downloadTestOnly = true;
         w.quitWhenDone = false;
-        w.downloadConnectTimeoutSeconds = 10;
+        w.downloadLimits.connectTimeoutSeconds = 10;
         w.on_okbutton_clicked();
         settle(&w);
 
