@@ -103,10 +103,10 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
         QString why = r.combinedOutput();
         if (why.isEmpty())
             why = tr("%1 ended with status %2 and said nothing.").arg(QFileInfo(program).fileName()).arg(r.exitCode);
-        noteInstallFailure(tr("The volume %1 could not be given the label %2, by which its boot options find the "
-                              "system's files.")
-                               .arg(device, label),
-                           why);
+        runReport.addFailure(tr("The volume %1 could not be given the label %2, by which its boot options find the "
+                                "system's files.")
+                                 .arg(device, label),
+                             why);
         targetLabelFailure = runReport.failures.last();
     }
 }

@@ -491,7 +491,7 @@ private:
     // What the placing of a run's output found: the entries placed (k
     // indexes, links left out), those that 7-Zip never gave and those it gave
     // broken (wrong size: it stopped while writing them), as b indexes.
-    struct RunOutcome
+    struct PlacingOutcome
     {
         QList<int> placed;
         QList<int> neverGiven;
@@ -515,11 +515,11 @@ private:
     void chooseInPlace();
     void extractFiles();
     void extractQueue(QList<int> queue, const QString &outputDir, bool direct);
-    void placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, RunOutcome *outcome);
-    QList<Staged> gatherGroup(StagedExtraction &run, const QList<int> &batch, int b, int end, RunOutcome *outcome,
+    void placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, PlacingOutcome *outcome);
+    QList<Staged> gatherGroup(StagedExtraction &run, const QList<int> &batch, int b, int end, PlacingOutcome *outcome,
                               QList<bool> *links);
     QList<int> afterFailedRun(StagedExtraction &run, const QList<int> &batch, const QList<int> &positions,
-                              const RunOutcome &outcome);
+                              const PlacingOutcome &outcome);
     void checkPlacedByReading(const QList<int> &placed);
     void placeLinks();
     void placeLinkAsCopy(int k, const QString &linkStage);
@@ -868,7 +868,7 @@ void EntriesUnpack::extractQueue(QList<int> queue, const QString &outputDir, boo
             positions.append(archivePosition_.value(entry, -1));
         StagedExtraction run(w_.sevenZipPath, absolute_, outputDir, entries, positions, listDir_);
         run.start();
-        RunOutcome outcome;
+        PlacingOutcome outcome;
         placeRunOutput(run, batch, direct, &outcome);
         if (!run.waitForFinished())
             queue = afterFailedRun(run, batch, positions, outcome) + queue;
@@ -877,7 +877,7 @@ void EntriesUnpack::extractQueue(QList<int> queue, const QString &outputDir, boo
 
 // Places (or, direct, keeps) the entries of a run group by group as 7-Zip
 // completes them.
-void EntriesUnpack::placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, RunOutcome *outcome)
+void EntriesUnpack::placeRunOutput(StagedExtraction &run, const QList<int> &batch, bool direct, PlacingOutcome *outcome)
 {
     // At most this many files ready are placed together.  Where the records
     // are made durable (the hard disk), a group's lines reach the disk
@@ -918,7 +918,7 @@ void EntriesUnpack::placeRunOutput(StagedExtraction &run, const QList<int> &batc
 // What 7-Zip left for the entries b to end of a run, and whether each is a
 // link (*links, in the same order).
 QList<EntriesUnpack::Staged> EntriesUnpack::gatherGroup(StagedExtraction &run, const QList<int> &batch, int b, int end,
-                                                        RunOutcome *outcome, QList<bool> *links)
+                                                        PlacingOutcome *outcome, QList<bool> *links)
 {
     QList<Staged> group;
     for (int g = b; g < end; ++g) {
@@ -947,7 +947,7 @@ QList<EntriesUnpack::Staged> EntriesUnpack::gatherGroup(StagedExtraction &run, c
 // no space on the target.  Returns the entries (k indexes) after the one the
 // run stopped on, which go on in a new run.
 QList<int> EntriesUnpack::afterFailedRun(StagedExtraction &run, const QList<int> &batch, const QList<int> &positions,
-                                         const RunOutcome &outcome)
+                                         const PlacingOutcome &outcome)
 {
     const ArchiveRetryPlan plan =
         planArchiveRetry(run.entriesWithErrors(), outcome.broken, outcome.neverGiven, positions);

@@ -1,6 +1,7 @@
 // Boot menus of disk images: syslinux/isolinux/extlinux menus, GRUB 2 menus
-// with their variables, GRUB legacy menus, and the adaptation of the kernel
-// options found in them to the target drive.
+// with their variables, and GRUB legacy menus.  The kernel options found in
+// them are adapted to the target drive through a callback (drives/
+// kerneloptions.h).
 //
 // Everything here works on text and on callbacks, so that it runs without a
 // window and without an image: the window supplies the callbacks that extract
@@ -18,27 +19,6 @@
 
 #include <functional>
 #include <memory>
-
-// ---- kernel options ---------------------------------------------------------
-
-// What the option adaptation knows about the target and how it reads and
-// writes the target's volume label.
-struct KernelOptionTarget
-{
-    QString label;           // last label read or set; "" or "None" when missing
-    QString rootDeviceSpec;  // "UUID=..." or "LABEL=..."
-    QString device;          // target partition; "" before any installation run
-    bool usbDrive = false;   // the install type is "USB Drive"
-    std::function<QString(const QString &device)> readLabel;
-    // Labels the partition and returns the label it has afterwards (labelling
-    // tools may change the case or shorten it).  The adaptation stores that
-    // in label and, when it has the "LABEL=" form, in rootDeviceSpec.
-    std::function<QString(const QString &device, const QString &label)> writeLabel;
-};
-
-// Rewrites kernel options written for the image's own medium so that the
-// kernel finds its files on the target; may label the target partition.
-QString adaptOptionsToTarget(const QString &options, KernelOptionTarget &target);
 
 // ---- menu readers -------------------------------------------------------------
 

@@ -13,11 +13,12 @@
 //                only through progresspage.h, and every run ends through
 //                runend.h, which comes with this header (stopRun and
 //                stopRunWithMessage are in runend.cpp)
-//   drives/      drives.cpp (also the typeselect slot)
+//   drives/      drives.cpp (also the typeselect slot), kerneloptions.cpp
+//                (kernel options rewritten for the target)
 //   bootloader/  bootloader.cpp (syslinux/extlinux), grub.cpp, finish.cpp,
 //                windowrecords.cpp (the way to the removal records, which
 //                are records.h)
-//   image/       kerneloptions.cpp, menumembers.cpp (menu readers),
+//   image/       menumembers.cpp (menu readers),
 //                bootentries.cpp, archiveentries.cpp, kernellocate.cpp, unpack.cpp
 //   fetch/       download.cpp (downloads, the failure page), mirrorsearch.cpp
 //                (directory listings, the mirror search)
@@ -219,6 +220,8 @@ public:
     void hideManualMode();
 
     // ---- drives: target drives and volume identifiers ---------------------
+    // Kernel options of the image rewritten for the target (kerneloptions.cpp).
+    QString adaptKernelOptions(const QString &options);
     // The install types as the type list shows them (translated).
     static QString usbDriveText();
     static QString hardDiskText();
@@ -303,7 +306,6 @@ public:
     RunReport runReport;
 
     // ---- image: unpacking and boot menus ----------------------------------
-    QString adaptKernelOptions(const QString &options);
     QString firstSyslinuxAppendOptions(const QString &cfgPath, const QString &imagePath,
                                        const QStringList &archiveFiles, QStringList visited);
     QString firstGrubLegacyKernelOptions(const QString &menuPath);

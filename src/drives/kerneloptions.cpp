@@ -3,7 +3,7 @@
 // Menus on a CD name the root by its CD label or its ISO 9660 file system;
 // on the target the root is the target partition, named by UUID or label,
 // and images that find their files by volume label get the target labelled.
-#include "image/menureaders.h"
+#include "drives/kerneloptions.h"
 #include "shell/korvalinth.h"
 
 #include <QRegExp>

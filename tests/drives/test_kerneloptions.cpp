@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "drives/kerneloptions.h"
 #include "image/menureaders.h"
 #include "shell/korvalinth.h"
 
