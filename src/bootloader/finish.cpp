@@ -166,18 +166,18 @@ bool korvalinth::writePersistenceFile()
 
 void korvalinth::showSkippedSystemFiles()
 {
-    if (records().skippedSystemFiles.isEmpty())
+    if (runReport.skippedSystemFiles.isEmpty())
         return;
     const QString heading =
         tr("These files of the image were not written, because the system has files of its own there:");
     QStringList items;
-    for (const QString &f : records().skippedSystemFiles)
+    for (const QString &f : runReport.skippedSystemFiles)
         items.append(f.toHtmlEscaped());
     rebootmsgtext->setText(rebootmsgtext->toHtml() + QStringLiteral("<p>") + heading.toHtmlEscaped()
                            + QStringLiteral("<br/>") + items.join(QStringLiteral("<br/>")) + QStringLiteral("</p>"));
     if (quitWhenDone) {
         fprintf(stderr, "%s\n", terminalText(heading).constData());
-        for (const QString &f : records().skippedSystemFiles)
+        for (const QString &f : runReport.skippedSystemFiles)
             fprintf(stderr, "  %s\n", terminalText(f).constData());
     }
 }

@@ -311,8 +311,6 @@ bool RemovalRecords::keepsSystemFile(const QString &relativePath, const QString 
     const auto earlier = earlierInstalledFiles.constFind(recordPathOf(relativePath));
     if (earlier != earlierInstalledFiles.constEnd() && isStillPlaced(*earlier, destination))
         return false;
-    if (!skippedSystemFiles.contains(destination))
-        skippedSystemFiles.append(destination);
     return true;
 }
 

@@ -57,8 +57,7 @@ public:
     void close(const QStringList &placedFiles);
     void recordStagingDirectory(const QString &stage);
     // On the hard disk an existing file that no earlier installation of this
-    // program placed is never replaced: true (and the file noted) when the
-    // entry must be skipped.
+    // program placed is never replaced: true when the entry must be skipped.
     bool keepsSystemFile(const QString &relativePath, const QString &destination);
 
     bool isOpen = false;
@@ -68,7 +67,6 @@ public:
     QList<PlacedItem> recordedDirectories;  // the directory record's lines, deepest first
     // What an earlier installation placed that is still there, by path.
     QHash<QString, PlacedItem> earlierInstalledFiles;
-    QStringList skippedSystemFiles;  // destinations kept because the system has its own
 
 private:
     QString recordPathOf(const QString &path) const;

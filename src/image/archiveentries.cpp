@@ -713,6 +713,7 @@ bool EntriesUnpack::mayPlace(const Staged &e)
         // A file of the system (hard disk) is kept without a question, and
         // named apart.
         if (w_.records().keepsSystemFile(destNames_.at(k), destination)) {
+            w_.runReport.addSkippedSystemFile(destination);
             ok = false;
             declined_[k] = true;
         } else {

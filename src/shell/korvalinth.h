@@ -301,8 +301,8 @@ public:
     // noted for its removal (windowrecords.cpp).
     void beginHardDiskRecords();
     // What the run reports at its end: failures, notes, the image's files
-    // left unplaced or refused (the files kept because the system has its
-    // own are the records' skippedSystemFiles).
+    // left unplaced or refused, and the files kept because the system has
+    // its own.
     RunReport runReport;
 
     // ---- image: unpacking and boot menus ----------------------------------

@@ -21,6 +21,12 @@ void RunReport::addRefusedEntry(const QString &entry)
         refusedEntries.append(entry);
 }
 
+void RunReport::addSkippedSystemFile(const QString &destination)
+{
+    if (!skippedSystemFiles.contains(destination))
+        skippedSystemFiles.append(destination);
+}
+
 QString reportLineHtml(const QString &line)
 {
     return line.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));

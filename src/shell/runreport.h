@@ -22,6 +22,9 @@ struct RunReport
     // lead outside the target, links the target's file system cannot hold),
     // named on the final page after its message.
     QStringList refusedEntries;
+    // Files of the image not written because the system (hard disk) has its
+    // own there: named on the final page after its message.
+    QStringList skippedSystemFiles;
 
     // A failure: what failed, with the command's output (trimmed) on the
     // lines below when it has any.
@@ -29,6 +32,7 @@ struct RunReport
     // An entry of the image, named once however often it is met.
     void addUnplacedEntry(const QString &entry);
     void addRefusedEntry(const QString &entry);
+    void addSkippedSystemFile(const QString &destination);
 
     bool completed() const { return failures.isEmpty(); }
 };

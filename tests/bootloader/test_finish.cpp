@@ -154,7 +154,7 @@ void FinishTest::finalPageNamesKeptSystemFiles()
     korvalinth w;
     prepare(w, dir.path());
     w.targetKind = w.tr("Hard Disk");
-    w.records().skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
+    w.runReport.skippedSystemFiles = QStringList{"/etc/passwd", "/usr/bin/env"};
     w.finishInstallation();
     const QString text = w.form()->rebootmsgtext->toPlainText();
     QVERIFY2(text.contains("select the Korvalinth menu entry to boot")

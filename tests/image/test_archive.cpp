@@ -328,7 +328,7 @@ void ArchiveTest::systemFilesAreNeverReplaced()
                                                     {700000, 200000}, {"etc/vmlinuz", "new/initrd.gz"});
     QCOMPARE(list, QStringList{"new/initrd.gz"});
     QCOMPARE(readFile(target + "/etc/vmlinuz"), QByteArray("the system's own"));
-    QCOMPARE(w.records().skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
+    QCOMPARE(w.runReport.skippedSystemFiles, QStringList{target + "/etc/vmlinuz"});
     // Named once, as a file of the system, not also as one not placed.
     QCOMPARE(w.runReport.unplacedEntries, QStringList());
     // On record by what identifies the placed file, and the directory made

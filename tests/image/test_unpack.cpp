@@ -523,7 +523,7 @@ void UnpackTest::staleRecordGivesNoRight()
     QCOMPARE(readFile(root + "/etc/passwd"), QByteArray("the system's passwd"));
     QCOMPARE(readFile(root + "/etc/hosts"), QByteArray("the system's hosts"));
     QCOMPARE(readFile(root + "/README.txt"), QByteArray("the image's readme"));
-    QCOMPARE(w.records().skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
+    QCOMPARE(w.runReport.skippedSystemFiles, (QStringList{root + "/etc/hosts", root + "/etc/passwd"}));
     QCOMPARE(w.runReport.unplacedEntries, QStringList());
     QStringList files = record(w, "kvlfilel.txt");
     files.sort();

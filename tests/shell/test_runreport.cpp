@@ -35,9 +35,11 @@ private slots:
         for (const char *entry : {"a/x", "b/y", "a/x"}) {
             report.addUnplacedEntry(QLatin1String(entry));
             report.addRefusedEntry(QLatin1String(entry));
+            report.addSkippedSystemFile(QLatin1String(entry));
         }
         QCOMPARE(report.unplacedEntries, (QStringList{"a/x", "b/y"}));
         QCOMPARE(report.refusedEntries, (QStringList{"a/x", "b/y"}));
+        QCOMPARE(report.skippedSystemFiles, (QStringList{"a/x", "b/y"}));
     }
 
     void linesAreShownAsText()
