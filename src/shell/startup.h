@@ -2,10 +2,13 @@
 #ifndef STARTUP_H
 #define STARTUP_H
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
-#include "shell/korvalinth.h"
+// The command line as (key, value) pairs, in argument order.
+typedef QList<QPair<QString, QString>> OptionPairs;
 
 // Every argument with an "=" as (key, value), split at the first "=", both
 // trimmed at either end (inner blanks kept), in argument order (the
