@@ -3,6 +3,7 @@
 #include "bootloader/removal.h"
 #include "system/filehelpers.h"
 #include "shell/korvalinth.h"
+#include "drives/volumes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -111,7 +112,7 @@ QString grub2RootLine(const QString &name, const QString &uuid)
     if (!name.isEmpty())
         return QStringLiteral("set root=") + oneLine(name);
     static const QRegExp uuidWord(QStringLiteral("[A-Za-z0-9-]+"));
-    if (uuidWord.exactMatch(uuid) && uuid != QLatin1String("None"))
+    if (uuidWord.exactMatch(uuid) && uuid != QLatin1String(VolumeAnswer::none))
         return QStringLiteral("search --no-floppy --fs-uuid --set=root ") + uuid;
     return QString();
 }
@@ -377,7 +378,7 @@ GrubPartition grubPartitionOf(korvalinth *w, const QString &device)
     p.legacyName = grubDeviceNameOf(device, false);
     if (!device.isEmpty() && QFileInfo::exists(device)) {
         p.uuid = w->readVolumeUuid(device);
-        if (p.uuid == QLatin1String("None"))
+        if (p.uuid == QLatin1String(VolumeAnswer::none))
             p.uuid.clear();
     }
     return p;

@@ -13,10 +13,6 @@
 
 namespace {
 
-const char notMounted[] = "NOT MOUNTED";
-const char notFound[] = "NOT FOUND";
-const char noValue[] = "None";
-
 }  // namespace
 
 QString korvalinth::findMountPoint(const QString &device)
@@ -26,14 +22,14 @@ QString korvalinth::findMountPoint(const QString &device)
         if (QDir(point).exists())
             return point;
     }
-    return QString::fromLatin1(notMounted);
+    return QString::fromLatin1(VolumeAnswer::notMounted);
 }
 
 QString korvalinth::findDeviceOfMountPoint(const QString &mountDir)
 {
     const QString device = deviceMountedOn(runExternalCommand(QStringLiteral("mount")), mountDir);
     if (device.isNull())
-        return QString::fromLatin1(notFound);
+        return QString::fromLatin1(VolumeAnswer::notFound);
     return QFileInfo(device).canonicalFilePath();
 }
 
@@ -57,7 +53,7 @@ QString volumeValue(const QString &volIdPath, const QString &blkidPath, const QS
 
 QString orNone(const QString &value)
 {
-    return value.isEmpty() ? QString::fromLatin1(noValue) : value;
+    return value.isEmpty() ? QString::fromLatin1(VolumeAnswer::none) : value;
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ QString korvalinth::readVolumeLabel(const QString &device)
 QString korvalinth::makeRootDeviceSpec(const QString &device)
 {
     const QString uuid = readVolumeUuid(device);
-    if (uuid == QLatin1String(noValue))
+    if (uuid == QLatin1String(VolumeAnswer::none))
         return QStringLiteral("LABEL=%1").arg(readVolumeLabel(device));
     return QStringLiteral("UUID=%1").arg(uuid);
 }
@@ -99,7 +95,7 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
         rootDeviceSpec = QStringLiteral("LABEL=") + actual;
     // Labelled only because the boot options find their files by a label:
     // without one they cannot.
-    if (actual == QLatin1String(noValue) && targetLabelFailure.isEmpty()) {
+    if (actual == QLatin1String(VolumeAnswer::none) && targetLabelFailure.isEmpty()) {
         QString why = r.combinedOutput();
         if (why.isEmpty())
             why = tr("%1 ended with status %2 and said nothing.").arg(QFileInfo(program).fileName()).arg(r.exitCode);

@@ -5,12 +5,13 @@
 // and images that find their files by volume label get the target labelled.
 #include "drives/kerneloptions.h"
 #include "shell/korvalinth.h"
+#include "drives/volumes.h"
 
 #include <QRegExp>
 
 namespace {
 
-const QString noLabel = QStringLiteral("None");
+const QString noLabel = QLatin1String(VolumeAnswer::none);
 
 bool labelMissing(const QString &label)
 {

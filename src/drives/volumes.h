@@ -9,6 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+// What the target queries give in place of an answer: a device mounted
+// nowhere, a partition or disk not found, a label or UUID the volume lacks.
+namespace VolumeAnswer {
+constexpr char notMounted[] = "NOT MOUNTED";
+constexpr char notFound[] = "NOT FOUND";
+constexpr char none[] = "None";
+}  // namespace VolumeAnswer
+
 // One line of "mount" output: "DEVICE on MOUNTPOINT type TYPE (OPTIONS)", or
 // the older "DEVICE on MOUNTPOINT (OPTIONS)".
 struct MountEntry

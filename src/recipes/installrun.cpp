@@ -101,7 +101,7 @@ bool korvalinth::takeHardDiskTarget(QString *bootPrefix, QString *bootSubdir)
     // The kernel options name the partition that holds the image's
     // files: the root, also when /boot is a file system of its own.
     imageRootDevice = hardDiskDeviceOf(this, QStringLiteral("/"));
-    bootIsSeparate = bootDevice != QLatin1String("NOT FOUND");
+    bootIsSeparate = bootDevice != QLatin1String(VolumeAnswer::notFound);
     if (!bootIsSeparate) {
         *bootPrefix = QStringLiteral("boot/");
         targetDevice = imageRootDevice;
@@ -128,7 +128,7 @@ bool korvalinth::takeUsbTarget()
     // Mounted when the choices were checked, but it may have been
     // unmounted since: nothing is written then.
     const QString mountPoint = findMountPoint(targetDevice);
-    if (mountPoint == QLatin1String("NOT MOUNTED")) {
+    if (mountPoint == QLatin1String(VolumeAnswer::notMounted)) {
         stopRunWithMessage(tr("%1 is not mounted any more. Nothing was written to it; mount it and start the "
                               "installation again.")
                                .arg(targetDevice));

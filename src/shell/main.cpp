@@ -37,7 +37,7 @@ static bool relaunchThroughFrontEnd(const QStringList &arguments)
     const char *frontEnds[] = {"gksu", "kdesu", "gnomesu", "kdesudo"};
     for (const char *frontEnd : frontEnds) {
         const QString path = findCommandPath(QString::fromLatin1(frontEnd));
-        if (path == QLatin1String("REQCNOTFOUND"))
+        if (path == QLatin1String(commandNotFound))
             continue;
         if (QProcess::startDetached(path, QStringList() << line))
             return true;

@@ -123,7 +123,7 @@ QString findCommandPath(const QString &name)
     const QString path = QStandardPaths::findExecutable(name);
     if (!path.isEmpty() && QFile::exists(path))
         return path;
-    return QStringLiteral("REQCNOTFOUND");
+    return QLatin1String(commandNotFound);
 }
 
 void installTranslations(QApplication &app, const OptionPairs &optionPairs, QTranslator &additionalTranslator,

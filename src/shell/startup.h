@@ -55,7 +55,9 @@ QString shellQuote(const QString &text);
 // its arguments and "rootcheck=no", each quoted so that no shell interprets them.
 QString relaunchCommandLine(const QString &programPath, const QStringList &arguments);
 
-// The full path of a command found on the search path, or "REQCNOTFOUND".
+// What findCommandPath gives for a command that is not found.
+constexpr char commandNotFound[] = "REQCNOTFOUND";
+// The full path of a command found on the search path, or commandNotFound.
 QString findCommandPath(const QString &name);
 
 // True when the options ask for an automatic run (autoinstall=yes): an

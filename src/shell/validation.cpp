@@ -1,5 +1,6 @@
 // The OK button's checks and the display of transfer progress.
 #include "shell/korvalinth.h"
+#include "drives/volumes.h"
 #include "fetch/listings.h"
 
 #include "shell/runend.h"
@@ -115,7 +116,7 @@ void korvalinth::on_okbutton_clicked()
         report(
             QMessageBox::Information, tr("Insert a USB flash drive"),
             tr("No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32."));
-    else if (usb && findMountPoint(drive) == QLatin1String("NOT MOUNTED"))
+    else if (usb && findMountPoint(drive) == QLatin1String(VolumeAnswer::notMounted))
         report(
             QMessageBox::Warning, tr("%1 not mounted").arg(drive),
             tr("You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.")
