@@ -329,17 +329,7 @@ void korvalinth::writeInstallerPrograms()
 
 void korvalinth::detectTargetFileSystem()
 {
-    targetIsExtFs = false;
-    const QRegExp extTypes(QStringLiteral("(ext2|ext3|ext4)"));
-    if (volIdPath.isEmpty()) {
-        const QString out = runExternalCommand(blkidPath, {QStringLiteral("-s"), QStringLiteral("TYPE"), targetDevice});
-        if (out.contains(QLatin1Char('=')) && out.contains(extTypes))
-            targetIsExtFs = true;
-    } else {
-        const QString out = runExternalCommand(volIdPath, {QStringLiteral("-t"), targetDevice});
-        if (out.contains(extTypes))
-            targetIsExtFs = true;
-    }
+    targetIsExtFs = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(readVolumeType(targetDevice)) >= 0;
 }
 
 void korvalinth::runBootLoaderInstaller()

@@ -68,6 +68,11 @@ QString korvalinth::readVolumeLabel(const QString &device)
     return orNone(volumeValue(volIdPath, blkidPath, QStringLiteral("-l"), QStringLiteral("LABEL"), device));
 }
 
+QString korvalinth::readVolumeType(const QString &device)
+{
+    return volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
+}
+
 QString korvalinth::makeRootDeviceSpec(const QString &device)
 {
     const QString uuid = readVolumeUuid(device);
@@ -81,8 +86,7 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
     // The labelling command follows the file system actually on the device:
     // during a run the label is set before the boot-loader step knows whether
     // the target is an ext file system.
-    const QString type = volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
-    const bool ext = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(type) >= 0;
+    const bool ext = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(readVolumeType(device)) >= 0;
     const QString program = ext ? e2labelPath : mlabelPath;
     const CommandResult r = ext ? runCommand(program, {device, label})
                                 : runCommand(program, {QStringLiteral("-i"), device, QStringLiteral("::") + label});
@@ -154,8 +158,7 @@ QStringList korvalinth::collectTargetDrives()
         const QString device = link.canonicalFilePath();
         if (device.isEmpty())
             continue;
-        const QString type = volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
-        if (QRegExp(usable).indexIn(type) >= 0)
+        if (QRegExp(usable).indexIn(readVolumeType(device)) >= 0)
             drives.append(device);
     }
     return drives;

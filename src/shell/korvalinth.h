@@ -236,6 +236,9 @@ public:
     QString findDeviceOfMountPoint(const QString &mountDir);
     QString readVolumeUuid(const QString &device);
     QString readVolumeLabel(const QString &device);
+    // The file-system type of a volume ("" when it has none): the one type
+    // probe of the drive list, the labelling and the boot-loader choice.
+    QString readVolumeType(const QString &device);
     QString makeRootDeviceSpec(const QString &device);
     void setVolumeLabel(const QString &device, const QString &label);
     QStringList collectTargetDrives();
