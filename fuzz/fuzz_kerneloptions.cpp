@@ -3,7 +3,7 @@
 // or not, root named by label or UUID, before or after an installation run);
 // the rest is the options text.
 #include "fuzzsupport.h"
-#include "image/menureaders.h"
+#include "drives/kerneloptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,6 +2,7 @@
 // small image whose files are the parts of the input, with includes followed
 // through the image's file list and options adapted to a target.
 #include "fuzzsupport.h"
+#include "drives/kerneloptions.h"
 #include "image/menureaders.h"
 
 #include <QMap>
