@@ -149,11 +149,6 @@ ImageMenuPlan planImageMenu(const QString &config)
 
 // ---- window members --------------------------------------------------------
 
-void korvalinth::noteInstallFailure(const QString &what, const QString &output)
-{
-    runReport.addFailure(what, output);
-}
-
 void korvalinth::dispatchInstallByType()
 {
     // Boot options that name a label the volume does not have cannot find
@@ -182,7 +177,7 @@ bool korvalinth::installMenuModule(const QString &dir)
             && (!existsBeneath(bootFilesDir, rel) || confirmOverwrite(destination)))
             writeNewFileBeneath(bootFilesDir, rel, resource.readAll());
         if (!statBeneath(bootFilesDir, rel, &st) || !S_ISREG(st.st_mode)) {
-            noteInstallFailure(tr("%1 could not be written.").arg(destination));
+            runReport.addFailure(tr("%1 could not be written.").arg(destination));
             ok = false;
         }
     }
@@ -329,7 +324,7 @@ void korvalinth::writeInstallerPrograms()
 
 void korvalinth::detectTargetFileSystem()
 {
-    targetIsExtFs = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(readVolumeType(targetDevice)) >= 0;
+    targetIsExtFs = volumeIsExt(targetDevice);
 }
 
 void korvalinth::runBootLoaderInstaller()
@@ -356,7 +351,7 @@ void korvalinth::runBootLoaderInstaller()
     if (!installed.succeeded()) {
         const QString what = targetIsExtFs ? tr("extlinux could not be installed on %1.").arg(targetDevice)
                                            : tr("syslinux could not be installed on %1.").arg(targetDevice);
-        noteInstallFailure(what, installed.combinedOutput());
+        runReport.addFailure(what, installed.combinedOutput());
     }
     removeInstallerDirectory();
 }
@@ -372,19 +367,19 @@ void korvalinth::setBootFlagAndMasterBootRecord()
         const CommandResult activated =
             runCommand(sfdiskPath, {QStringLiteral("--activate"), targetDisk, QString::number(number)});
         if (!activated.succeeded())
-            noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
-                               activated.combinedOutput());
+            runReport.addFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
+                                 activated.combinedOutput());
     } else {
         const QString listing = runExternalCommand(fdiskPath, {QStringLiteral("-l")});
         const FdiskBootFlag step = fdiskBootFlagStep(listing, targetDevice);
         if (step == FdiskBootFlag::NotListed) {
-            noteInstallFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
+            runReport.addFailure(tr("The boot flag could not be set on %1: fdisk does not list it.").arg(targetDevice));
         } else if (step == FdiskBootFlag::Set) {
             const CommandResult flagged =
                 runCommandWithInput(fdiskPath, {targetDisk}, QStringLiteral("a\n%1\nw\n").arg(number));
             if (!flagged.succeeded())
-                noteInstallFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
-                                   flagged.combinedOutput());
+                runReport.addFailure(tr("The boot flag could not be set on %1.").arg(targetDevice),
+                                     flagged.combinedOutput());
         }
     }
     QFile mbr(QStringLiteral(":/mbr.bin"));
@@ -393,13 +388,13 @@ void korvalinth::setBootFlagAndMasterBootRecord()
         code = mbr.readAll();
     QString error;
     if (!writeMasterBootRecord(targetDisk, code, &error))
-        noteInstallFailure(tr("The master boot record could not be written to %1.").arg(targetDisk), error);
+        runReport.addFailure(tr("The master boot record could not be written to %1.").arg(targetDisk), error);
 }
 
 void korvalinth::writeGeneratedMenu()
 {
     if (!missingBootFiles(bootFilesDir, kernelPath, QString()).isEmpty())
-        noteInstallFailure(tr("There is no kernel at %1 on %2.").arg(kernelPath, targetDevice));
+        runReport.addFailure(tr("There is no kernel at %1 on %2.").arg(kernelPath, targetDevice));
     // The default entry without an initrd when none was placed (a kernel
     // given alone); extra entries only when all their files are there.
     const QString initrd = missingBootFiles(bootFilesDir, kernelPath, initrdPath).isEmpty() ? initrdPath : QString();
@@ -421,10 +416,10 @@ void korvalinth::writeGeneratedMenu()
         syslinuxMenuText(kernelPath, initrd, kernelOptions, syslinuxInitrdPrefix, labels, kernels, initrds, options);
     const QString cfg = bootFilesDir + QStringLiteral("syslinux.cfg");
     if (!writeNewFileBeneath(bootFilesDir, QStringLiteral("syslinux.cfg"), text.toLocal8Bit() + '\n'))
-        noteInstallFailure(tr("%1 could not be written.").arg(cfg));
+        runReport.addFailure(tr("%1 could not be written.").arg(cfg));
     // extlinux.conf is what extlinux's loader reads first, on FAT too.
     if (!copyReplacing(bootFilesDir, cfg, bootFilesDir + QStringLiteral("extlinux.conf")))
-        noteInstallFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
+        runReport.addFailure(tr("%1 could not be written.").arg(bootFilesDir + QStringLiteral("extlinux.conf")));
     installMenuModule(bootFilesDir);
 }
 
@@ -505,7 +500,7 @@ void korvalinth::adaptKeptMenuOptions(const QString &menuFile)
             result += '\n';
     }
     if (changed && !replaceFileBeneath(bootFilesDir, rel, result))
-        noteInstallFailure(tr("%1 could not be rewritten.").arg(menuFile));
+        runReport.addFailure(tr("%1 could not be rewritten.").arg(menuFile));
 }
 
 void korvalinth::installImageMenus()
@@ -537,7 +532,7 @@ void korvalinth::installImageMenu(const QString &config)
     // A menu directory that lies behind a link on the target is left
     // alone: nothing is written through it.
     if (!directoryReachable(bootFilesDir, plan.relativeDirectory)) {
-        noteInstallFailure(
+        runReport.addFailure(
             tr("%1 is a symbolic link or lies behind one on %2; nothing was written there.").arg(dir, targetDevice));
         return;
     }
@@ -547,10 +542,10 @@ void korvalinth::installImageMenu(const QString &config)
     // earlier installation is replaced.
     if (plan.syslinuxConfig != config && !imageSyslinuxConfigs.contains(plan.syslinuxConfig)
         && !copyReplacing(bootFilesDir, bootFilesDir + config, syslinuxConfig))
-        noteInstallFailure(tr("%1 could not be written.").arg(syslinuxConfig));
+        runReport.addFailure(tr("%1 could not be written.").arg(syslinuxConfig));
     if (!rewriteFileLines(syslinuxConfig, QRegExp(QStringLiteral("\\S{0,}vesamenu.c32")),
                           plan.bootDirectory + QStringLiteral("menu.c32")))
-        noteInstallFailure(tr("%1 could not be rewritten.").arg(syslinuxConfig));
+        runReport.addFailure(tr("%1 could not be rewritten.").arg(syslinuxConfig));
     if (!targetIsExtFs)
         return;
     const QString ext = dir + QStringLiteral("extlinux.conf");
@@ -558,7 +553,7 @@ void korvalinth::installImageMenu(const QString &config)
     // older syslinux than the one installed here.
     if (!imageSyslinuxConfigs.contains(plan.relativeDirectory + QStringLiteral("extlinux.conf"))
         && !copyReplacing(bootFilesDir, syslinuxConfig, ext))
-        noteInstallFailure(tr("%1 could not be written.").arg(ext));
+        runReport.addFailure(tr("%1 could not be written.").arg(ext));
     if (plan.extlinuxLink.isEmpty())
         return;
     // A relative link beside the menu directory, so that it also leads there when booted.
@@ -569,7 +564,7 @@ void korvalinth::installImageMenu(const QString &config)
         const CommandResult linked = runCommand(
             QStringLiteral("ln"), {QStringLiteral("-s"), QStringLiteral("--"), plan.extlinuxLinkTarget, linkPath});
         if (!linked.succeeded())
-            noteInstallFailure(tr("The link %1 could not be made.").arg(linkPath), linked.combinedOutput());
+            runReport.addFailure(tr("The link %1 could not be made.").arg(linkPath), linked.combinedOutput());
     }
 }
 
@@ -597,7 +592,7 @@ void korvalinth::leadFatLoaderToMenu()
             ok = writeNewFileBeneath(bootFilesDir, QStringLiteral("extlinux.conf"), text.toLocal8Bit() + '\n');
         }
         if (!ok)
-            noteInstallFailure(tr("%1 could not be written.").arg(ext));
+            runReport.addFailure(tr("%1 could not be written.").arg(ext));
         return;
     }
 }

@@ -47,32 +47,6 @@ bool directoryIsOnFat(const QString &dir)
 
 namespace {
 
-// Makes name beneath root (new, through no link) and opens it in *file;
-// false, with the reason in *why, when it cannot.
-bool createFileBeneath(const QString &root, const QString &name, QFile *file, QString *why)
-{
-    const int fd = openFileBeneath(root, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0 && file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    *why = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : file->errorString();
-    if (fd >= 0)
-        ::close(fd);
-    return false;
-}
-
-// Puts a file that was just made in the boot directory of the hard disk on
-// the installation record, by the file itself.
-void recordCreatedFile(const QString &bootDir, const QString &name)
-{
-    PlacedItem created;
-    created.path = name;
-    if (!identifyPlacedItem(bootDir + name, false, &created))
-        return;
-    InstallationRecord record = readInstallationRecord(bootDir);
-    record.createdFiles.append(created);
-    storeInstallationRecord(bootDir, record);
-}
-
 // Fills file with blocks MiB of zeros, calling beforeBlock with each
 // block's number first, then flushes, syncs and closes it.  *written counts
 // the blocks written; returns why writing stopped, "" when nothing failed.
@@ -110,7 +84,7 @@ bool korvalinth::writePersistenceFile()
     const bool fat = directoryIsOnFat(bootFilesDir) || (targetIsUsb() && !targetIsExtFs);
     const int limit = largestPersistenceMiB(fat);
     if (limit > 0 && blocks > limit) {
-        noteInstallFailure(
+        runReport.addFailure(
             tr("A persistence file of %1 MiB does not fit in one file on the FAT file system of %2 (at most %3 MiB).")
                 .arg(blocks)
                 .arg(targetDevice)
@@ -127,14 +101,14 @@ bool korvalinth::writePersistenceFile()
 
     QFile file;
     QString why;
-    if (!createFileBeneath(bootFilesDir, name, &file, &why)) {
-        noteInstallFailure(tr("The persistence file %1 could not be created.").arg(path), why);
+    if (!openNewFileBeneath(bootFilesDir, name, &file, &why)) {
+        runReport.addFailure(tr("The persistence file %1 could not be created.").arg(path), why);
         return false;
     }
     // On record as soon as it exists, by the file itself: its content is
     // written now, formatted next and changed by every boot that uses it.
     if (targetIsHardDisk())
-        recordCreatedFile(bootFilesDir, name);
+        records().recordCreatedBootFile(name);
     // Until it is formatted the file is of no use: a signal that ends the
     // program meanwhile takes it along.
     removeFileAtExit(path);
@@ -146,18 +120,19 @@ bool korvalinth::writePersistenceFile()
     const QString error = writeZeroBlocks(file, blocks, beforeBlock, &written);
     progressPage.fillBar();
     if (written < blocks || !error.isEmpty()) {
-        noteInstallFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
-                               .arg(path)
-                               .arg(written)
-                               .arg(blocks),
-                           error);
+        runReport.addFailure(tr("The persistence file %1 could not be written in full (%2 of %3 MiB).")
+                                 .arg(path)
+                                 .arg(written)
+                                 .arg(blocks),
+                             error);
         // A partial file is of no use and would only hold the space.
         removeBeneath(bootFilesDir, name);
         return false;
     }
     const CommandResult formatted = runCommand(mke2fsPath, {QStringLiteral("-F"), path});
     if (!formatted.succeeded()) {
-        noteInstallFailure(tr("The persistence file %1 could not be formatted.").arg(path), formatted.combinedOutput());
+        runReport.addFailure(tr("The persistence file %1 could not be formatted.").arg(path),
+                             formatted.combinedOutput());
         return false;
     }
     keepFileAtExit(path);

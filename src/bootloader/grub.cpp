@@ -472,15 +472,15 @@ void changeHardDiskMenu(korvalinth *w, bool legacy)
         entriesOf(w, grubPartitionOf(w, w->targetDevice), grubPartitionOf(w, w->imageRootDevice), legacy, &used);
     const QString problem = namingProblem(used, legacy);
     if (!problem.isEmpty()) {
-        w->noteInstallFailure(problem);
+        w->runReport.addFailure(problem);
         return;
     }
     const QString menu = legacy ? QStringLiteral("grub/menu.lst") : QStringLiteral("grub/grub.cfg");
     if (!updateGrubMenu(QString::fromLatin1(hardDiskBootDir), menu, legacy, legacy, entries, &rec, &error,
                         keepMenuRecord))
-        w->noteInstallFailure(legacy ? korvalinth::tr("The GRUB menu could not be changed.")
-                                     : korvalinth::tr("The GRUB 2 menu could not be changed."),
-                              error);
+        w->runReport.addFailure(legacy ? korvalinth::tr("The GRUB menu could not be changed.")
+                                       : korvalinth::tr("The GRUB 2 menu could not be changed."),
+                                error);
 }
 
 }  // namespace
@@ -515,7 +515,7 @@ void korvalinth::recordHardDiskInstallation()
     settings.setValue(QStringLiteral("Location"), QStringLiteral("/"));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        noteInstallFailure(tr("The installation could not be recorded for its later removal."), settings.fileName());
+        runReport.addFailure(tr("The installation could not be recorded for its later removal."), settings.fileName());
 }
 
 void korvalinth::configureHardDiskGrub()

@@ -314,6 +314,17 @@ bool RemovalRecords::keepsSystemFile(const QString &relativePath, const QString 
     return true;
 }
 
+void RemovalRecords::recordCreatedBootFile(const QString &name)
+{
+    PlacedItem created;
+    created.path = name;
+    if (!identifyPlacedItem(bootFilesDir + name, false, &created))
+        return;
+    InstallationRecord record = readInstallationRecord(bootFilesDir);
+    record.createdFiles.append(created);
+    storeInstallationRecord(bootFilesDir, record);
+}
+
 void RemovalRecords::recordStagingDirectory(const QString &stage)
 {
     if (stage.isEmpty() || !hardDisk || !isOpen || bootFilesDir.isEmpty())

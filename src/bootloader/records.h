@@ -56,19 +56,25 @@ public:
     // installation's that are still there) and every directory made.
     void close(const QStringList &placedFiles);
     void recordStagingDirectory(const QString &stage);
+    // A file just made in the boot-file directory (by name), on the
+    // installation record by the file itself.
+    void recordCreatedBootFile(const QString &name);
     // On the hard disk an existing file that no earlier installation of this
     // program placed is never replaced: true when the entry must be skipped.
     bool keepsSystemFile(const QString &relativePath, const QString &destination);
 
-    bool isOpen = false;
+    // Whether the records are synced as they grow (the hard disk, from
+    // beginHardDisk on).
     bool durable = false;
-    bool hardDiskBegun = false;
-    QList<PlacedItem> recordedFiles;        // the file record's lines, in order
-    QList<PlacedItem> recordedDirectories;  // the directory record's lines, deepest first
     // What an earlier installation placed that is still there, by path.
     QHash<QString, PlacedItem> earlierInstalledFiles;
 
 private:
+    bool isOpen = false;
+    bool hardDiskBegun = false;
+    QList<PlacedItem> recordedFiles;        // the file record's lines, in order
+    QList<PlacedItem> recordedDirectories;  // the directory record's lines, deepest first
+
     QString recordPathOf(const QString &path) const;
     QByteArray recordLine(const PlacedItem &item) const;
     bool recordItemFor(const QString &path, const QString &identifyAt, bool withContent, PlacedItem *item) const;

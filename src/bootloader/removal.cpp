@@ -349,11 +349,18 @@ QString notRemovedNote(const QString &path)
 }
 
 // The menu is gone; a backup of ours still takes its place.
+// Reads the backup into *bak; true when it is the one the installation made.
+bool readOwnBackup(const QString &backup, const MenuChangeRecord &m, QByteArray *bak)
+{
+    bool ok = false;
+    *bak = readAllOf(backup, &ok);
+    return ok && !m.backupSha256.isEmpty() && sha256Hex(*bak) == m.backupSha256;
+}
+
 void putBackupInPlace(const QString &path, const QString &backup, const MenuChangeRecord &m, RemovalReport &report)
 {
-    bool bakOk = false;
-    const QByteArray bak = readAllOf(backup, &bakOk);
-    if (bakOk && !m.backupSha256.isEmpty() && sha256Hex(bak) == m.backupSha256 && QFile::rename(backup, path))
+    QByteArray bak;
+    if (readOwnBackup(backup, m, &bak) && QFile::rename(backup, path))
         report.removed.append(backup);
 }
 
@@ -367,9 +374,8 @@ bool menuNeverChanged(const QByteArray &current, const MenuChangeRecord &m)
 
 void removeOwnBackup(const QString &backup, const MenuChangeRecord &m, RemovalReport &report)
 {
-    bool bakOk = false;
-    const QByteArray bak = readAllOf(backup, &bakOk);
-    if (bakOk && sha256Hex(bak) == m.backupSha256 && QFile::remove(backup))
+    QByteArray bak;
+    if (readOwnBackup(backup, m, &bak) && QFile::remove(backup))
         report.removed.append(backup);
 }
 
@@ -407,9 +413,8 @@ bool restoreCreatedMenu(const QString &path, const QByteArray &current, const Me
 bool restoreChangedMenu(const QString &path, const QString &backup, const QByteArray &current,
                         const MenuChangeRecord &m, RemovalReport &report)
 {
-    bool bakOk = false;
-    const QByteArray bak = readAllOf(backup, &bakOk);
-    const bool bakIsOurs = bakOk && sha256Hex(bak) == m.backupSha256;
+    QByteArray bak;
+    const bool bakIsOurs = readOwnBackup(backup, m, &bak);
     if (sha256Hex(current) == m.writtenSha256 && bakIsOurs) {
         if (replaceFileContents(path, bak)) {
             QFile::remove(backup);

@@ -3,11 +3,6 @@
 
 #include "bootloader/records.h"
 
-void korvalinth::RemovalRecordsDeleter::operator()(RemovalRecords *records) const
-{
-    delete records;
-}
-
 RemovalRecords &korvalinth::records()
 {
     if (!removalRecords)

@@ -73,6 +73,11 @@ QString korvalinth::readVolumeType(const QString &device)
     return volumeValue(volIdPath, blkidPath, QStringLiteral("-t"), QStringLiteral("TYPE"), device);
 }
 
+bool korvalinth::volumeIsExt(const QString &device)
+{
+    return QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(readVolumeType(device)) >= 0;
+}
+
 QString korvalinth::makeRootDeviceSpec(const QString &device)
 {
     const QString uuid = readVolumeUuid(device);
@@ -86,7 +91,7 @@ void korvalinth::setVolumeLabel(const QString &device, const QString &label)
     // The labelling command follows the file system actually on the device:
     // during a run the label is set before the boot-loader step knows whether
     // the target is an ext file system.
-    const bool ext = QRegExp(QStringLiteral("(ext2|ext3|ext4)")).indexIn(readVolumeType(device)) >= 0;
+    const bool ext = volumeIsExt(device);
     const QString program = ext ? e2labelPath : mlabelPath;
     const CommandResult r = ext ? runCommand(program, {device, label})
                                 : runCommand(program, {QStringLiteral("-i"), device, QStringLiteral("::") + label});

@@ -1,7 +1,6 @@
 // Downloads for the window: one file from an address with progress on the
 // page, redirects and refresh pages followed, and the failure page.
 #include "shell/korvalinth.h"
-#include "bootloader/records.h"
 
 #include "fetch/listings.h"
 #include "fetch/redirectchain.h"

@@ -269,14 +269,9 @@ bool copyIntoBeneath(const QString &staged, const QString &root, const QString &
     QFile in(staged);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const int fd = openFileBeneath(root, relative, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0)
-        return false;
     QFile out;
-    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!openNewFileBeneath(root, relative, &out))
         return false;
-    }
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     bool ok = true;
     while (ok && !in.atEnd()) {

@@ -1,7 +1,6 @@
 // The installation run started by the OK button: progress page, target and
 // boot-line fields, the chosen source, then the boot-loader step.
 #include "shell/korvalinth.h"
-#include "bootloader/records.h"
 
 #include "drives/volumes.h"
 #include "fetch/listings.h"

@@ -1,5 +1,7 @@
 // The window's construction, its slot connections, and the required-command lookup.
 #include "shell/korvalinth.h"
+
+#include "bootloader/records.h"
 #include "system/processend.h"
 
 #include "shell/runend.h"

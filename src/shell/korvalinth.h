@@ -239,6 +239,8 @@ public:
     // The file-system type of a volume ("" when it has none): the one type
     // probe of the drive list, the labelling and the boot-loader choice.
     QString readVolumeType(const QString &device);
+    // Whether that type is ext2, ext3 or ext4.
+    bool volumeIsExt(const QString &device);
     QString makeRootDeviceSpec(const QString &device);
     void setVolumeLabel(const QString &device, const QString &label);
     QStringList collectTargetDrives();
@@ -288,15 +290,10 @@ public:
     // Adds the files kept because the system has its own to the final page.
     void showSkippedSystemFiles();
     bool writePersistenceFile();
-    void noteInstallFailure(const QString &what, const QString &output = QString());
     // The removal records of the run (bootloader/records.h), made on first
     // use.  Everything goes through records(), which hands them the target as
     // it is now (targetRootDir, bootFilesDir, targetKind).
-    struct RemovalRecordsDeleter
-    {
-        void operator()(RemovalRecords *records) const;
-    };
-    std::unique_ptr<RemovalRecords, RemovalRecordsDeleter> removalRecords;
+    std::unique_ptr<RemovalRecords> removalRecords;
     RemovalRecords &records();
     // The start of a hard-disk run: the records begun, and the installation
     // noted for its removal (windowrecords.cpp).

@@ -185,6 +185,18 @@ int openFileBeneath(const QString &root, const QString &relative, int flags, mod
     return fd;
 }
 
+bool openNewFileBeneath(const QString &root, const QString &relative, QFile *file, QString *why)
+{
+    const int fd = openFileBeneath(root, relative, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0 && file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    if (why)
+        *why = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : file->errorString();
+    if (fd >= 0)
+        ::close(fd);
+    return false;
+}
+
 bool statBeneath(const QString &root, const QString &relative, struct stat *st)
 {
     QByteArray name;

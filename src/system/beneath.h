@@ -3,6 +3,8 @@
 #define BENEATH_H
 
 #include <QString>
+
+class QFile;
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -33,6 +35,10 @@ int openDirectoryBeneath(const QString &root, const QString &relativeDir, bool c
 // Opens a file beneath the root with the given open flags (O_NOFOLLOW is
 // always added, so a link as the last component fails with ELOOP).
 int openFileBeneath(const QString &root, const QString &relative, int flags, mode_t mode = 0644);
+
+// Makes a new file (mode 0644) beneath the root and opens it for writing in
+// file; on failure why (when given) says why.
+bool openNewFileBeneath(const QString &root, const QString &relative, QFile *file, QString *why = nullptr);
 
 // lstat of the entry beneath the root; false when it is not there or cannot be
 // reached without following a link.
