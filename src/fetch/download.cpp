@@ -23,6 +23,12 @@ namespace {
 // Redirects and refresh pages followed in one chain; the next one fails.
 const int maxChainSteps = 20;
 
+// Why a chain that went on past maxChainSteps failed.
+QString chainTooLongText()
+{
+    return korvalinth::tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps);
+}
+
 // The name of what an address fetches, for the failure page: its last path
 // segment, decoded, or else its host, or else the address itself.
 QString downloadedName(const QString &url)
@@ -209,8 +215,7 @@ void korvalinth::fetchFileFromUrl(const QString &url, const QString &destination
             // Follows one more step of the chain, or reports the chain too long.
             const ChainRequest next = nextChainRequest(request, received.target, maxChainSteps);
             if (next.tooLong) {
-                reportDownloadFailure(
-                    address, tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps));
+                reportDownloadFailure(address, chainTooLongText());
                 return;
             }
             request = next;
@@ -264,7 +269,7 @@ QString korvalinth::loadPageText(const QString &url)
             body.truncate(zero);
         return QString::fromLatin1(body);
     }
-    lastListing.failure = tr("the server sent more than %1 redirects or refresh pages in a row").arg(maxChainSteps);
+    lastListing.failure = chainTooLongText();
     return QString();
 }
 

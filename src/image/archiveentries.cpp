@@ -364,13 +364,23 @@ bool korvalinth::extractEntryToFile(const QString &entry, const QString &destina
     return ok;
 }
 
+namespace {
+
+// The hard disk keeps its own GRUB: nothing under "boot/grub" is written there.
+bool hardDiskSkipsEntry(const QString &entry, bool hardDisk)
+{
+    return hardDisk && entry.contains(QLatin1String("boot/grub"));
+}
+
+}  // namespace
+
 bool korvalinth::placeImageBootFile(const QString &entry, const QString &destination, const QString &archive,
                                     qint64 expectedSize)
 {
     const QString staged = stagedImageBootFile(entry, archive);
     if (staged.isEmpty() || !stagedFileMatches(staged, expectedSize))
         return unpackArchiveEntry(entry, destination, archive, expectedSize);
-    if (!targetIsUsb() && entry.contains(QLatin1String("boot/grub")))
+    if (hardDiskSkipsEntry(entry, !targetIsUsb()))
         return false;
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
         return false;
@@ -384,7 +394,7 @@ bool korvalinth::placeImageBootFile(const QString &entry, const QString &destina
 bool korvalinth::unpackArchiveEntry(const QString &entry, const QString &destination, const QString &archive,
                                     qint64 expectedSize)
 {
-    if (!targetIsUsb() && entry.contains(QLatin1String("boot/grub")))
+    if (hardDiskSkipsEntry(entry, !targetIsUsb()))
         return false;
     const QString destDir = QFileInfo(destination).absolutePath();
     if (existsNoFollow(destination) && !confirmOverwrite(destination))
@@ -401,7 +411,7 @@ namespace {
 bool entryWanted(const QString &entry, const QString &dest, bool hardDisk)
 {
     return !dest.isEmpty() && !isUnsafeEntryName(dest) && !isUnsafeEntryName(entry)
-        && !(hardDisk && entry.contains(QLatin1String("boot/grub")));
+        && !hardDiskSkipsEntry(entry, hardDisk);
 }
 
 // Whether an entry can be written: its paths in the staging directory and on
@@ -504,7 +514,7 @@ private:
     bool mayPlace(const Staged &e);
     void moveIntoPlace(const Staged &e);
     void placeEntries(const QList<Staged> &group);
-    bool placeEntry(int k, const QString &staged, bool complete);
+    void placeEntry(int k, const QString &staged, bool complete);
     void keepInPlace(const QList<Staged> &group);
     bool mayWriteInPlace(int i, InPlaceCheck &check);
     void chooseInPlace();
@@ -521,6 +531,8 @@ private:
     QStringList finish();
 
     korvalinth &w_;
+    // The run's records, their target set once: it stays while entries are placed.
+    RemovalRecords &records_;
     const QString &destPrefix_;
     const QStringList &fileNames_;
     const QList<quint64> &fileSizes_;
@@ -547,6 +559,7 @@ EntriesUnpack::EntriesUnpack(korvalinth &w, const QString &archive, const QStrin
                              const QStringList &fileNames, const QList<quint64> &fileSizes,
                              const QStringList &destNames)
     : w_(w),
+      records_(w.records()),
       destPrefix_(destPrefix),
       fileNames_(fileNames),
       fileSizes_(fileSizes),
@@ -567,7 +580,7 @@ QStringList EntriesUnpack::run(const ArchiveListing *listing)
     const bool anyWanted = chooseWanted();
     readOrder(listing, anyWanted);
     stage_ = anyWanted ? makeStagingDirectory(destPrefix_, QStringLiteral(".kvlstage-")) : QString();
-    w_.records().recordStagingDirectory(stage_);
+    records_.recordStagingDirectory(stage_);
     // Links are made here, not by 7-Zip: 7-Zip writes an empty file in a
     // link's place and makes it a link only at the end of its run, so the
     // placeholder would pass for the finished entry.  A link is kept only
@@ -651,7 +664,7 @@ void EntriesUnpack::leaveOutUnwritable()
 {
     for (int i = 0; i < n_; ++i) {
         if (!wanted_[i]) {
-            if (!isLink_[i] && !(hardDisk_ && fileNames_.at(i).contains(QLatin1String("boot/grub"))))
+            if (!isLink_[i] && !hardDiskSkipsEntry(fileNames_.at(i), hardDisk_))
                 noteRefused(i);
             continue;
         }
@@ -701,13 +714,13 @@ bool EntriesUnpack::mayPlace(const Staged &e)
     QStringList madeDirs;
     QString leaf;
     const int dirFd = e.complete ? destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs) : -1;
-    w_.records().recordCreatedDirectories(madeDirs);
+    records_.recordCreatedDirectories(madeDirs);
     bool ok = dirFd >= 0;
     struct stat st;
     if (ok && ::fstatat(dirFd, QFile::encodeName(leaf).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // A file of the system (hard disk) is kept without a question, and
         // named apart.
-        if (w_.records().keepsSystemFile(destNames_.at(k), destination)) {
+        if (records_.keepsSystemFile(destNames_.at(k), destination)) {
             w_.runReport.addSkippedSystemFile(destination);
             ok = false;
             declined_[k] = true;
@@ -729,16 +742,16 @@ void EntriesUnpack::moveIntoPlace(const Staged &e)
     QString leaf;
     QStringList madeDirs;
     const int dirFd = destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs);
-    w_.records().recordCreatedDirectories(madeDirs);
+    records_.recordCreatedDirectories(madeDirs);
     const bool noReplace = hardDisk_;
     bool ok = dirFd >= 0 && renameIntoDirectory(e.staged, dirFd, leaf, noReplace);
     if (!ok && errno == EXDEV) {
         ok = w_.placeStagedFile(e.staged, destination, destPrefix_);
         if (ok)
-            w_.records().recordFilePlaced(destNames_.at(k), destination);
+            records_.recordFilePlaced(destNames_.at(k), destination);
     }
     if (!ok)
-        w_.records().recordFileNotPlaced(destNames_.at(k));
+        records_.recordFileNotPlaced(destNames_.at(k));
     extracted_[k] = ok;
 }
 
@@ -755,14 +768,14 @@ void EntriesUnpack::placeEntries(const QList<Staged> &group)
         endOnPendingSignal();
         const Staged &e = group.at(g);
         if (!mayPlace(e)) {
-            w_.records().recordFileNotPlaced(destNames_.at(e.k));
+            records_.recordFileNotPlaced(destNames_.at(e.k));
             extracted_[e.k] = false;
             continue;
         }
         ready.append(g);
         toRecord.append(qMakePair(destNames_.at(e.k), e.staged));
     }
-    w_.records().recordFilesBeforePlacing(toRecord);
+    records_.recordFilesBeforePlacing(toRecord);
     for (int g : ready) {
         endOnPendingSignal();
         moveIntoPlace(group.at(g));
@@ -770,10 +783,9 @@ void EntriesUnpack::placeEntries(const QList<Staged> &group)
     endGroup(group);
 }
 
-bool EntriesUnpack::placeEntry(int k, const QString &staged, bool complete)
+void EntriesUnpack::placeEntry(int k, const QString &staged, bool complete)
 {
     placeEntries({Staged{k, staged, complete}});
-    return extracted_[k];
 }
 
 // Files that 7-Zip wrote in their place: the complete ones go on record, the
@@ -786,7 +798,7 @@ void EntriesUnpack::keepInPlace(const QList<Staged> &group)
         if (e.complete)
             complete.append(qMakePair(destNames_.at(e.k), e.staged));
     }
-    w_.records().recordFilesBeforePlacing(complete);
+    records_.recordFilesBeforePlacing(complete);
     endGroup(group);
 }
 
@@ -798,7 +810,7 @@ bool EntriesUnpack::mayWriteInPlace(int i, InPlaceCheck &check)
     QString leaf;
     QStringList madeDirs;
     const int dirFd = destinationDir_.open(destPrefix_, destination, &leaf, &madeDirs);
-    w_.records().recordCreatedDirectories(madeDirs);
+    records_.recordCreatedDirectories(madeDirs);
     const int slash = destNames_.at(i).lastIndexOf(QLatin1Char('/'));
     if (dirFd < 0 || !check.allows(slash < 0 ? QString() : destNames_.at(i).left(slash)))
         return false;
@@ -879,7 +891,7 @@ void EntriesUnpack::placeRunOutput(StagedExtraction &run, const QList<int> &batc
     // are made durable (the hard disk), a group's lines reach the disk
     // together before its first file is placed: a small group keeps what an
     // end by a signal or a crash leaves on record close to what was placed.
-    const bool durable = w_.records().durable;
+    const bool durable = records_.durable;
     const int maxGroup = durable ? RemovalRecords::durableRecordGroup : 256;
     for (int b = 0; b < batch.size();) {
         // Files ready in the staging directory are placed without the event

@@ -294,7 +294,7 @@ void korvalinth::unpackImageLayer(const QString &imagePath, int depth)
         return;
     }
     if (holdsRescueMarker(fileNames)) {
-        installRescueImage(imagePath);
+        installRescueImage(imagePath, listing);
         return;
     }
     const int nested = findNestedImage(fileNames, fileSizes, quint64(QFileInfo(absolute).size()));
@@ -387,13 +387,9 @@ void copyRescueImage(korvalinth &w, const QString &imagePath, QStringList *extra
 
 }  // namespace
 
-void korvalinth::installRescueImage(const QString &imagePath)
+void korvalinth::installRescueImage(const QString &imagePath, const ArchiveListing &listing)
 {
-    progressPage.moveStepLinesToExtraction();
-    progressPage.emptyBar();
-
     const QString absolute = QFileInfo(imagePath).absoluteFilePath();
-    const ArchiveListing listing = listArchive(sevenZipPath, absolute);
 
     kernelPath = rootedPath(locateKernelFile(absolute, listing.fileNames, listing.fileSizes));
     initrdPath = rootedPath(locateInitrdFile(absolute, listing.fileNames, listing.fileSizes));

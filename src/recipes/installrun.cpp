@@ -167,12 +167,8 @@ bool korvalinth::placeChosenSource(const QString &runImageFile, const QString &t
     if (radioFloppy->isChecked()) {
         const QString image = FloppyPath->text();
         if (isChosenKind(diskimagetypeselect, tr("Floppy"))) {
-            extractResourceFile(QStringLiteral("memdisk"), targetKernelFile);
-            if (!QFile::exists(targetKernelFile)) {
-                stopRunWithMessage(tr("The boot file memdisk could not be written to %1. The installation was stopped.")
-                                       .arg(targetKernelFile));
+            if (!placeMemdisk(targetKernelFile))
                 return false;
-            }
             if (isDownloadAddress(image))
                 fetchFileFromUrl(image, targetInitrdFile, minimumDownloadSize);
             else if (!copySourceFile(image, targetInitrdFile))
@@ -213,6 +209,16 @@ bool korvalinth::placeChosenSource(const QString &runImageFile, const QString &t
         removeRunLeftovers();
     }
     return true;
+}
+
+bool korvalinth::placeMemdisk(const QString &kernelFile)
+{
+    extractResourceFile(QStringLiteral("memdisk"), kernelFile);
+    if (QFile::exists(kernelFile))
+        return true;
+    stopRunWithMessage(
+        tr("The boot file memdisk could not be written to %1. The installation was stopped.").arg(kernelFile));
+    return false;
 }
 
 bool korvalinth::copySourceFile(const QString &source, const QString &destination)

@@ -78,10 +78,7 @@ void korvalinth::runDistributionRecipe(const QString &runImageFile)
                 unpackImage(runImageFile);
             break;
         case RecipeStep::Memdisk:
-            extractResourceFile(QStringLiteral("memdisk"), kernelFile);
-            if (!QFile::exists(kernelFile)) {
-                stopRunWithMessage(tr("The boot file memdisk could not be written to %1. The installation was stopped.")
-                                       .arg(kernelFile));
+            if (!placeMemdisk(kernelFile)) {
                 installationAbandoned = true;
                 return;
             }

@@ -373,7 +373,9 @@ public:
     QString findArchivePath(const QString &menuPath, const QStringList &fileNames);
     void unpackImage(const QString &imagePath);
     void unpackImageLayer(const QString &imagePath, int depth);
-    void installRescueImage(const QString &imagePath);
+    // A rescue image (its listing already read by the layer): its boot files
+    // and the image itself go to the target.
+    void installRescueImage(const QString &imagePath, const ArchiveListing &listing);
 
     // ---- fetch: downloads --------------------------------------------------
     // Downloads an http://, https:// or ftp:// address to destination,
@@ -441,6 +443,9 @@ public:
     // Copies a local kernel, initrd or floppy image to the target; a failed
     // copy stops the run with a message on the final page (false).
     bool copySourceFile(const QString &source, const QString &destination);
+    // Puts the memdisk loader in place as the kernel; a failure stops the run
+    // with a message on the final page (false).
+    bool placeMemdisk(const QString &kernelFile);
     void removeRunLeftovers();
     // The recipe of the chosen catalogue distribution.
     void runDistributionRecipe(const QString &runImageFile);

@@ -9,22 +9,29 @@ void RunReport::addFailure(const QString &what, const QString &output)
     failures.append(text);
 }
 
+namespace {
+
+void appendOnce(QStringList &list, const QString &text)
+{
+    if (!list.contains(text))
+        list.append(text);
+}
+
+}  // namespace
+
 void RunReport::addUnplacedEntry(const QString &entry)
 {
-    if (!unplacedEntries.contains(entry))
-        unplacedEntries.append(entry);
+    appendOnce(unplacedEntries, entry);
 }
 
 void RunReport::addRefusedEntry(const QString &entry)
 {
-    if (!refusedEntries.contains(entry))
-        refusedEntries.append(entry);
+    appendOnce(refusedEntries, entry);
 }
 
 void RunReport::addSkippedSystemFile(const QString &destination)
 {
-    if (!skippedSystemFiles.contains(destination))
-        skippedSystemFiles.append(destination);
+    appendOnce(skippedSystemFiles, destination);
 }
 
 QString reportLineHtml(const QString &line)
