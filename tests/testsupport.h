@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 // A prerequisite of a test (root, loop devices, a command): in CI a missing
 // one is a failure, elsewhere the test is skipped with the reason.
 #define KVL_REQUIRE(cond, why)                                                                                         \
@@ -99,5 +101,22 @@ inline const char *const carriedTranslationTags[] = {
     "am", "ar", "ast",   "be", "bg", "bn", "ca", "cs", "da", "de", "el", "eo", "es", "et",  "eu", "fa",    "fi",
     "fo", "fr", "gl",    "he", "hr", "hu", "id", "it", "ja", "lt", "lv", "ml", "ms", "nan", "nb", "nl",    "nn",
     "pl", "pt", "pt_BR", "ro", "ru", "si", "sk", "sl", "sr", "sv", "sw", "tr", "uk", "ur",  "vi", "zh_CN", "zh_TW"};
+
+// Waits (up to 5 s) for the device node of a partition that partx added
+// after sinceMsecs (ms since the epoch), e.g. /dev/loop3p1.  A node of the
+// same name left by a loop device detached a moment ago (by a test running
+// beside this one) is removed by the kernel a little later and must not be
+// taken for it: the node must have been made after sinceMsecs.
+inline bool kvlWaitForPartitionNode(const QString &node, qint64 sinceMsecs)
+{
+    for (int i = 0; i < 100; ++i) {
+        struct stat st;
+        if (::stat(QFile::encodeName(node).constData(), &st) == 0 && S_ISBLK(st.st_mode)
+            && qint64(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000 >= sinceMsecs - 20)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
 
 #endif

@@ -34,25 +34,20 @@ QString run(const QString &program, const QStringList &args, QString *errors = n
     return out.isNull() ? QStringLiteral("") : out;
 }
 
-bool waitForNode(const QString &path)
-{
-    for (int i = 0; i < 100 && !QFile::exists(path); ++i)
-        QThread::msleep(50);
-    return QFile::exists(path);
-}
-
 // A loop device over an image file, with its partitions made visible.
 struct LoopDisk
 {
     QString device;
+    qint64 partitionsAdded = 0;
     bool attach(const QString &image, bool partitions)
     {
         device = run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image}).trimmed();
+        partitionsAdded = QDateTime::currentMSecsSinceEpoch();
         if (device.isEmpty())
             return false;
         if (partitions) {
             run(QStringLiteral("partx"), {QStringLiteral("-a"), device});
-            return waitForNode(device + QStringLiteral("p1"));
+            return kvlWaitForPartitionNode(device + QStringLiteral("p1"), partitionsAdded);
         }
         return true;
     }
@@ -351,7 +346,7 @@ void TestDrives::initTestCase()
 
     QVERIFY(stick.attach(stickImage, true));
     QVERIFY(bare.attach(bareImage, false));
-    QVERIFY(waitForNode(stick.part(3)));
+    QVERIFY(kvlWaitForPartitionNode(stick.part(3), stick.partitionsAdded));
     QVERIFY(!run("mkfs.vfat", {"-n", "OLDFAT", stick.part(1)}).isNull());
     QVERIFY(!run("mkfs.ext4", {"-q", stick.part(2)}).isNull());
     QVERIFY(!run("mkswap", {stick.part(3)}).isNull());

@@ -373,13 +373,12 @@ void TestInstallRun::initTestCase()
     const QString image = target.scratch + "/disk.img";
     QVERIFY(!run("truncate", {"-s", "48M", image}).isNull());
     QVERIFY(!run("sfdisk", {"-q", image}, "label: dos\n,,83\n").isNull());
+    const qint64 attached = QDateTime::currentMSecsSinceEpoch();
     target.disk = run("losetup", {"-f", "--show", image}).trimmed();
     QVERIFY(!target.disk.isEmpty());
     run("partx", {"-a", target.disk});
     target.partition = target.disk + "p1";
-    for (int i = 0; i < 100 && !QFile::exists(target.partition); ++i)
-        QThread::msleep(50);
-    QVERIFY(QFile::exists(target.partition));
+    QVERIFY(kvlWaitForPartitionNode(target.partition, attached));
     QVERIFY(!run("mkfs.ext4", {"-q", "-L", "KVLRUN", target.partition}).isNull());
     target.mountDir = target.scratch + "/usb stick";
     QVERIFY(QDir().mkpath(target.mountDir));
@@ -925,12 +924,12 @@ bool extlinuxInstallsHere()
     const QString image = dir.path() + "/probe.img";
     if (run("truncate", {"-s", "16M", image}).isNull() || run("sfdisk", {"-q", image}, "label: dos\n,,83\n").isNull())
         return true;  // nothing to tell: the test itself reports what is missing
+    const qint64 attached = QDateTime::currentMSecsSinceEpoch();
     const QString disk = run("losetup", {"-f", "--show", image}).trimmed();
     if (disk.isEmpty())
         return true;
     run("partx", {"-a", disk});
-    for (int i = 0; i < 100 && !QFile::exists(disk + "p1"); ++i)
-        QThread::msleep(50);
+    kvlWaitForPartitionNode(disk + "p1", attached);
     const QString mnt = dir.path() + "/mnt";
     QDir().mkpath(mnt);
     bool installs = true;
